@@ -4,6 +4,12 @@
 // virtual machine for the calling thread's environment and does nothing (returns 0) without one.
 #include <jni.h>
 
+// Kept by JNI_OnLoad: the virtual machine and a global reference to the bridge class.
+extern JavaVM* g_jni_vm;
+extern jclass g_jni_cls;
+// The battery code last given by the host; 4 until it gives one.
+extern int g_nBatteryStatus;
+
 JavaVM* JNI_GetVM();
 JNIEnv* Ext_GetJNIEnv();
 jclass Ext_GetJNIClass();
@@ -30,6 +36,8 @@ int Ext_GetWidth();
 int Ext_GetHeight();
 int Ext_GetDPIX();
 int Ext_GetDPIY();
+// The host's frame buffer of width x height RGB565 pixels; null when the host has none or it is
+// smaller than width x height.
 void* Ext_GetBitmapBuffer();
 int Ext_GetPixelFormat();
 int Ext_GetLatitude();

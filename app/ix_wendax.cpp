@@ -1,0 +1,180 @@
+#include "app/ix_wendax.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+
+#include "app/wendax_core_data.h"
+#include "foundation/block_cache.h"
+#include "foundation/math_tables.h"
+#include "foundation/mstring.h"
+#include "foundation/pool_heap.h"
+#include "host/gps_satellite.h"
+#include "host/host_bridge.h"
+#include "host/position_device.h"
+#include "host/process_core.h"
+#include "host/socket_clients.h"
+
+CIxWendax g_obApp;
+
+namespace {
+
+constexpr int kStatusCommand = 'F';
+constexpr int kCommandTextUnits = 63;
+constexpr unsigned int kHeapBytes = 0x100000;
+constexpr unsigned int kFileCacheBytes = 0xA00000;
+
+// The raw and processed records of one converted fix from the position service.
+struct SConvertedFix {
+    SCPS_BASE_RAWINFO raw;
+    SCPS_BASE_RIPINFO processed;
+};
+
+// The host's satellites: every entry (at most the record's 20) and, in table order, the numbers
+// of at most 12 used ones.
+void CopySatellites(const SGpsSatelliteTable& table, SCPS_BASE_RAWINFO& raw) {
+    int count = std::clamp(table.count, 0, kSatelliteInViewCapacity);
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        const SGpsSatellite& satellite = table.entries[i];
+        raw.satellites[i].prn = static_cast<unsigned char>(satellite.prn);
+        raw.satellites[i].elevation = static_cast<unsigned char>(satellite.elevation);
+        raw.satellites[i].azimuth = static_cast<unsigned short>(satellite.azimuth);
+        raw.satellites[i].snr = static_cast<unsigned char>(satellite.snr);
+        if (satellite.used && used < kUsedSatelliteCapacity) {
+            raw.usedSatellites[used++] = static_cast<unsigned char>(satellite.prn);
+        }
+    }
+    raw.satellitesInView = static_cast<unsigned char>(table.count);
+}
+
+// The host's UTC time (seconds) as local date and time.
+void CopyLocalTime(time_t utc, SCPS_BASE_RAWINFO& raw) {
+    tm local{};
+    if (!localtime_r(&utc, &local)) {
+        return;
+    }
+    raw.second = local.tm_sec;
+    raw.minute = local.tm_min;
+    raw.hour = local.tm_hour;
+    raw.day = local.tm_mday;
+    raw.month = local.tm_mon + 1;
+    raw.year = local.tm_year + 1900;
+}
+
+SConvertedFix MakeFix(const SLocationMessage& location) {
+    SConvertedFix fix{};
+    char status = static_cast<char>(location.status & 0xFF);
+    fix.processed.x = location.longitude;
+    fix.processed.y = location.latitude;
+    fix.processed.speed = static_cast<unsigned short>(location.speed);
+    // Counter-clockwise from north, as road headings are.
+    fix.processed.heading = static_cast<unsigned short>((360 - static_cast<int64_t>(location.angle)) % 360);
+    fix.processed.status = status;
+    fix.processed.accuracy = location.accuracy;
+    fix.raw.status = status;
+    fix.raw.altitude = location.altitude;
+    CopySatellites(g_gps_satellite, fix.raw);
+    CopyLocalTime(Ext_GetUTC_Time(), fix.raw);
+    return fix;
+}
+
+// The first location message waiting from the position service; later ones wait for the next frame.
+bool TakeLocation(SLocationMessage& location) {
+    if (!SkipToCommand(gps_encryption_client, IPC_CMD_LOCATION)) {
+        return false;
+    }
+    unsigned char message[kLocationMessageSize];
+    return gps_encryption_client.TakeNextCommand(message, sizeof(message)) == IPC_CMD_LOCATION &&
+           IpcDecodeLocation(message, sizeof(message), &location);
+}
+
+}  // namespace
+
+CIxWendax::CIxWendax() {
+    g_pProcessCore = &g_ProcessCore;
+    ClearGpsSatellites(g_gps_satellite);
+}
+
+int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
+    MHeapInit(kHeapBytes);
+    MFileSystemInit(kFileCacheBytes);
+    MMathInit();
+    delete g_pCoreData;
+    g_pCoreData = new CWendaxCoreData(dataRoot);
+    return g_pCoreData->Init(context);
+}
+
+int CIxWendax::InitWendaxSence(void* /*context*/) {
+    // The foreground switch: the process core runs and its clock goes on.
+    g_ProcessCore.SetRunning(1);
+    g_ProcessCore.Timer(GETIMER_START);
+    return 1;
+}
+
+void CIxWendax::InitWendaxApp(void* /*fontContext*/) {
+    // The shared user-interface fonts are set up here once the user-interface framework exists.
+}
+
+void CIxWendax::UpdateGPS() {
+    gps_encryption_client.Receive();
+    SLocationMessage location{};
+    if (!gps_encryption_client.IsAvailable() || !g_pCoreData || !TakeLocation(location)) {
+        return;
+    }
+    SConvertedFix fix = MakeFix(location);
+    if (fix.processed.status == kStatusCommand) {
+        commandX(m_nCommandId, m_wszCommand, fix.processed.x, fix.processed.y);
+        return;
+    }
+    g_pCoreData->GetPositionDevice().PassRawGPSData(&fix.raw, &fix.processed);
+}
+
+void CIxWendax::MainProc() {
+    if (g_ProcessCore.IsRunning()) {
+        g_ProcessCore.GameProc(0, -1);
+    }
+}
+
+// Presentation needs the root screen scene, which the user-interface framework will provide;
+// until then there is nothing to present, to enable or to loop over.
+int CIxWendax::GetPresentStatus() const {
+    return 0;
+}
+
+void CIxWendax::EnablePresent(int /*enable*/) {}
+
+int CIxWendax::SceneProc() {
+    return 0;
+}
+
+int CIxWendax::MouseProc(tagMSG& msg) {
+    // No pointer tools exist yet to route the message to a scene, so none handles it.
+    if (m_pfnMouseObserver) {
+        m_pfnMouseObserver(msg);
+    }
+    return 0;
+}
+
+void CIxWendax::SwitchScreenLayout() {
+    // Nothing depends on the screen size yet: no style profile, graphics library or scene.
+}
+
+int CIxWendax::EndEditInput(const unsigned short* /*text*/) {
+    // No input owner can be waiting before the text-input screens exist.
+    return 0;
+}
+
+void CIxWendax::commandX(int id, const unsigned short* text, int x, int y) {
+    if (g_pCoreData) {
+        g_pCoreData->SaveCommandData(id, text, tagPOINT{x, y});
+    }
+}
+
+void CIxWendax::SavecommandX(int id, const unsigned short* text) {
+    m_wszCommand[0] = 0;
+    if (text) {
+        MStrNCpy(m_wszCommand, text, kCommandTextUnits);
+    }
+    m_nCommandId = id;
+}

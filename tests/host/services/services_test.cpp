@@ -1,0 +1,232 @@
+// The position and speech service programs, run for real and reached through the library's
+// clients.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/socket_clients.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/wide_text.h"
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// One run of a program, ended with SIGTERM when the test ends.
+class ServiceProcess {
+public:
+    explicit ServiceProcess(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
+        std::vector<std::string> env(extraEnv);
+        for (char** e = environ; *e; ++e) {
+            env.push_back(*e);
+        }
+        std::vector<char*> argv = Pointers(args);
+        std::vector<char*> envp = Pointers(env);
+        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+            m_pid = -1;
+        }
+    }
+    ~ServiceProcess() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    // Waits for the program to end by itself; its exit status, or -1.
+    int ExitStatus() {
+        int status = 0;
+        pid_t ended = waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (std::string& s : strings) {
+            out.push_back(&s[0]);
+        }
+        out.push_back(nullptr);
+        return out;
+    }
+    pid_t m_pid = -1;
+};
+
+std::string FolderOf(const fixtures::ScratchDir& scratch) {
+    std::string folder = scratch.File("");
+    folder.pop_back();
+    return folder;
+}
+
+// Opens a client until the service listens (at most 3 s).
+template <typename Client>
+bool OpenWhenListening(Client& client, const std::string& dir, const char* name) {
+    for (int i = 0; i < 150; ++i) {
+        if (client.Open(dir.c_str(), name) == 1) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// Polls the receiver until a complete message heads its buffer or the time runs out.
+int WaitForMessage(CReceiveClient& receiver, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        receiver.Receive();
+        if (receiver.GetNextCommandID() != IPC_CMD_NONE) {
+            return receiver.GetNextCommandID();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return IPC_CMD_NONE;
+}
+
+Bytes Location(int status, int latitude, unsigned int check) {
+    Bytes message(kLocationMessageSize);
+    IpcEncodeLocation({status, latitude, 121470000, 90, -99, 50, 5, check}, message.data());
+    return message;
+}
+
+class PositionService : public ::testing::Test {
+protected:
+    void Start(const std::vector<std::string>& env = {}) {
+        service.reset(new ServiceProcess({POSITION_SERVICE_EXE, dir + "/gps"}, env));
+        ASSERT_TRUE(OpenWhenListening(sender, dir, "gps"));
+        ASSERT_TRUE(OpenWhenListening(receiver, dir, "gps"));
+    }
+    // The next fix returned, as bytes; empty when none comes within the time.
+    Bytes NextReturned(int timeoutMs = 2000) {
+        Bytes record(kLocationMessageSize);
+        if (WaitForMessage(receiver, timeoutMs) != IPC_CMD_LOCATION ||
+            receiver.TakeNextCommand(record.data(), kLocationMessageSize) != IPC_CMD_LOCATION) {
+            return Bytes();
+        }
+        return record;
+    }
+
+    fixtures::ScratchDir scratch;
+    std::string dir = FolderOf(scratch);
+    std::unique_ptr<ServiceProcess> service;
+    CSendClient sender;
+    CReceiveClient receiver;
+};
+
+TEST_F(PositionService, ReturnsEveryFixUnchangedIncludingExternalCommands) {
+    Start();
+    for (int status : {'A', 'V', 'F'}) {
+        const Bytes fix = Location(status, 31230000 + status, IpcPeerCheckWord());
+        ASSERT_EQ(40, sender.Send(fix.data()));
+        EXPECT_EQ(fix, NextReturned()) << static_cast<char>(status);
+    }
+}
+
+TEST_F(PositionService, CheckWordIsASettingSharedThroughTheEnvironment) {
+    const unsigned int word = 0x1234ABCD;
+    Start({"NAVCORE_PEER_CHECK_WORD=0x1234ABCD"});
+    const unsigned int libraryWord = IpcPeerCheckWord();
+    ASSERT_NE(word, libraryWord);
+    ASSERT_EQ(40, sender.Send(Location('A', 1, libraryWord).data()));  // not the service's word: dropped
+    IpcSetPeerCheckWord(word);
+    const Bytes fix = Location('A', 2, IpcPeerCheckWord());
+    ASSERT_EQ(40, sender.Send(fix.data()));
+    EXPECT_EQ(fix, NextReturned());
+    IpcSetPeerCheckWord(libraryWord);
+}
+
+TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to connect as another user";
+    }
+    ASSERT_EQ(0, chmod(dir.c_str(), 0777));
+    Start();
+    ASSERT_EQ(0, chmod((dir + "/gps").c_str(), 0777));
+    pid_t child = fork();
+    if (child == 0) {
+        if (setuid(65534) != 0) {
+            _exit(1);
+        }
+        IpcSetTrustedPeerUid(0);  // this client accepts the root service; the service must refuse it
+        CSendClient stranger;
+        int opened = stranger.Open(dir.c_str(), "gps");  // connects: the refusal comes after accept
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stranger.Send(Location('F', 666, IpcPeerCheckWord()).data());
+        _exit(opened == 1 ? 0 : 3);
+    }
+    int status = -1;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    EXPECT_TRUE(NextReturned(500).empty());
+    const Bytes own = Location('A', 7, IpcPeerCheckWord());
+    ASSERT_EQ(40, sender.Send(own.data()));
+    EXPECT_EQ(own, NextReturned());
+}
+
+bool SpeakerInstalled() {
+    const char* path = getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        end = end == std::string::npos ? dirs.size() : end;
+        if (access((dirs.substr(start, end - start) + "/espeak-ng").c_str(), X_OK) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+TEST(SpeechService, AnswersARequestWithAWavFileInItsSoundFolder) {
+    if (!SpeakerInstalled()) {
+        GTEST_SKIP() << "espeak-ng is not installed";
+    }
+    fixtures::ScratchDir scratch;
+    const std::string dir = FolderOf(scratch);
+    const std::string sounds = dir + "/sounds";
+    ServiceProcess service({SPEECH_SERVICE_EXE, dir + "/tts", sounds});
+    CSendClient sender;
+    CTTSReceiveClient receiver;
+    ASSERT_TRUE(OpenWhenListening(sender, dir, "tts"));
+    ASSERT_TRUE(OpenWhenListening(receiver, dir, "tts"));
+
+    // "前方右转" (turn right ahead); a leading '-' must not reach espeak-ng as an option.
+    fixtures::WideText sentence(std::vector<unsigned short>{'-', 0x524D, 0x65B9, 0x53F3, 0x8F6C});
+    unsigned char request[kSpeechMessageSize];
+    IpcEncodeSpeech(IPC_CMD_SPEECH_REQUEST, sentence, request);
+    ASSERT_EQ(520, sender.Send(request));
+
+    ASSERT_EQ(IPC_CMD_SPEECH_REPLY, WaitForMessage(receiver, 15000));
+    unsigned char reply[kSpeechMessageSize];
+    ASSERT_EQ(IPC_CMD_SPEECH_REPLY, receiver.TakeNextCommand(reply, sizeof(reply)));
+    unsigned short path[kSpeechTextUnits];
+    ASSERT_TRUE(IpcDecodeSpeech(reply, sizeof(reply), path));
+    const std::string wav = fixtures::Narrow(path);
+    receiver.SetSoundFolder(sounds.c_str());
+    EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
+    const std::string bytes = fixtures::ScratchDir::Read(wav);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ("RIFF", bytes.substr(0, 4));
+    EXPECT_EQ("WAVE", bytes.substr(8, 4));
+}
+
+TEST(ServicePrograms, WrongCommandLineIsRefused) {
+    const std::vector<std::string> commands[] = {
+        {POSITION_SERVICE_EXE}, {POSITION_SERVICE_EXE, "/tmp/a", "extra"}, {SPEECH_SERVICE_EXE, "/tmp/a"}};
+    for (const auto& command : commands) {
+        ServiceProcess run(command);
+        EXPECT_EQ(2, run.ExitStatus()) << command.size();
+    }
+}
+
+}  // namespace
