@@ -1,8 +1,10 @@
 #include "foundation/file_path.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/fixtures/wide_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,24 +13,13 @@
 
 namespace {
 
-using Units = std::vector<unsigned short>;
+using fixtures::Text;
+using fixtures::Wide;
 
-Units Wide(const std::u16string& s) {
-    Units units(s.begin(), s.end());
-    units.push_back(0);
-    return units;
-}
+using Units = std::vector<unsigned short>;
 
 std::u16string FromAscii(const std::string& s) {
     return std::u16string(s.begin(), s.end());
-}
-
-std::u16string Text(const unsigned short* s) {
-    std::u16string text;
-    for (; *s; ++s) {
-        text.push_back(static_cast<char16_t>(*s));
-    }
-    return text;
 }
 
 // Strings laid end to end, each with its terminator.

@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/wide_text.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<unsigned short> Wide(const char16_t* s) {
-    std::vector<unsigned short> units(s, s + std::char_traits<char16_t>::length(s));
-    units.push_back(0);
-    return units;
-}
-
-std::u16string Text(const unsigned short* s) {
-    std::u16string text;
-    for (; *s; ++s) {
-        text.push_back(static_cast<char16_t>(*s));
-    }
-    return text;
-}
+using fixtures::Text;
+using fixtures::Wide;
 
 TEST(WideFields, IndexFromZeroWithEmptyFields) {
     const auto record = Wide(u"a|b||d");

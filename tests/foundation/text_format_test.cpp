@@ -2,24 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/wide_text.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<unsigned short> Wide(const char16_t* s, size_t room = 0) {
-    std::vector<unsigned short> units(s, s + std::char_traits<char16_t>::length(s));
-    units.resize(units.size() + 1 + room, 0);
-    return units;
-}
-
-std::u16string Text(const unsigned short* s) {
-    std::u16string text;
-    for (; *s; ++s) {
-        text.push_back(static_cast<char16_t>(*s));
-    }
-    return text;
-}
+using fixtures::Text;
+using fixtures::Wide;
 
 TEST(DistanceText, WithUnit) {
     struct Case {
