@@ -16,6 +16,11 @@ struct tagRECT {
     int32_t bottom;
 };
 
+struct tagSIZE {
+    int32_t cx;  // width
+    int32_t cy;  // height
+};
+
 struct tagXYZ {
     float x;
     float y;

@@ -1,0 +1,275 @@
+#include "drawing/batch_draw_slots.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "drawing/batch_draw.h"
+#include "drawing/shape_tables.h"
+
+namespace {
+
+// RGB565 pixels: the blend works on the 5-, 6- and 5-bit fields themselves.
+struct Rgb565 {
+    static constexpr int kBytes = 2;
+
+    static unsigned int Red(unsigned int colour) { return (colour & 0xF8) >> 3; }
+    static unsigned int Green(unsigned int colour) { return (colour >> 10) & 0x3F; }
+    static unsigned int Blue(unsigned int colour) { return (colour >> 19) & 0x1F; }
+
+    static void Put(unsigned char* pixel, unsigned int value) {
+        pixel[0] = static_cast<unsigned char>(value);
+        pixel[1] = static_cast<unsigned char>(value >> 8);
+    }
+    static unsigned int Get(const unsigned char* pixel) { return pixel[0] | (pixel[1] << 8); }
+
+    static void Store(unsigned char* pixel, unsigned int colour) {
+        Put(pixel, (Red(colour) << 11) | (Green(colour) << 5) | Blue(colour));
+    }
+    static void Blend(unsigned char* pixel, unsigned int colour, const unsigned char* weight,
+                      const unsigned char* inverse) {
+        const unsigned int old = Get(pixel);
+        const unsigned int red = inverse[old >> 11] + weight[Red(colour)];
+        const unsigned int green = inverse[(old >> 5) & 0x3F] + weight[Green(colour)];
+        const unsigned int blue = inverse[old & 0x1F] + weight[Blue(colour)];
+        Put(pixel, (red << 11) | (green << 5) | blue);
+    }
+    static unsigned int Load(const unsigned char* pixel) { return MRGB565ToColor(Get(pixel)); }
+};
+
+// 24-bit pixels: blue, green, red bytes, each blended on its own.
+struct Bgr888 {
+    static constexpr int kBytes = 3;
+
+    static void Store(unsigned char* pixel, unsigned int colour) {
+        pixel[0] = static_cast<unsigned char>(MGetBlue(colour));
+        pixel[1] = static_cast<unsigned char>(MGetGreen(colour));
+        pixel[2] = static_cast<unsigned char>(MGetRed(colour));
+    }
+    static void Blend(unsigned char* pixel, unsigned int colour, const unsigned char* weight,
+                      const unsigned char* inverse) {
+        pixel[0] = static_cast<unsigned char>(inverse[pixel[0]] + weight[MGetBlue(colour)]);
+        pixel[1] = static_cast<unsigned char>(inverse[pixel[1]] + weight[MGetGreen(colour)]);
+        pixel[2] = static_cast<unsigned char>(inverse[pixel[2]] + weight[MGetRed(colour)]);
+    }
+    static unsigned int Load(const unsigned char* pixel) { return MRGB(pixel[2], pixel[1], pixel[0]); }
+};
+
+unsigned char* PixelRow(int y) {
+    return g_lpBits + static_cast<int64_t>(g_byte_line) * (g_height_minus_one - y);
+}
+
+unsigned char* MaskRow(int y) {
+    return g_lpMask + static_cast<int64_t>(g_mask_line) * (g_height_minus_one - y);
+}
+
+bool IsDrawablePoint(int x, int y) {
+    return g_begin_batch_draw != 0 && x >= g_left && x < g_right && y >= g_top && y < g_bottom;
+}
+
+// Cuts x0..x1 to the clip rectangle's columns, kept inside the target so that a caller's
+// rectangle larger than the target can never write past the row.
+bool CutToClipColumns(int& x0, int& x1) {
+    x0 = std::max({x0, g_valid_rect.left, 0});
+    x1 = std::min({x1, g_valid_rect.right - 1, g_width - 1});
+    return x0 <= x1;
+}
+
+template <typename P>
+void BlendWithWeight(unsigned char* pixel, unsigned int colour, unsigned char alpha) {
+    P::Blend(pixel, colour, MGetAlphaTable(alpha), MGetAlphaTable(static_cast<unsigned char>(255 - alpha)));
+}
+
+template <typename P>
+void SolidRun(unsigned char* row, int x0, int x1, unsigned int colour) {
+    for (int x = x0; x <= x1; ++x) {
+        P::Store(row + P::kBytes * x, colour);
+    }
+}
+
+template <typename P>
+void Span(int x0, int x1, unsigned int colour) {
+    SolidRun<P>(g_lpCursor, x0, x1, colour);
+}
+
+template <typename P>
+void SpanAA(int x0, int x1, unsigned char alpha, unsigned int colour) {
+    if (x1 - x0 < 2) {
+        return;
+    }
+    BlendWithWeight<P>(g_lpCursor + P::kBytes * x0, colour, alpha);
+    BlendWithWeight<P>(g_lpCursor + P::kBytes * x1, colour, alpha);
+    SolidRun<P>(g_lpCursor, x0 + 1, x1 - 1, colour);
+}
+
+template <typename P>
+void SpanClip(int x0, int x1, unsigned int colour) {
+    if (CutToClipColumns(x0, x1)) {
+        SolidRun<P>(g_lpCursor, x0, x1, colour);
+    }
+}
+
+// An end the cut moved lies inside the shape, so it is drawn solid; a kept end is blended.
+template <typename P>
+void SpanAAClip(int x0, int x1, unsigned char alpha, unsigned int colour) {
+    const int left = x0;
+    const int right = x1;
+    if (!CutToClipColumns(x0, x1) || x1 - x0 < 2) {
+        return;
+    }
+    const auto drawEnd = [&](int x, bool kept) {
+        unsigned char* pixel = g_lpCursor + P::kBytes * x;
+        if (kept) {
+            BlendWithWeight<P>(pixel, colour, alpha);
+        } else {
+            P::Store(pixel, colour);
+        }
+    };
+    drawEnd(x0, x0 == left);
+    drawEnd(x1, x1 == right);
+    SolidRun<P>(g_lpCursor, x0 + 1, x1 - 1, colour);
+}
+
+template <typename P>
+void SpanMark(int x0, int x1, unsigned int colour) {
+    if (x1 < x0) {
+        return;
+    }
+    SolidRun<P>(g_lpCursor, x0, x1, colour);
+    if (g_lpMaskCursor != nullptr) {
+        std::memset(g_lpMaskCursor + x0, 255, static_cast<size_t>(x1 - x0 + 1));
+    }
+}
+
+template <typename P>
+void FillRect(int x, int y, int width, int height, unsigned int colour) {
+    for (int row = y; row < y + height; ++row) {
+        SolidRun<P>(PixelRow(row), x, x + width - 1, colour);
+    }
+}
+
+// Without a mask plane there is nothing to mark; the pixels are still written.
+template <typename P>
+void FillRectMark(int x, int y, int width, int height, unsigned int colour) {
+    FillRect<P>(x, y, width, height, colour);
+    if (g_lpMask == nullptr || width < 1) {
+        return;
+    }
+    for (int row = y; row < y + height; ++row) {
+        std::memset(MaskRow(row) + x, 255, static_cast<size_t>(width));
+    }
+}
+
+// Without a mask plane nothing is covered, so every pixel is written.
+template <typename P>
+void FillRectUnder(int x, int y, int width, int height, unsigned int colour) {
+    if (g_lpMask == nullptr) {
+        FillRect<P>(x, y, width, height, colour);
+        return;
+    }
+    for (int row = y; row < y + height; ++row) {
+        unsigned char* pixels = PixelRow(row);
+        const unsigned char* mask = MaskRow(row);
+        for (int column = x; column < x + width; ++column) {
+            if (mask[column] == 0) {
+                P::Store(pixels + P::kBytes * column, colour);
+            }
+        }
+    }
+}
+
+// The pixel slots store, or blend with the batch opacity.
+template <typename P, bool kBlend>
+void WritePixel(unsigned char* pixel, unsigned int colour) {
+    if (kBlend) {
+        P::Blend(pixel, colour, g_lpOpacityRow, g_lpInverseRow);
+    } else {
+        P::Store(pixel, colour);
+    }
+}
+
+template <typename P, bool kBlend>
+void PixelBegin(int x, int y, unsigned int colour) {
+    g_lpCursor = PixelRow(y) + P::kBytes * x;
+    WritePixel<P, kBlend>(g_lpCursor, colour);
+}
+
+template <typename P, bool kBlend>
+void PixelNext(unsigned int colour) {
+    g_lpCursor += P::kBytes;
+    WritePixel<P, kBlend>(g_lpCursor, colour);
+}
+
+template <typename P, bool kBlend>
+int SetPixel(int x, int y, unsigned int colour) {
+    if (!IsDrawablePoint(x, y)) {
+        return 0;
+    }
+    WritePixel<P, kBlend>(PixelRow(y) + P::kBytes * x, colour);
+    return 1;
+}
+
+template <typename P>
+int GetPixel(int x, int y, unsigned int* colour, int* mask) {
+    if (colour != nullptr) {
+        *colour = P::Load(PixelRow(y) + P::kBytes * x);
+    }
+    if (mask != nullptr) {
+        *mask = g_lpMask != nullptr ? MaskRow(y)[x] : 255;
+    }
+    return 1;
+}
+
+template <typename P>
+int GetPixelChecked(int x, int y, unsigned int* colour, int* mask) {
+    return IsDrawablePoint(x, y) ? GetPixel<P>(x, y, colour, mask) : 0;
+}
+
+template <typename P, bool kBlend>
+void InstallPixelWriters() {
+    g_pixel_begin = PixelBegin<P, kBlend>;
+    g_pixel_next = PixelNext<P, kBlend>;
+    g_set_pixel = SetPixel<P, kBlend>;
+}
+
+template <typename P>
+void InstallWriters(bool blending) {
+    g_span = Span<P>;
+    g_span_aa = SpanAA<P>;
+    g_span_clip = SpanClip<P>;
+    g_span_aa_clip = SpanAAClip<P>;
+    g_span_mark = SpanMark<P>;
+    g_fill_rect = FillRect<P>;
+    g_fill_rect_mark = FillRectMark<P>;
+    g_fill_rect_under = FillRectUnder<P>;
+    g_get_pixel = GetPixel<P>;
+    g_get_pixel_checked = GetPixelChecked<P>;
+    if (blending) {
+        InstallPixelWriters<P, true>();
+    } else {
+        InstallPixelWriters<P, false>();
+    }
+}
+
+}  // namespace
+
+BatchSpanFn g_span = Span<Rgb565>;
+BatchSpanAAFn g_span_aa = SpanAA<Rgb565>;
+BatchSpanFn g_span_clip = SpanClip<Rgb565>;
+BatchSpanAAFn g_span_aa_clip = SpanAAClip<Rgb565>;
+BatchSpanFn g_span_mark = SpanMark<Rgb565>;
+BatchRectFn g_fill_rect = FillRect<Rgb565>;
+BatchRectFn g_fill_rect_mark = FillRectMark<Rgb565>;
+BatchRectFn g_fill_rect_under = FillRectUnder<Rgb565>;
+BatchPixelBeginFn g_pixel_begin = PixelBegin<Rgb565, false>;
+BatchPixelNextFn g_pixel_next = PixelNext<Rgb565, false>;
+BatchSetPixelFn g_set_pixel = SetPixel<Rgb565, false>;
+BatchGetPixelFn g_get_pixel = GetPixel<Rgb565>;
+BatchGetPixelFn g_get_pixel_checked = GetPixelChecked<Rgb565>;
+
+void BatchInstallWriters(int bitCount, bool blending) {
+    if (bitCount == 24) {
+        InstallWriters<Bgr888>(blending);
+    } else {
+        InstallWriters<Rgb565>(blending);
+    }
+}

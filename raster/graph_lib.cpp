@@ -1,0 +1,34 @@
+#include "raster/graph_lib.h"
+
+#include "drawing/font_lib.h"
+#include "drawing/shape_tables.h"
+
+namespace {
+
+bool g_graph_started = false;
+
+}  // namespace
+
+void MGraphInit(int width, int height) {
+    if (g_graph_started) {
+        return;
+    }
+    MGraphShapeInit(width, height);
+    MGraphDdbInit();
+    MGraphFontInit();
+    g_graph_started = true;
+}
+
+void MGraphExit() {
+    if (!g_graph_started) {
+        return;
+    }
+    MGraphShapeExit();
+    MGraphDdbExit();
+    MGraphFontExit();
+    g_graph_started = false;
+}
+
+void MGraphDdbInit() {}
+
+void MGraphDdbExit() {}
