@@ -10,6 +10,7 @@
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
 #include "host/socket_clients.h"
+#include "host/thread_process.h"
 #include "tests/fixtures/host_port.h"
 #include "tests/host/jvm/jvm_host.h"
 
@@ -212,6 +213,41 @@ TEST_F(BridgeJvmTest, UnattachedThreadGetsNothing) {
     EXPECT_EQ(seen.format, 4);
     EXPECT_EQ(seen.frame, nullptr);
     EXPECT_TRUE(host.TakeHostCalls().empty());
+}
+
+// A worker thread of the run-time framework attaches itself to the machine, so the host's fields
+// and callbacks reach it as they reach the frame thread.
+class CHostReadingWorker : public CThreadProcess {
+public:
+    CHostReadingWorker() : CThreadProcess(280, 0) {}
+    ~CHostReadingWorker() override { Terminate(0); }
+
+    int DoProc() override {
+        attached = Ext_GetJNIEnv() != nullptr;
+        width = Ext_GetWidth();
+        Ext_PlaySoundBlock("/sounds/worker.pav");
+        done = true;
+        return 0;
+    }
+
+    std::atomic<bool> done{false};
+    bool attached = false;
+    int width = 0;
+};
+
+TEST_F(BridgeJvmTest, ThreadProcessWorkerIsAttachedToTheMachine) {
+    host.SetInt("width", 640);
+    CHostReadingWorker worker;
+    ASSERT_EQ(worker.CreateT(0), 0);
+    ASSERT_EQ(worker.Step(), 0);
+    for (int i = 0; i < 500 && !worker.done; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(worker.done);
+    worker.Stop(0);
+    EXPECT_TRUE(worker.attached);
+    EXPECT_EQ(worker.width, 640);
+    EXPECT_EQ(host.TakeHostCalls(), (std::vector<std::string>{"PlaySoundBlock /sounds/worker.pav"}));
 }
 
 TEST_F(BridgeJvmTest, BatteryCodeIsKept) {
