@@ -261,7 +261,7 @@ int FnIsDirExist(const unsigned short* path) {
 }
 
 int FnIsFileExist(const unsigned short* path) {
-    if (!FnIsDirExist(DirAndName(path).dir.data())) {
+    if (!path || !FnIsDirExist(DirAndName(path).dir.data())) {
         return 0;
     }
     char narrow[kNarrowPathCapacity];

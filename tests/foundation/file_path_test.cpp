@@ -289,6 +289,7 @@ TEST_F(FileSystem, ExistenceTests) {
         EXPECT_EQ(FnIsDirExist(c.path.data()), c.dir) << c.name;
         EXPECT_EQ(FnIsFileExist(c.path.data()), c.file) << c.name;
     }
+    EXPECT_EQ(FnIsFileExist(nullptr), 0);
     char after[4096];
     ASSERT_NE(getcwd(after, sizeof after), nullptr);
     EXPECT_STREQ(before, after) << "the working directory is never changed";
