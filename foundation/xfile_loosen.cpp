@@ -1,5 +1,7 @@
 #include "foundation/xfile_loosen.h"
 
+#include "foundation/byte_order.h"
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -13,15 +15,6 @@ constexpr char kSignatureText[] = "FILETIGHTENDEFBYQJ@KESTRINBRENOR V100";
 constexpr unsigned int kSignatureTextSize = 64;
 static_assert(sizeof(kSignatureText) <= kSignatureTextSize, "the signature text fits its field");
 constexpr int64_t kIndexStart = CXFileLoosen::kSignatureBlockSize + CXFileLoosen::kHeaderSize;
-
-uint32_t LoadU32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint16_t LoadU16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
 
 int64_t StreamSize(FILE* stream) {
     struct stat st;
@@ -86,11 +79,11 @@ bool CXFileLoosen::ReadHeader() {
     if (std::fread(raw, 1, sizeof(raw), m_stream) != sizeof(raw)) {
         return false;
     }
-    m_header.count = LoadU32(raw);
-    m_header.reserved = LoadU32(raw + 4);
-    m_header.dataBase = LoadU32(raw + 8);
-    m_header.dataSize = LoadU32(raw + 12);
-    m_header.largestRecord = LoadU32(raw + 16);
+    m_header.count = LoadLeU32(raw);
+    m_header.reserved = LoadLeU32(raw + 4);
+    m_header.dataBase = LoadLeU32(raw + 8);
+    m_header.dataSize = LoadLeU32(raw + 12);
+    m_header.largestRecord = LoadLeU32(raw + 16);
     return m_header.count != 0;
 }
 
@@ -112,7 +105,7 @@ bool CXFileLoosen::ReadIndex() {
         if (std::fread(raw, 1, sizeof(raw), m_stream) != sizeof(raw)) {
             return false;
         }
-        m_index[i] = {LoadU32(raw), LoadU32(raw + 4), LoadU16(raw + 8), LoadU16(raw + 10)};
+        m_index[i] = {LoadLeU32(raw), LoadLeU32(raw + 4), LoadLeU16(raw + 8), LoadLeU16(raw + 10)};
     }
     m_count = m_header.count;
     return true;

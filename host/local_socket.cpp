@@ -1,5 +1,7 @@
 #include "host/local_socket.h"
 
+#include "foundation/byte_order.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -61,17 +63,6 @@ int WaitFor(int fd, short events, int timeoutMs) {
         return -1;
     }
     return ready;
-}
-
-uint32_t ReadWord(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void WriteWord(unsigned char* p, uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        p[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
 }
 
 // Accepts one client for the relay; closes it at once when the relay is full or the peer is not
@@ -310,16 +301,16 @@ unsigned int IpcCommandSize(int id) {
 }
 
 unsigned int IpcMessageLength(const void* message) {
-    return ReadWord(static_cast<const unsigned char*>(message));
+    return LoadLeU32(static_cast<const unsigned char*>(message));
 }
 
 int IpcMessageId(const void* message) {
-    return static_cast<int>(ReadWord(static_cast<const unsigned char*>(message) + 4));
+    return static_cast<int>(LoadLeU32(static_cast<const unsigned char*>(message) + 4));
 }
 
 void IpcEncodeHeader(unsigned int length, int id, unsigned char out[kIpcHeaderSize]) {
-    WriteWord(out, length);
-    WriteWord(out + 4, static_cast<uint32_t>(id));
+    StoreLeU32(out, length);
+    StoreLeU32(out + 4, static_cast<uint32_t>(id));
 }
 
 void IpcEncodeLocation(const SLocationMessage& location, unsigned char out[kLocationMessageSize]) {
@@ -328,10 +319,10 @@ void IpcEncodeLocation(const SLocationMessage& location, unsigned char out[kLoca
     IpcEncodeHeader(kLocationMessageSize, IPC_CMD_LOCATION, out);
     unsigned char* p = out + kIpcHeaderSize;
     for (int word : words) {
-        WriteWord(p, static_cast<uint32_t>(word));
+        StoreLeU32(p, static_cast<uint32_t>(word));
         p += 4;
     }
-    WriteWord(p, location.check);
+    StoreLeU32(p, location.check);
 }
 
 bool IpcDecodeLocation(const unsigned char* message, unsigned int size, SLocationMessage* out) {
@@ -343,10 +334,10 @@ bool IpcDecodeLocation(const unsigned char* message, unsigned int size, SLocatio
                      &out->altitude, &out->speed,    &out->accuracy};
     const unsigned char* p = message + kIpcHeaderSize;
     for (int* field : fields) {
-        *field = static_cast<int>(ReadWord(p));
+        *field = static_cast<int>(LoadLeU32(p));
         p += 4;
     }
-    out->check = ReadWord(p);
+    out->check = LoadLeU32(p);
     return true;
 }
 
@@ -427,7 +418,7 @@ unsigned int CIpcMessageBuffer::FirstLength() const {
     if (m_count < static_cast<int>(kIpcHeaderSize)) {
         return 0;
     }
-    unsigned int length = ReadWord(m_bytes);
+    unsigned int length = LoadLeU32(m_bytes);
     return length <= static_cast<unsigned int>(m_count) ? length : 0;
 }
 
@@ -441,7 +432,7 @@ void CIpcMessageBuffer::DropFront(unsigned int length) {
 bool CIpcMessageBuffer::CheckHeaders() {
     unsigned int offset = 0;
     while (offset + kIpcHeaderSize <= static_cast<unsigned int>(m_count)) {
-        unsigned int length = ReadWord(m_bytes + offset);
+        unsigned int length = LoadLeU32(m_bytes + offset);
         if (length < kIpcHeaderSize || length > kIpcMaxMessageSize) {
             return false;
         }

@@ -1,26 +1,13 @@
 #pragma once
 // The stored element headers of the map's three categories (SSC.sph points of interest, SSC.slh
-// lines, SSC.sgh polygons), the query box of a spatial walk, the delta pair of the point pools,
-// and the little-endian loaders the map readers decode their stored records with. Records are
-// always decoded field by field from the stored bytes, never copied as memory images.
+// lines, SSC.sgh polygons), the query box of a spatial walk, and the delta pair of the point pools. Records
+// are always decoded field by field from the stored bytes, never copied as memory images.
 #include <cstdint>
+
+#include "foundation/byte_order.h"
 
 // An offset field that points nowhere (name, point pool or extra data).
 constexpr uint32_t kNoElemOffset = 0xFFFFFFFF;
-
-inline uint16_t LoadLeU16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-inline uint32_t LoadLeU32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-inline int16_t LoadLeI16(const unsigned char* p) {
-    return static_cast<int16_t>(LoadLeU16(p));
-}
-inline int32_t LoadLeI32(const unsigned char* p) {
-    return static_cast<int32_t>(LoadLeU32(p));
-}
 
 // min x, min y, max x, max y in micro-degrees.
 struct tagSBndBox {
