@@ -1,5 +1,6 @@
-// mapbuilder: writes a complete map folder from a scene description file (format in --help) or
-// from a generated street grid.
+// mapbuilder: writes a complete map folder from a scene description file (format in --help),
+// from a generated street grid or from an OpenStreetMap extract.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +10,7 @@
 #include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_builder_scene_text.h"
 #include "tests/fixtures/map_generator.h"
+#include "tests/fixtures/osm_import.h"
 
 namespace {
 
@@ -16,11 +18,17 @@ constexpr const char kUsage[] = R"(Usage:
   mapbuilder [--prefix PREFIX] SCENE_FILE OUT_FOLDER
   mapbuilder [--prefix PREFIX] --grid ROADS [--segments N] [--pois N] [--polygons N]
              [--spacing MICRODEGREES] [--seed N] OUT_FOLDER
+  mapbuilder [--prefix PREFIX] --osm FILE [--offset DX,DY] --out OUT_FOLDER
   mapbuilder --help
 
-Writes the map files PREFIX + "SSC.*" into OUT_FOLDER (created when missing). With --grid the
-map is a generated square street grid of exactly ROADS roads; --segments cuts every street
-between two crossings into N roads. The header is encrypted with the test keys.
+Writes the map files PREFIX + "SSC.*" into OUT_FOLDER (created when missing; --out FOLDER may
+stand for the folder argument of every form). With --grid the map is a generated square street
+grid of exactly ROADS roads; --segments cuts every street between two crossings into N roads.
+With --osm the map is imported from an OpenStreetMap extract (.osm.pbf, .osm, .osm.bz2, ...):
+drivable roads, restrictions, points of interest, landuse and water, places. Map coordinates are
+non-negative micro-degrees: --offset moves the whole extract by DX,DY micro-degrees first (a
+longitude shift keeps every distance), as data west of Greenwich or south of the equator needs.
+The header is encrypted with the test keys.
 
 )";
 
@@ -28,6 +36,8 @@ struct Options {
     std::string prefix;
     std::string sceneFile;
     std::string folder;
+    std::string osmFile;
+    fixtures::OsmImportOptions osm;
     bool grid = false;
     fixtures::GridMapParams gridParams;
 };
@@ -44,6 +54,23 @@ uint32_t Count(const std::string& text) {
         Usage("not a count: " + text);
     }
     return static_cast<uint32_t>(value);
+}
+
+int32_t SignedMicroDegrees(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
+        Usage("not an offset in micro-degrees: " + text);
+    }
+    return static_cast<int32_t>(value);
+}
+
+tagPOINT Offset(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        Usage("--offset takes DX,DY");
+    }
+    return {SignedMicroDegrees(text.substr(0, comma)), SignedMicroDegrees(text.substr(comma + 1))};
 }
 
 // Applies the option args[i] (and its value) and returns the index of the last word used.
@@ -69,6 +96,12 @@ std::size_t ApplyOption(const std::vector<std::string>& args, std::size_t i, Opt
         grid.spacing = static_cast<int32_t>(Count(value));
     } else if (name == "--seed") {
         grid.seed = Count(value);
+    } else if (name == "--osm") {
+        options.osmFile = value;
+    } else if (name == "--offset") {
+        options.osm.offset = Offset(value);
+    } else if (name == "--out") {
+        options.folder = value;
     } else {
         Usage("unknown option " + name);
     }
@@ -89,14 +122,47 @@ Options ParseArguments(const std::vector<std::string>& args) {
             positional.push_back(args[i]);
         }
     }
-    if (positional.size() != (options.grid ? 1u : 2u)) {
-        Usage(options.grid ? "--grid takes one folder" : "expected a scene file and a folder");
+    if (!options.folder.empty()) {
+        positional.push_back(options.folder);
+    }
+    const bool generated = options.grid || !options.osmFile.empty();
+    if (options.grid && !options.osmFile.empty()) {
+        Usage("--grid and --osm exclude each other");
+    }
+    if (positional.size() != (generated ? 1u : 2u)) {
+        Usage(generated ? "--grid and --osm take one folder" : "expected a scene file and a folder");
     }
     options.folder = positional.back();
-    if (!options.grid) {
+    if (!generated) {
         options.sceneFile = positional.front();
     }
     return options;
+}
+
+void PrintSummary(const std::string& folder, const fixtures::MapScene& scene,
+                  const fixtures::MapLayout& layout) {
+    std::printf("%s: %zu points of interest, %zu roads, %zu polygons, %u nodes\n", folder.c_str(),
+                scene.pois.size(), scene.roads.size(), scene.polygons.size(), layout.nodeCount);
+}
+
+// The extract's map with its turn restrictions.
+void WriteOsmMap(const Options& options) {
+    const fixtures::OsmMap map = fixtures::ImportOsmFile(options.osmFile, options.osm);
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, options.folder, options.prefix);
+    PrintSummary(options.folder, map.scene, layout);
+    const fixtures::osm::RestrictionCounts& counts = map.restrictionCounts;
+    std::printf(
+        "%u turn restrictions: %u used as %zu restricted road sequences, %u sequences of more than five "
+        "roads left out\n",
+        counts.relations, counts.used, map.restrictions.turns.size(), counts.tooLong);
+}
+
+void WriteSceneMap(const Options& options) {
+    const fixtures::MapScene scene = options.grid ? fixtures::GenerateGridMap(options.gridParams)
+                                                  : fixtures::ReadMapSceneFile(options.sceneFile);
+    fixtures::MapWriteOptions write;
+    write.prefix = options.prefix;
+    PrintSummary(options.folder, scene, fixtures::WriteMapFolder(scene, options.folder, write));
 }
 
 }  // namespace
@@ -104,13 +170,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     const Options options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     try {
-        const fixtures::MapScene scene = options.grid ? fixtures::GenerateGridMap(options.gridParams)
-                                                      : fixtures::ReadMapSceneFile(options.sceneFile);
-        fixtures::MapWriteOptions write;
-        write.prefix = options.prefix;
-        const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene, options.folder, write);
-        std::printf("%s: %zu points of interest, %zu roads, %zu polygons, %u nodes\n", options.folder.c_str(),
-                    scene.pois.size(), scene.roads.size(), scene.polygons.size(), layout.nodeCount);
+        if (options.osmFile.empty()) {
+            WriteSceneMap(options);
+        } else {
+            WriteOsmMap(options);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mapbuilder: %s\n", e.what());
         return 1;

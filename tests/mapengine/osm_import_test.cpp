@@ -1,0 +1,408 @@
+// Importing OpenStreetMap extracts into map folders: road classes and one-way codes, cutting ways
+// at junctions, points of interest, polygons and places, turn restrictions, the refusal of
+// coordinates outside the map's range and the offset that moves an extract into it, and the
+// real Liechtenstein and West Oakland extracts opening as maps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/block_cache.h"
+#include "foundation/math_tables.h"
+#include "mapengine/rijndael.h"
+#include "mapengine/ss_core.h"
+#include "mapengine/turn_restriction.h"
+#include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/osm_import.h"
+#include "tests/fixtures/osm_tag_rules.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/wide_text.h"
+
+namespace {
+
+using fixtures::OsmMap;
+
+std::string Node(int id, double lon, double lat, const std::string& tags = "") {
+    return "<node id=\"" + std::to_string(id) + "\" version=\"1\" lat=\"" + std::to_string(lat) +
+           "\" lon=\"" + std::to_string(lon) + "\">" + tags + "</node>\n";
+}
+
+std::string Tag(const std::string& k, const std::string& v) {
+    return "<tag k=\"" + k + "\" v=\"" + v + "\"/>";
+}
+
+std::string Way(int id, const std::vector<int>& nodes, const std::string& tags) {
+    std::string xml = "<way id=\"" + std::to_string(id) + "\" version=\"1\">";
+    for (int n : nodes) {
+        xml += "<nd ref=\"" + std::to_string(n) + "\"/>";
+    }
+    return xml + tags + "</way>\n";
+}
+
+std::string Restriction(int id, const std::string& kind, int from, const std::string& via, int to) {
+    return "<relation id=\"" + std::to_string(id) + "\" version=\"1\"><member type=\"way\" ref=\"" +
+           std::to_string(from) + "\" role=\"from\"/>" + via + "<member type=\"way\" ref=\"" +
+           std::to_string(to) + "\" role=\"to\"/>" + Tag("type", "restriction") + Tag("restriction", kind) +
+           "</relation>\n";
+}
+
+std::string Via(const std::string& type, int ref) {
+    return "<member type=\"" + type + "\" ref=\"" + std::to_string(ref) + "\" role=\"via\"/>";
+}
+
+std::string Osm(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osm version=\"0.6\" generator=\"test\">\n" + body +
+           "</osm>\n";
+}
+
+// A small town: a residential road crossed at node 2, a one-way primary and a reverse one-way
+// secondary meeting at node 4 with a side street, a roundabout, a motorway, a footway, a service
+// road with a node missing from the file, and a 0.2-degree lane between two stubs; points of
+// interest, polygons, places and turn restrictions.
+std::string TownExtract() {
+    std::string body;
+    body += Node(1, 116.000, 39.900) + Node(2, 116.001, 39.900) + Node(3, 116.002, 39.900);
+    body += Node(4, 116.001, 39.901) + Node(5, 116.001, 39.902) + Node(6, 116.002, 39.902);
+    body += Node(7, 116.0015, 39.903) + Node(8, 116.001, 39.910) + Node(9, 116.003, 39.900);
+    body += Node(11, 116.100, 39.900) + Node(12, 116.300, 39.900) + Node(13, 116.000, 39.901);
+    body += Node(14, 116.099, 39.900) + Node(15, 116.301, 39.900);
+    body += Node(20, 116.0005, 39.9005, Tag("amenity", "fuel") + Tag("name", "Fuel One"));
+    body += Node(21, 116.0006, 39.9005, Tag("shop", "bakery") + Tag("name", "Bread"));
+    body += Node(22, 116.0007, 39.9005, Tag("tourism", "hotel") + Tag("name", "Inn"));
+    body += Node(23, 116.0008, 39.9005, Tag("amenity", "bench"));
+    body += Node(24, 116.0009, 39.9005, Tag("amenity", "cafe") + Tag("shop", "books") + Tag("name", "Both"));
+    body +=
+        Node(30, 116.003, 39.903, Tag("place", "village") + Tag("name", "Small") + Tag("population", "100"));
+    body += Node(31, 116.000, 39.900, Tag("place", "city") + Tag("name", "Big"));
+    body += Node(32, 116.004, 39.904, Tag("place", "hamlet") + Tag("name", "Tiny"));
+    body += Node(33, 116.200, 39.900, Tag("place", "town") + Tag("name", "Middle"));
+    body += Node(40, 116.010, 39.910) + Node(41, 116.020, 39.910) + Node(42, 116.020, 39.920);
+    body += Node(43, 116.030, 39.930) + Node(44, 116.040, 39.930) + Node(45, 116.040, 39.940);
+    body += Way(100, {1, 2, 3}, Tag("highway", "residential") + Tag("name", "Alpha Road") + Tag("ref", "S1"));
+    body += Way(101, {2, 4}, Tag("highway", "primary") + Tag("oneway", "yes"));
+    body += Way(102, {4, 5}, Tag("highway", "secondary") + Tag("oneway", "-1"));
+    body += Way(103, {5, 6, 7, 5}, Tag("highway", "tertiary") + Tag("junction", "roundabout"));
+    body += Way(104, {7, 8}, Tag("highway", "motorway"));
+    body += Way(105, {3, 9}, Tag("highway", "footway"));
+    body += Way(106, {11, 12}, Tag("highway", "unclassified"));
+    body += Way(107, {3, 999, 9}, Tag("highway", "service"));
+    body += Way(108, {4, 13}, Tag("highway", "residential"));
+    body += Way(109, {14, 11}, Tag("highway", "residential"));
+    body += Way(110, {12, 15}, Tag("highway", "residential"));
+    body += Way(200, {40, 41, 42, 40}, Tag("landuse", "forest"));
+    body += Way(201, {43, 44, 45, 43}, Tag("natural", "water") + Tag("name", "Pond"));
+    body += Way(202, {40, 41, 42}, Tag("landuse", "grass"));
+    body += Restriction(300, "no_right_turn", 101, Via("node", 4), 102);
+    body += Restriction(301, "only_left_turn", 102, Via("node", 4), 101);
+    body += Restriction(302, "no_straight_on", 109, Via("way", 106), 110);
+    body += Restriction(303, "no_straight_on", 101, Via("way", 102), 103);
+    body += Restriction(304, "no_left_turn", 998, Via("node", 4), 101);
+    return Osm(body);
+}
+
+std::vector<uint32_t> RoadsOfWay(const OsmMap& map, int64_t way) {
+    std::vector<uint32_t> roads;
+    for (uint32_t i = 0; i < map.roadWays.size(); ++i) {
+        if (map.roadWays[i] == way) {
+            roads.push_back(i);
+        }
+    }
+    return roads;
+}
+
+tagPOINT Micro(double lon, double lat) {
+    return {static_cast<int32_t>(lon * 1e6 + 0.5), static_cast<int32_t>(lat * 1e6 + 0.5)};
+}
+
+class OsmImport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        MMathInit();
+        MFileSystemInit(0xA00000);
+        CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
+    }
+
+    OsmMap ImportText(const std::string& xml, const fixtures::OsmImportOptions& options = {}) {
+        return fixtures::ImportOsmFile(m_dir.Write("extract.osm", xml), options);
+    }
+
+    fixtures::ScratchDir m_dir;
+};
+
+TEST(OsmTagRules, RoadClassesAndOneWayCodes) {
+    struct Case {
+        fixtures::osm::Tags tags;
+        int layer;  // -1: not a road for cars
+        uint8_t oneWay;
+    };
+    const Case cases[] = {
+        {{{"highway", "motorway"}}, 0, 1},
+        {{{"highway", "motorway"}, {"oneway", "no"}}, 0, 0},
+        {{{"highway", "trunk"}}, 1, 0},
+        {{{"highway", "trunk_link"}, {"oneway", "yes"}}, 2, 1},
+        {{{"highway", "primary_link"}, {"oneway", "-1"}}, 3, 2},
+        {{{"highway", "tertiary"}, {"junction", "roundabout"}}, 5, 1},
+        {{{"highway", "tertiary"}, {"junction", "roundabout"}, {"oneway", "no"}}, 5, 0},
+        {{{"highway", "road"}}, 6, 0},
+        {{{"highway", "residential"}, {"oneway", "true"}}, 7, 1},
+        {{{"highway", "living_street"}, {"oneway", "reverse"}}, 8, 2},
+        {{{"highway", "service"}}, 9, 0},
+        {{{"highway", "residential"}, {"access", "no"}}, -1, 0},
+        {{{"highway", "service"}, {"motor_vehicle", "private"}}, -1, 0},
+        {{{"highway", "pedestrian"}, {"area", "yes"}}, -1, 0},
+        {{{"highway", "footway"}}, -1, 0},
+        {{{"highway", "track"}}, -1, 0},
+        {{{"building", "yes"}}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = fixtures::osm::TagValue(c.tags, "highway");
+        const std::optional<uint8_t> layer = fixtures::osm::RoadLayerOf(c.tags);
+        EXPECT_EQ(layer ? int{*layer} : -1, c.layer) << what;
+        EXPECT_EQ(fixtures::osm::OneWayCodeOf(c.tags), c.oneWay) << what;
+    }
+}
+
+TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
+    const OsmMap map = ImportText(TownExtract());
+    struct Case {
+        int64_t way;
+        std::size_t roads;
+        uint8_t layer;
+        uint8_t oneWay;
+    };
+    const Case cases[] = {
+        {100, 2, 7, 0},  // crossed by the primary at node 2
+        {101, 1, 3, 1},
+        {102, 1, 4, 2},
+        {103, 2, 5, 1},  // the roundabout: cut at its entry and at the
+                         // motorway
+        {104, 1, 0, 1},
+        {105, 0, 0, 0},
+        {107, 1, 9, 0},
+        {108, 1, 7, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> roads = RoadsOfWay(map, c.way);
+        ASSERT_EQ(roads.size(), c.roads) << "way " << c.way;
+        for (uint32_t r : roads) {
+            EXPECT_EQ(map.scene.roads[r].layer, c.layer) << "way " << c.way;
+            EXPECT_EQ(map.scene.roads[r].level, c.layer) << "way " << c.way;
+            EXPECT_EQ(map.scene.roads[r].oneWay, c.oneWay) << "way " << c.way;
+        }
+    }
+    const std::vector<uint32_t> alpha = RoadsOfWay(map, 100);
+    EXPECT_EQ(map.scene.roads[alpha[0]].points.back().x, Micro(116.001, 39.9).x);
+    EXPECT_EQ(map.scene.roads[alpha[1]].name, "Alpha Road");
+    EXPECT_EQ(map.scene.roads[alpha[1]].secondName, "S1");
+    // The missing node of the service road is left out.
+    EXPECT_EQ(map.scene.roads[RoadsOfWay(map, 107)[0]].points.size(), 2u);
+}
+
+TEST_F(OsmImport, CutsLongWaysIntoRoadsThatFitTheirDeltas) {
+    const OsmMap map = ImportText(TownExtract());
+    const std::vector<uint32_t> lane = RoadsOfWay(map, 106);
+    ASSERT_GE(lane.size(), 4u);
+    for (std::size_t i = 0; i < lane.size(); ++i) {
+        const std::vector<tagPOINT>& points = map.scene.roads[lane[i]].points;
+        const auto [minX, maxX] = std::minmax_element(
+            points.begin(), points.end(), [](const tagPOINT& a, const tagPOINT& b) { return a.x < b.x; });
+        EXPECT_LE(maxX->x - minX->x, fixtures::osm::kMaxRoadExtent);
+        if (i > 0) {
+            EXPECT_EQ(points.front().x, map.scene.roads[lane[i - 1]].points.back().x);
+        }
+    }
+}
+
+TEST_F(OsmImport, TakesNamedPointsOfInterestPolygonsAndPlaces) {
+    const OsmMap map = ImportText(TownExtract());
+    std::vector<std::pair<std::string, int>> pois;
+    for (const fixtures::MapPoi& poi : map.scene.pois) {
+        pois.push_back({poi.name, poi.layer});
+    }
+    EXPECT_EQ(pois, (std::vector<std::pair<std::string, int>>{
+                        {"Fuel One", 0}, {"Bread", 1}, {"Inn", 2}, {"Both", 0}}));
+
+    ASSERT_EQ(map.scene.polygons.size(), 2u);  // the unclosed grass way is no polygon
+    EXPECT_EQ(map.scene.polygons[0].layer, 0);
+    EXPECT_EQ(map.scene.polygons[0].points.size(), 3u);
+    EXPECT_EQ(map.scene.polygons[1].layer, 1);
+    EXPECT_EQ(map.scene.polygons[1].name, "Pond");
+
+    ASSERT_EQ(map.scene.cities.size(), 1u);
+    const fixtures::MapCity& city = map.scene.cities[0];
+    EXPECT_EQ(city.name, "Big");
+    ASSERT_EQ(city.towns.size(), 2u);  // the hamlet is left out
+    EXPECT_EQ(city.towns[0].name, "Middle");
+    EXPECT_EQ(city.towns[1].name, "Small");
+    EXPECT_EQ(city.towns[1].value, 100u);
+    // Elements belong to their nearest town.
+    EXPECT_EQ(map.scene.pois[0].town, 1);
+    EXPECT_EQ(map.scene.roads[RoadsOfWay(map, 110)[0]].town, 0);
+}
+
+TEST_F(OsmImport, MapsTurnRestrictionsOntoRoadSequences) {
+    const OsmMap map = ImportText(TownExtract());
+    const uint32_t primary = RoadsOfWay(map, 101)[0];
+    const uint32_t secondary = RoadsOfWay(map, 102)[0];
+    const uint32_t side = RoadsOfWay(map, 108)[0];
+    const std::vector<uint32_t> roundabout = RoadsOfWay(map, 103);
+    const std::vector<fixtures::RestrictedRoads> expected = {
+        {primary, secondary},                 // no right turn
+        {secondary, side},                    // only left turn: the side street is barred
+        {primary, secondary, roundabout[0]},  // via a way, into either roundabout road
+        {primary, secondary, roundabout[1]},
+    };
+    EXPECT_EQ(map.restrictions.turns, expected);
+    EXPECT_EQ(map.restrictionCounts.relations, 5u);
+    EXPECT_EQ(map.restrictionCounts.used, 3u);     // the one with a missing from way gives nothing
+    EXPECT_EQ(map.restrictionCounts.tooLong, 1u);  // via the long lane: more than five roads
+    const std::set<std::pair<int32_t, int32_t>> flagged = [&] {
+        std::set<std::pair<int32_t, int32_t>> nodes;
+        for (const tagPOINT& p : map.scene.flaggedNodes) {
+            nodes.insert({p.x, p.y});
+        }
+        return nodes;
+    }();
+    const tagPOINT node4 = Micro(116.001, 39.901);
+    const tagPOINT node5 = Micro(116.001, 39.902);
+    EXPECT_EQ(flagged, (std::set<std::pair<int32_t, int32_t>>{{node4.x, node4.y}, {node5.x, node5.y}}));
+}
+
+TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
+    const OsmMap map = ImportText(TownExtract());
+    const std::string folder = m_dir.File("map");
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder);
+    CSSCore core;
+    ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
+    EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
+    EXPECT_EQ(core.GetTotalLyrNum(kCategoryPoi), 3u);
+    EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 2u);
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), 4u);
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), 2u);
+    for (uint32_t r = 0; r < map.scene.roads.size(); ++r) {
+        SGisObject road{};
+        ASSERT_EQ(core.HC_GetSGisObjByUID_SLine(layout.roadIds[r], &road), 1) << r;
+        EXPECT_EQ(road.layer, map.scene.roads[r].layer) << r;
+        EXPECT_EQ(road.attributes[1], map.scene.roads[r].oneWay) << r;
+    }
+    const uint32_t alpha = RoadsOfWay(map, 100)[0];
+    EXPECT_EQ(fixtures::Narrow(core.StaticStr_GetNameByUID_SLine(alpha)), "Alpha Road");
+    EXPECT_EQ(fixtures::Narrow(core.StaticStr_GetSubNameByUID_SLine(alpha)), "S1");
+    EXPECT_EQ(fixtures::Narrow(core.GetMapSub().StaticStr_GetCityName(0)), "Big");
+
+    // The restriction junction carries the node flag; the restriction files open.
+    bool flag = false;
+    SNodeFRT node;
+    ASSERT_EQ(core.GetNodePath().GetSNodeInfo_BySNodeID(layout.NodeAt(Micro(116.001, 39.901)), &node, &flag),
+              1);
+    EXPECT_TRUE(flag);
+    ASSERT_EQ(core.GetNodePath().GetSNodeInfo_BySNodeID(layout.NodeAt(Micro(116.0, 39.9)), &node, &flag), 1);
+    EXPECT_FALSE(flag);
+    CNoTurn turns;
+    EXPECT_EQ(turns.Open(core.GetMapFilename()), 1);
+    turns.Close();
+    core.Close();
+}
+
+TEST_F(OsmImport, RefusesPositionsOutsideTheMapUnlessAnOffsetMovesThemIn) {
+    const std::string west =
+        Osm(Node(1, -0.5, 10.0) + Node(2, -0.49, 10.0) + Way(10, {1, 2}, Tag("highway", "residential")));
+    const std::string south =
+        Osm(Node(1, 10.0, -0.5) + Node(2, 10.0, -0.49) + Way(10, {1, 2}, Tag("highway", "residential")));
+    struct Case {
+        const std::string* xml;
+        tagPOINT offset;
+        bool refused;
+        tagPOINT first;  // the road's first point when imported
+    };
+    const Case cases[] = {
+        {&west, {0, 0}, true, {}},
+        {&west, {1000000, 0}, false, {500000, 10000000}},
+        {&west, {(1 << 28) + 1000000, 0}, true, {}},  // pushed beyond the 28-bit range
+        {&south, {0, 0}, true, {}},
+        {&south, {0, 2000000}, false, {10000000, 1500000}},
+    };
+    for (const Case& c : cases) {
+        fixtures::OsmImportOptions options;
+        options.offset = c.offset;
+        if (c.refused) {
+            EXPECT_THROW(ImportText(*c.xml, options), std::invalid_argument)
+                << c.offset.x << "," << c.offset.y;
+            continue;
+        }
+        const OsmMap map = ImportText(*c.xml, options);
+        ASSERT_EQ(map.scene.roads.size(), 1u);
+        EXPECT_EQ(map.scene.roads[0].points.front().x, c.first.x);
+        EXPECT_EQ(map.scene.roads[0].points.front().y, c.first.y);
+    }
+}
+
+TEST_F(OsmImport, UnreadableFilesFail) {
+    EXPECT_THROW(fixtures::ImportOsmFile(m_dir.File("missing.osm")), std::runtime_error);
+    EXPECT_THROW(ImportText("<osm><node id=\"1\""), std::runtime_error);
+}
+
+TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
+    const std::string extract = "osm/liechtenstein-2013-08-03.osm.pbf";
+    if (!fixtures::SharedDataPresent(extract)) {
+        GTEST_SKIP() << "no shared data";
+    }
+    const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract));
+    const std::string folder = m_dir.File("li");
+    fixtures::WriteOsmMapFolder(map, folder);
+    CSSCore core;
+    ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), map.scene.pois.size());
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), map.scene.polygons.size());
+    EXPECT_EQ(fixtures::Narrow(core.GetMapSub().StaticStr_GetCityName(0)), "Vaduz");
+    core.Close();
+
+    // 1,562 drivable ways, 47 of them one-way (the 13 roundabouts among them).
+    std::set<int64_t> ways;
+    std::set<int64_t> oneWays;
+    for (std::size_t r = 0; r < map.scene.roads.size(); ++r) {
+        ways.insert(map.roadWays[r]);
+        if (map.scene.roads[r].oneWay != 0) {
+            oneWays.insert(map.roadWays[r]);
+        }
+    }
+    EXPECT_EQ(ways.size(), 1562u);
+    EXPECT_EQ(oneWays.size(), 47u);
+    EXPECT_EQ(oneWays.count(5463), 1u);
+
+    // No left turn from the one-way 5463 into 104 at node 53527; the only-right-turn relation's
+    // from way lies outside the extract, so it restricts nothing.
+    ASSERT_EQ(map.restrictions.turns.size(), 1u);
+    const fixtures::RestrictedRoads& turn = map.restrictions.turns[0];
+    ASSERT_EQ(turn.size(), 2u);
+    EXPECT_EQ(map.roadWays[turn[0]], 5463);
+    EXPECT_EQ(map.roadWays[turn[1]], 104);
+    EXPECT_EQ(map.restrictionCounts.relations, 2u);
+    EXPECT_EQ(map.restrictionCounts.used, 1u);
+}
+
+TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
+    const std::string extract = "osm/West-Oakland.osm.bz2";
+    if (!fixtures::SharedDataPresent(extract)) {
+        GTEST_SKIP() << "no shared data";
+    }
+    EXPECT_THROW(fixtures::ImportOsmFile(fixtures::SharedData(extract)), std::invalid_argument);
+    fixtures::OsmImportOptions options;
+    options.offset = {180000000, 0};
+    const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract), options);
+    EXPECT_GT(map.scene.roads.size(), 0u);
+    const std::string folder = m_dir.File("oakland");
+    fixtures::WriteOsmMapFolder(map, folder);
+    CSSCore core;
+    ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
+    EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
+    core.Close();
+}
+
+}  // namespace
