@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29578;
-constexpr uint32_t kRoadIdMask = 0xFFFFFF;
 
 // The heading of the vector (dx, dy) from an angle theta off the meridian, by quadrant; the axes
 // are exact. A zero vector never reaches here.
@@ -70,14 +69,6 @@ unsigned int SegmentsLength(const tagPOINT* points, int first, int last) {
 }
 
 }  // namespace
-
-uint32_t S_NWNode::LinkRoad(uint32_t i) const {
-    if (i >= linkCount || !links[i]) {
-        return kNoTopologyId;
-    }
-    const uint32_t road = links[i]->road & kRoadIdMask;
-    return road == kRoadIdMask ? kNoTopologyId : road;
-}
 
 int GetAngleBy2Pnt(int defaultHeading, const tagPOINT& a, const tagPOINT& b) {
     const int64_t dx = static_cast<int64_t>(a.x) - b.x;

@@ -10,25 +10,9 @@
 
 #include "foundation/geometry_types.h"
 #include "mapengine/node_path.h"
+#include "mapengine/nw_node.h"
 
 struct SGisObject;
-
-// A topology node as guidance reads it: its usable links (road word bit 31 clear) in stored
-// order, its position without the flag bits, and the record the node was read into, which owns
-// the link array the pointers point into.
-struct S_NWNode {
-    static constexpr uint32_t kMaxLinks = 13;
-
-    uint32_t linkCount = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-    SNodeLink* links[kMaxLinks] = {};
-    SNodeFRT node;
-
-    tagPOINT Position() const { return {x, y}; }
-    // The road of usable link i (low 24 bits of its road word); kNoTopologyId for none.
-    uint32_t LinkRoad(uint32_t i) const;
-};
 
 // The map reads guidance makes, in the names of the map engine facade, which implements them.
 class IGuidanceMap {

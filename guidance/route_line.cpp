@@ -163,8 +163,10 @@ void ReadRoadLine(IRoutePlanningMap* map, uint32_t road, SROUTERESULT_LINESHOW_D
         line->name[n] = object.name[n];
     }
     line->name[n] = 0;
-    if (n == 0) {
-        MStrNCpy(line->name, map->GetLayerName(kCategoryLine, object.layer), kNameChars);
+    // An unnamed road is shown by its layer's name, when the layer has one.
+    const unsigned short* layerName = n == 0 ? map->GetLayerName(kCategoryLine, object.layer) : nullptr;
+    if (layerName) {
+        MStrNCpy(line->name, layerName, kNameChars);
         line->name[kNameChars] = 0;
     }
 }
