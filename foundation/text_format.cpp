@@ -25,7 +25,7 @@ void CopyText(const char* text, unsigned short* out) {
     MStrCpy(out, Ext_Text(text));
 }
 
-// Steps p past one conversion specification after its '%': flags, width, precision and the
+// Steps p past one printf conversion after its '%': flags, width, precision and the
 // conversion letter. Returns the letter, or 0 at the end of the format.
 char ConversionLetter(const char*& p) {
     while (*p && std::strchr("-+ #0", *p)) {
