@@ -54,3 +54,7 @@ int CEngineMap::GetSNodeInfo_BySNodeID(uint32_t node, SNodeFRT* out) {
 int CEngineMap::GetSNodeInfo_BySPathID_SGisObject(const SGisObject* road, SNodeFRT* from, SNodeFRT* to) {
     return m_engine.GetSNodeInfo_BySPathID_SGisObject(road, from, to);
 }
+
+int CEngineMap::IsSLineRoutable(int layer) {
+    return m_engine.IsSLineRoutable(layer);
+}

@@ -1,16 +1,16 @@
 #pragma once
-// The map engine facade as the map of guidance: route control, the turn-instruction generators
-// and the map matcher read the map through CMapEngine, so the facade's guard covers every read.
+// The map engine facade as the map of guidance: route control, the turn-instruction generators,
+// the map matcher and route following read the map through CMapEngine, so the facade's guard
+// covers every read.
 // While the map is closed or a route search holds it, each read gets the facade's closed result
 // (0, null, or an earth ratio of 0), and a route search asked meanwhile does not run (0).
 #include <cstdint>
 
-#include "guidance/map_matching_map.h"
-#include "guidance/route_planning_map.h"
+#include "guidance/navigation_route.h"
 
 class CMapEngine;
 
-class CEngineMap : public IRoutePlanningMap, public IMapMatchingMap {
+class CEngineMap : public INavigationMap {
 public:
     explicit CEngineMap(CMapEngine& engine) : m_engine(engine) {}
     CEngineMap(const CEngineMap&) = delete;
@@ -35,6 +35,9 @@ public:
     int Find(SFindInParams* params, const SRoutingResult* route) override;
     int GetSNodeInfo_BySNodeID(uint32_t node, SNodeFRT* out) override;
     int GetSNodeInfo_BySPathID_SGisObject(const SGisObject* road, SNodeFRT* from, SNodeFRT* to) override;
+
+    // Route following.
+    int IsSLineRoutable(int layer) override;
 
 private:
     CMapEngine& m_engine;

@@ -15,6 +15,30 @@ bool SamePoint(const tagPOINT& a, const tagPOINT& b) {
     return a.x == b.x && a.y == b.y;
 }
 
+// The end segments of a road of n points that meets a node: the one at the node's end and the one
+// at the other end.
+struct SNodeEnds {
+    int atNode;
+    int awayFromNode;
+};
+
+// The end segments when the node is the road's last or first point and vertex is one of its
+// segments; false otherwise.
+bool NodeEndsOf(const tagPOINT* points, int n, uint32_t vertex, const tagPOINT& nodePosition,
+                SNodeEnds* out) {
+    if (vertex > static_cast<uint32_t>(n - 2)) {
+        return false;
+    }
+    if (SamePoint(nodePosition, points[n - 1])) {
+        *out = {n - 2, 0};
+    } else if (SamePoint(nodePosition, points[0])) {
+        *out = {0, n - 2};
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CRoutePathArrow::CRoutePathArrow() {
@@ -102,14 +126,9 @@ void CRoutePathArrow::MakeByLineId_InPath_FromNode(uint32_t road, uint32_t verte
                                                    const tagPOINT& nodePosition) {
     int n = 0;
     const tagPOINT* points = ReadRoad(road, &n);
-    if (!points || vertex > static_cast<uint32_t>(n - 2)) {
-        return;
-    }
-    const int v = static_cast<int>(vertex);
-    if (SamePoint(nodePosition, points[n - 1])) {
-        WalkSegments(points, 0, v, nullptr, &point);
-    } else if (SamePoint(nodePosition, points[0])) {
-        WalkSegments(points, n - 2, v, nullptr, &point);
+    SNodeEnds ends{};
+    if (points && NodeEndsOf(points, n, vertex, nodePosition, &ends)) {
+        WalkSegments(points, ends.awayFromNode, static_cast<int>(vertex), nullptr, &point);
     }
 }
 
@@ -117,14 +136,9 @@ void CRoutePathArrow::MakeByLineId_InPath_ToNode(uint32_t road, uint32_t vertex,
                                                  const tagPOINT& nodePosition) {
     int n = 0;
     const tagPOINT* points = ReadRoad(road, &n);
-    if (!points || vertex > static_cast<uint32_t>(n - 2)) {
-        return;
-    }
-    const int v = static_cast<int>(vertex);
-    if (SamePoint(nodePosition, points[n - 1])) {
-        WalkSegments(points, v, n - 2, &point, nullptr);
-    } else if (SamePoint(nodePosition, points[0])) {
-        WalkSegments(points, v, 0, &point, nullptr);
+    SNodeEnds ends{};
+    if (points && NodeEndsOf(points, n, vertex, nodePosition, &ends)) {
+        WalkSegments(points, static_cast<int>(vertex), ends.atNode, &point, nullptr);
     }
 }
 

@@ -31,6 +31,23 @@ long long RoundedRise(unsigned int s, unsigned int low, unsigned int high, long 
     return f > 0 ? static_cast<long long>(f + Real(0.5)) : static_cast<long long>(f - Real(0.5));
 }
 
+// The value at s on the straight line from atLow at low to atHigh at high, computed in Real; 0
+// for s outside [low, high] or an empty range.
+template <typename Real, typename Value>
+Value LinearAt(unsigned int s, unsigned int low, unsigned int high, Value atLow, Value atHigh) {
+    if (low >= high || s < low || s > high) {
+        return 0;
+    }
+    if (s == low) {
+        return atLow;
+    }
+    if (s == high) {
+        return atHigh;
+    }
+    const long long rise = static_cast<long long>(atHigh) - atLow;
+    return static_cast<Value>(atLow + RoundedRise<Real>(s, low, high, rise));
+}
+
 bool Within(unsigned int s, const MM6_PROFILE_SEGMENT& segment) {
     return segment.Low <= s && s <= segment.High;
 }
@@ -126,17 +143,7 @@ int ProfileConvert_Segment(unsigned int s, const MM6_PROFILE_SEGMENT* segment) {
 
 unsigned char Calculate_LinearPixel(unsigned int s, unsigned int low, unsigned int high, unsigned char atLow,
                                     unsigned char atHigh) {
-    if (low >= high || s < low || s > high) {
-        return 0;
-    }
-    if (s == low) {
-        return atLow;
-    }
-    if (s == high) {
-        return atHigh;
-    }
-    const long long rise = static_cast<long long>(atHigh) - atLow;
-    return static_cast<unsigned char>(atLow + RoundedRise<float>(s, low, high, rise));
+    return LinearAt<float>(s, low, high, atLow, atHigh);
 }
 
 unsigned char Calculate_LinearPixel(unsigned int s, const MM6_PROFILE_SEGMENT* segment,
@@ -146,18 +153,8 @@ unsigned char Calculate_LinearPixel(unsigned int s, const MM6_PROFILE_SEGMENT* s
 
 unsigned int Calculate_LinearRange(unsigned int s, unsigned int low, unsigned int high, unsigned int atLow,
                                    unsigned int atHigh) {
-    if (low >= high || s < low || s > high) {
-        return 0;
-    }
-    if (s == low) {
-        return atLow;
-    }
-    if (s == high) {
-        return atHigh;
-    }
     // Double precision: a float cannot hold every 32-bit scale.
-    const long long rise = static_cast<long long>(atHigh) - atLow;
-    return static_cast<unsigned int>(atLow + RoundedRise<double>(s, low, high, rise));
+    return LinearAt<double>(s, low, high, atLow, atHigh);
 }
 
 unsigned char ProfileConvert_Line(unsigned int s, const MM6_PROFILE_SEGMENT* segment,

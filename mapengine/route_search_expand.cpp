@@ -28,6 +28,23 @@ int32_t ClampedCost(int64_t cost) {
     return static_cast<int32_t>(std::min<int64_t>(cost, kMaxCost));
 }
 
+// Takes a way to reached (node target) at cost when it is the first or a cheaper one: the record
+// gets the predecessor word and the road, and the node goes on the open list at that cost.
+void OfferReach(CRouteOpenList& open, SRtNodeRecord* reached, uint32_t target, int32_t cost,
+                uint32_t predecessor, uint32_t road) {
+    if (reached->cost != -1 && cost >= reached->cost) {
+        return;
+    }
+    reached->predecessor = predecessor;
+    reached->road = road;
+    if (reached->cost == -1) {
+        reached->cost = cost;
+        open.Add(target);
+    } else {
+        open.Update(target, cost);
+    }
+}
+
 }  // namespace
 
 // How far 700 relaxations reach around the end node: the largest squared distance from it of
@@ -79,16 +96,7 @@ bool CRouting::NewRelax(const SNodeFRT& node) {
         }
         const int32_t cost = ClampedCost(
             record->cost + TruncatedCost(static_cast<float>(link.length) * m_weights.factors[Level(link)]));
-        if (reached->cost == -1 || cost < reached->cost) {
-            reached->predecessor = node.id;
-            reached->road = Road(link);
-            if (reached->cost == -1) {
-                reached->cost = cost;
-                m_openList.Add(target);
-            } else {
-                m_openList.Update(target, cost);
-            }
-        }
+        OfferReach(m_openList, reached, target, cost, node.id, Road(link));
     }
     return true;
 }
@@ -279,16 +287,8 @@ bool CRouting::Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool ch
         const int32_t cost =
             ClampedCost(int64_t{record->cost} + ComputeAdjCost(static_cast<unsigned int>(level), length,
                                                                Road(link), restricted, false));
-        if (reached->cost == -1 || cost < reached->cost) {
-            reached->predecessor = node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0);
-            reached->road = Road(link);
-            if (reached->cost == -1) {
-                reached->cost = cost;
-                m_openList.Add(target);
-            } else {
-                m_openList.Update(target, cost);
-            }
-        }
+        OfferReach(m_openList, reached, target, cost,
+                   node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0), Road(link));
     }
     return true;
 }

@@ -10,6 +10,25 @@ uint8_t OneWayCode(uint16_t attributes) {
     return (attributes >> 10) & 0x7;
 }
 
+// The fields every object takes from its header: category, id, layer and area; and its position.
+template <class Hdr>
+void FillPlacedFields(unsigned int category, const Hdr& hdr, const tagPOINT& position, SGisObject* obj) {
+    obj->category = category;
+    obj->uid = hdr.uid;
+    obj->layer = hdr.layer;
+    obj->city = hdr.city;
+    obj->town = hdr.town;
+    obj->x = position.x;
+    obj->y = position.y;
+}
+
+// A line or a polygon is placed at the centre of its box and keeps the box.
+template <class Hdr>
+void FillBoxedFields(unsigned int category, const Hdr& hdr, const tagPOINT& centre, SGisObject* obj) {
+    FillPlacedFields(category, hdr, centre, obj);
+    obj->box = hdr.box;
+}
+
 }  // namespace
 
 template <class Hdr>
@@ -34,27 +53,13 @@ int CSSCore::GetSGisObjByUID_POI(uint32_t uid, SGisObject* obj) {
     if (!HeaderByUID(kCategoryPoi, uid, &hdr)) {
         return 0;
     }
-    obj->category = kCategoryPoi;
-    obj->uid = hdr.uid;
-    obj->layer = hdr.layer;
-    obj->city = hdr.city;
-    obj->town = hdr.town;
-    obj->x = hdr.x;
-    obj->y = hdr.y;
+    FillPlacedFields(kCategoryPoi, hdr, {hdr.x, hdr.y}, obj);
     GetNameFromib_POI(hdr.nameOffset, SGisObject::kNameUnits, obj->name);
     return 1;
 }
 
 void CSSCore::FillLineFields(const tagSLineElemHdr& hdr, SGisObject* obj) {
-    obj->category = kCategoryLine;
-    obj->uid = hdr.uid;
-    obj->layer = hdr.layer;
-    obj->city = hdr.city;
-    obj->town = hdr.town;
-    const tagPOINT centre = BoxCentre(hdr.box);
-    obj->x = centre.x;
-    obj->y = centre.y;
-    obj->box = hdr.box;
+    FillBoxedFields(kCategoryLine, hdr, BoxCentre(hdr.box), obj);
     obj->attributes[0] = 0;
     obj->attributes[1] = OneWayCode(hdr.attributes);
     obj->attributes[2] = hdr.attributes & 0x1F;
@@ -91,15 +96,7 @@ int CSSCore::GetSGisObjByUID_SPoly(uint32_t uid, SGisObject* obj) {
         return 0;
     }
     std::memset(obj, 0, sizeof *obj);
-    obj->category = kCategoryPolygon;
-    obj->uid = hdr.uid;
-    obj->layer = hdr.layer;
-    obj->city = hdr.city;
-    obj->town = hdr.town;
-    const tagPOINT centre = BoxCentre(hdr.box);
-    obj->x = centre.x;
-    obj->y = centre.y;
-    obj->box = hdr.box;
+    FillBoxedFields(kCategoryPolygon, hdr, BoxCentre(hdr.box), obj);
     obj->pointCount =
         static_cast<uint16_t>(std::min<uint32_t>(m_polygonPoints.GetPntNum(hdr.pointOffset), UINT16_MAX));
     GetNameFromib_Poly(hdr.nameOffset, SGisObject::kNameUnits, obj->name);

@@ -8,21 +8,15 @@
 
 #include "foundation/tick_clock.h"
 #include "guidance/route_ctrl.h"
-#include "tests/fixtures/navigation_map.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/route_follow_harness.h"
 
 namespace {
 
-constexpr int32_t kX = 116400000;
-constexpr int32_t kY = 39900000;
-constexpr int32_t kNorthMetre = 9;
-constexpr int32_t kEastMetre = 12;
+using namespace fixtures::metre_grid;
+
 constexpr int kBlocks = 20;  // per side
 constexpr int32_t kBlockMetres = 50;
-
-tagPOINT At(int32_t eastMetres, int32_t northMetres) {
-    return {kX + eastMetres * kEastMetre, kY + northMetres * kNorthMetre};
-}
 
 fixtures::MapScene GridScene() {
     fixtures::MapScene s;
@@ -51,7 +45,7 @@ unsigned int FakeTicks() {
 }
 
 struct JunctionDrive {
-    fixtures::BuiltNavigationMap built{GridScene()};
+    fixtures::BuiltEngineMap built{GridScene()};
     fixtures::RouteFollowHarness h{*built.map};
     std::vector<SNaviFix> fixes;
 

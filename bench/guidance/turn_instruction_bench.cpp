@@ -12,8 +12,7 @@
 #include "guidance/route_plan.h"
 #include "guidance/situation_rules.h"
 #include "mapengine/rijndael.h"
-#include "mapengine/ss_core.h"
-#include "tests/fixtures/guidance_map.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -28,7 +27,7 @@ struct StaircaseMap {
     fixtures::MapLayout layout;
     std::vector<tagPOINT> corners;  // corners[i + 1] ends road i
     std::vector<uint32_t> roads;
-    CSSCore core;
+    fixtures::TestMapEngine engine;
     int opened = 0;
 
     StaircaseMap() {
@@ -54,9 +53,9 @@ struct StaircaseMap {
             corners.push_back(to);
         }
         layout = fixtures::WriteMapFolder(scene, dir.File("map"));
-        opened = core.Open(dir.File("map").c_str(), "");
+        opened = engine.OpenFolder(dir.File("map"));
     }
-    ~StaircaseMap() { core.Close(); }
+    ~StaircaseMap() { engine.Close(); }
 
     static void AddRoad(fixtures::MapScene& scene, std::vector<tagPOINT> points, const char* name) {
         fixtures::MapRoad road;
@@ -91,7 +90,7 @@ void BM_TurnInstructionsOfALeg(benchmark::State& state) {
         state.SkipWithError("the staircase map did not open");
         return;
     }
-    fixtures::CoreGuidanceMap guidanceMap(map.core);
+    CEngineMap guidanceMap(map.engine);
     CRouteBase owner;
     owner.SetMapEngine(&guidanceMap);
     CRouteRstChina generator;

@@ -18,7 +18,7 @@
 #include "foundation/tick_clock.h"
 #include "guidance/route_simulate.h"
 #include "host/position_device.h"
-#include "tests/fixtures/navigation_map.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/osm_import.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/route_follow_harness.h"
@@ -121,7 +121,7 @@ protected:
         if (!fixtures::SharedDataPresent(kExtract)) {
             return;
         }
-        folder = new fixtures::NavigationMapFolder;
+        folder = new fixtures::EngineMapFolder;
         osm = new fixtures::OsmMap(fixtures::ImportOsmFile(fixtures::SharedData(kExtract)));
         folder->Open(fixtures::WriteOsmMapFolder(*osm, folder->Folder()));
     }
@@ -152,8 +152,8 @@ protected:
         for (int attempt = 0; attempt < 200; ++attempt) {
             SRoutingPoint from{};
             SRoutingPoint to{};
-            if (!fixtures::RandomSnappedPoint(folder->map->Routing(), osm->scene, random, &from) ||
-                !fixtures::RandomSnappedPoint(folder->map->Routing(), osm->scene, random, &to)) {
+            if (!fixtures::RandomSnappedPoint(folder->engine.Routing(), osm->scene, random, &from) ||
+                !fixtures::RandomSnappedPoint(folder->engine.Routing(), osm->scene, random, &to)) {
                 continue;
             }
             const float straight = DistLoLa_WGS84_Haversine(from.snapped, to.snapped);
@@ -205,12 +205,12 @@ protected:
         }
     }
 
-    static fixtures::NavigationMapFolder* folder;
+    static fixtures::EngineMapFolder* folder;
     static fixtures::OsmMap* osm;
     std::unique_ptr<fixtures::RouteFollowHarness> h;
 };
 
-fixtures::NavigationMapFolder* EndToEndDrive::folder = nullptr;
+fixtures::EngineMapFolder* EndToEndDrive::folder = nullptr;
 fixtures::OsmMap* EndToEndDrive::osm = nullptr;
 
 TEST_F(EndToEndDrive, TheCarStaysOnTheRouteHearsEveryTurnInStageOrderAndArrives) {

@@ -10,45 +10,28 @@
 
 #include "foundation/geodesic.h"
 #include "foundation/tick_clock.h"
-#include "tests/fixtures/navigation_map.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/route_follow_harness.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr int32_t kX = 116400000;
-constexpr int32_t kY = 39900000;
-constexpr int32_t kNorthMetre = 9;  // micro-degrees of latitude per metre, nearly
-constexpr int32_t kEastMetre = 12;  // micro-degrees of longitude per metre at 39.9 degrees, nearly
+using namespace fixtures::metre_grid;
+
 constexpr uint16_t kNorth = 0;
 constexpr uint16_t kEast = 270;
-
-tagPOINT At(int32_t eastMetres, int32_t northMetres) {
-    return {kX + eastMetres * kEastMetre, kY + northMetres * kNorthMetre};
-}
 
 // A road north from (0, 0) to (0, 3000) in three 1,000 m pieces, and a road east from (0, 2000)
 // to (2000, 2000) in two: the route north then right.
 fixtures::MapScene TurnScene() {
-    fixtures::MapScene s;
-    for (int i = 0; i < 10; ++i) {
-        s.lineLayers.push_back({"Layer" + std::to_string(i), 1, 0});
-    }
-    auto road = [&](tagPOINT a, tagPOINT b, const char* name) {
-        fixtures::MapRoad r;
-        r.layer = 3;
-        r.level = 3;
-        r.points = {a, b};
-        r.name = name;
-        s.roads.push_back(r);
-    };
-    road(At(0, 0), At(0, 1000), "North 1");
-    road(At(0, 1000), At(0, 2000), "North 2");
-    road(At(0, 2000), At(0, 3000), "North 3");
-    road(At(0, 2000), At(1000, 2000), "East 1");
-    road(At(1000, 2000), At(2000, 2000), "East 2");
-    return s;
+    fixtures::StraightRoadScene s;
+    s.Road(At(0, 0), At(0, 1000), "North 1");
+    s.Road(At(0, 1000), At(0, 2000), "North 2");
+    s.Road(At(0, 2000), At(0, 3000), "North 3");
+    s.Road(At(0, 2000), At(1000, 2000), "East 1");
+    s.Road(At(1000, 2000), At(2000, 2000), "East 2");
+    return s.scene;
 }
 
 unsigned int g_ticks = 1;
@@ -75,7 +58,7 @@ protected:
     }
     uint32_t RoadId(int i) const { return built.layout.roadIds[static_cast<size_t>(i)]; }
 
-    fixtures::BuiltNavigationMap built;
+    fixtures::BuiltEngineMap built;
     fixtures::RouteFollowHarness h;
 };
 

@@ -9,44 +9,28 @@
 #include <vector>
 
 #include "foundation/tick_clock.h"
-#include "tests/fixtures/navigation_map.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/route_follow_harness.h"
 
 namespace {
 
-constexpr int32_t kX = 116400000;
-constexpr int32_t kY = 39900000;
-constexpr int32_t kNorthMetre = 9;
-constexpr int32_t kEastMetre = 12;
+using namespace fixtures::metre_grid;
+
 constexpr uint16_t kNorth = 0;
 constexpr uint16_t kSouth = 180;
-
-tagPOINT At(int32_t eastMetres, int32_t northMetres) {
-    return {kX + eastMetres * kEastMetre, kY + northMetres * kNorthMetre};
-}
 
 // The route north then right (as in the route following tests) and two side roads 150 m and
 // 160 m east of the first piece, joined to nothing.
 fixtures::MapScene AwayScene() {
-    fixtures::MapScene s;
-    for (int i = 0; i < 10; ++i) {
-        s.lineLayers.push_back({"Layer" + std::to_string(i), 1, 0});
-    }
-    auto road = [&](tagPOINT a, tagPOINT b) {
-        fixtures::MapRoad r;
-        r.layer = 3;
-        r.level = 3;
-        r.points = {a, b};
-        s.roads.push_back(r);
-    };
-    road(At(0, 0), At(0, 1000));
-    road(At(0, 1000), At(0, 2000));
-    road(At(0, 2000), At(0, 3000));
-    road(At(0, 2000), At(1000, 2000));
-    road(At(1000, 2000), At(2000, 2000));
-    road(At(150, 200), At(150, 900));
-    road(At(160, 200), At(160, 900));
-    return s;
+    fixtures::StraightRoadScene s;
+    s.Road(At(0, 0), At(0, 1000));
+    s.Road(At(0, 1000), At(0, 2000));
+    s.Road(At(0, 2000), At(0, 3000));
+    s.Road(At(0, 2000), At(1000, 2000));
+    s.Road(At(1000, 2000), At(2000, 2000));
+    s.Road(At(150, 200), At(150, 900));
+    s.Road(At(160, 200), At(160, 900));
+    return s.scene;
 }
 constexpr int kSideRoad = 5;
 
@@ -87,7 +71,7 @@ protected:
         ASSERT_TRUE(h.follower.IsOnRoute());
     }
 
-    fixtures::BuiltNavigationMap built;
+    fixtures::BuiltEngineMap built;
     fixtures::RouteFollowHarness h;
 };
 

@@ -24,7 +24,7 @@
 #include "mapengine/cord_trans.h"
 #include "mapengine/rijndael.h"
 #include "mapengine/route_search.h"
-#include "mapengine/ss_core.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_test_keys.h"
@@ -111,7 +111,7 @@ protected:
         scene.polygonLayers = {{"Water", 1, 0}};
         scene.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}}}};
     }
-    void TearDown() override { core.Close(); }
+    void TearDown() override { engine.Close(); }
 
     uint32_t AddSceneRoad(const std::vector<tagPOINT>& points, uint8_t layer, uint8_t form,
                           const std::string& name, uint8_t oneWay) {
@@ -147,7 +147,7 @@ protected:
 
     void Build() {
         layout = fixtures::WriteMapFolder(scene, dir.File("map"));
-        ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
+        ASSERT_EQ(engine.OpenFolder(dir.File("map")), 1);
         owner.SetMapEngine(&map);
         generator.SetOwner(&owner);
     }
@@ -172,8 +172,8 @@ protected:
     std::deque<Route> routes;
     fixtures::ScratchDir dir;
     fixtures::MapLayout layout;
-    CSSCore core;
-    fixtures::CoreGuidanceMap map{core};
+    fixtures::TestMapEngine engine;
+    CEngineMap map{engine};
     CRouteBase owner;
     CRouteRstChina generator;
 };
@@ -618,11 +618,10 @@ TEST(RealMapLegs, EveryRecordUsesTheKnownVocabulary) {
     fixtures::ScratchDir dir;
     const fixtures::OsmMap osm = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
     fixtures::WriteOsmMapFolder(osm, dir.File("li"));
-    CSSCore core;
-    CRouting routing;
-    ASSERT_EQ(core.Open(dir.File("li").c_str(), ""), 1);
-    ASSERT_EQ(routing.Open(&core), 1);
-    fixtures::CoreGuidanceMap map(core);
+    fixtures::TestMapEngine engine;
+    ASSERT_EQ(engine.OpenFolder(dir.File("li")), 1);
+    CRouting& routing = engine.Routing();
+    CEngineMap map(engine);
     CRouteBase owner;
     owner.SetMapEngine(&map);
     CRouteRstChina generator;
@@ -668,8 +667,7 @@ TEST(RealMapLegs, EveryRecordUsesTheKnownVocabulary) {
     }
     EXPECT_GE(legs, 30);
     EXPECT_GT(instructions, 0);
-    routing.Close();
-    core.Close();
+    engine.Close();
 }
 
 }  // namespace

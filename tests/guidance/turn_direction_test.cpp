@@ -13,9 +13,10 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "guidance/guidance_records.h"
+#include "mapengine/cord_trans.h"
 #include "mapengine/rijndael.h"
 #include "mapengine/route_search.h"
-#include "mapengine/ss_core.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_test_keys.h"
@@ -121,7 +122,7 @@ protected:
         scene.polygonLayers = {{"Water", 1, 0}};
         scene.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}}}};
     }
-    void TearDown() override { core.Close(); }
+    void TearDown() override { engine.Close(); }
 
     // Adds a junction of arms at the next free place; the arriving road is usually arm 0.
     const Junction& AddJunction(const std::vector<Arm>& arms) {
@@ -146,7 +147,7 @@ protected:
 
     void Build() {
         layout = fixtures::WriteMapFolder(scene, dir.File("map"));
-        ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
+        ASSERT_EQ(engine.OpenFolder(dir.File("map")), 1);
         owner.SetMapEngine(&map);
         direction.SetOwner(&owner);
     }
@@ -157,8 +158,8 @@ protected:
     std::deque<Junction> junctions;  // stable references
     fixtures::ScratchDir dir;
     fixtures::MapLayout layout;
-    CSSCore core;
-    fixtures::CoreGuidanceMap map{core};
+    fixtures::TestMapEngine engine;
+    CEngineMap map{engine};
     CRouteBase owner;
     CTurnDirection direction;
 };

@@ -158,11 +158,13 @@ TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
             _exit(1);
         }
         IpcSetTrustedPeerUid(0);  // this client accepts the root service; the service must refuse it
+        // The service may refuse before or after the hello arrives, so whether the stranger's open
+        // succeeds is a race; what counts is that nothing it sends is served.
         CSendClient stranger;
-        int opened = stranger.Open(dir.c_str(), "gps");  // connects: the refusal comes after accept
+        stranger.Open(dir.c_str(), "gps");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         stranger.Send(Location('F', 666, IpcPeerCheckWord()).data());
-        _exit(opened == 1 ? 0 : 3);
+        _exit(0);
     }
     int status = -1;
     ASSERT_EQ(child, waitpid(child, &status, 0));
