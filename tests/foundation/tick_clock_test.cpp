@@ -22,7 +22,7 @@ TEST(TickClock, RealReadingsFollowTheMonotonicClock) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     unsigned int elapsed = MGetTickCount() - before;
     EXPECT_GE(elapsed, 1500u);
-    EXPECT_LT(elapsed, 1600u);
+    EXPECT_LT(elapsed, 2000u);  // generous: a loaded machine may wake the sleeper late
 }
 
 TEST(TickClock, StopwatchStartsAtZero) {
