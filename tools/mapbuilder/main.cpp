@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/keyword_trie_writer.h"
 #include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_builder_scene_text.h"
 #include "tests/fixtures/map_generator.h"
@@ -28,7 +29,8 @@ With --osm the map is imported from an OpenStreetMap extract (.osm.pbf, .osm, .o
 drivable roads, restrictions, points of interest, landuse and water, places. Map coordinates are
 non-negative micro-degrees: --offset moves the whole extract by DX,DY micro-degrees first (a
 longitude shift keeps every distance), as data west of Greenwich or south of the equator needs.
-The header is encrypted with the test keys.
+Keyword tries of the named points of interest and roads are written too. The header is
+encrypted with the test keys.
 
 )";
 
@@ -145,10 +147,18 @@ void PrintSummary(const std::string& folder, const fixtures::MapScene& scene,
                 scene.pois.size(), scene.roads.size(), scene.polygons.size(), layout.nodeCount);
 }
 
+// The keyword tries of the named points of interest and roads, so the folder can be searched.
+void WriteSearchTries(const Options& options, const fixtures::MapScene& scene,
+                      const fixtures::MapLayout& layout) {
+    fixtures::WriteKeywordTries(options.folder, options.prefix,
+                                fixtures::KeywordTriesFromScene(scene, layout));
+}
+
 // The extract's map with its turn restrictions.
 void WriteOsmMap(const Options& options) {
     const fixtures::OsmMap map = fixtures::ImportOsmFile(options.osmFile, options.osm);
     const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, options.folder, options.prefix);
+    WriteSearchTries(options, map.scene, layout);
     PrintSummary(options.folder, map.scene, layout);
     const fixtures::osm::RestrictionCounts& counts = map.restrictionCounts;
     std::printf(
@@ -162,7 +172,9 @@ void WriteSceneMap(const Options& options) {
                                                   : fixtures::ReadMapSceneFile(options.sceneFile);
     fixtures::MapWriteOptions write;
     write.prefix = options.prefix;
-    PrintSummary(options.folder, scene, fixtures::WriteMapFolder(scene, options.folder, write));
+    const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene, options.folder, write);
+    WriteSearchTries(options, scene, layout);
+    PrintSummary(options.folder, scene, layout);
 }
 
 }  // namespace
