@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/byte_order.h"
+#include "foundation/geometry_types.h"
 
 // An offset field that points nowhere (name, point pool or extra data).
 constexpr uint32_t kNoElemOffset = 0xFFFFFFFF;
@@ -16,6 +17,18 @@ struct tagSBndBox {
     int32_t right;
     int32_t bottom;
 };
+
+// The centre of a box, (min + max) >> 1 on each axis; the sums are formed wide so that no stored
+// box can overflow them.
+inline tagPOINT BoxCentre(const tagSBndBox& box) {
+    return {static_cast<int32_t>((int64_t{box.left} + box.right) >> 1),
+            static_cast<int32_t>((int64_t{box.top} + box.bottom) >> 1)};
+}
+
+// The one-way code of a line element header's attribute word (bits 10-12).
+inline uint8_t OneWayCode(uint16_t attributes) {
+    return static_cast<uint8_t>((attributes >> 10) & 0x7);
+}
 
 // One stored shape-point delta against the element's box centre, in units of the layer's
 // coordinate multiplier.

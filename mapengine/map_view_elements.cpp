@@ -263,7 +263,7 @@ int CMapBrowse::_cbfSLineRetrieve(tagSLineElemHdr* hdr) {
     SViewLineElement& line =
         StartShapeElement(m_lines[index], hdr->uid, hdr->box, hdr->city, hdr->town, hdr->layer, points);
     line.points = m_points.get() + m_elements.pointCount;
-    line.attributes[1] = (hdr->attributes >> 10) & 0x7;
+    line.attributes[1] = OneWayCode(hdr->attributes);
     line.attributes[2] = hdr->attributes & 0x1F;
     line.attributes[3] = (hdr->attributes >> 5) & 0x1F;
     if (m_word == 1) {
@@ -324,7 +324,7 @@ int CMapBrowse::DecodeShape(unsigned int category, const tagSBndBox& box, uint32
         return -1;
     }
     tagPOINT* out = m_points.get() + m_elements.pointCount;
-    const tagPOINT centre = BoxCentreOf(box);
+    const tagPOINT centre = BoxCentre(box);
     const uint32_t decoded = line ? m_core->GetPntFromib_Line(pointOffset, layer, count, &centre, out)
                                   : m_core->GetPntFromib_Poly(pointOffset, layer, count, &centre, out);
     return static_cast<int>(m_project ? ProjectInPlace(out, decoded) : decoded);
@@ -453,7 +453,7 @@ int CMapBrowse::AddRouteLine(const SRoutingResult& route, uint32_t road, const t
     SViewLineElement& line = StartShapeElement(m_routeLines[m_route.lineCount], hdr.uid, hdr.box, hdr.city,
                                                hdr.town, hdr.layer, placed);
     line.points = m_routePoints.get() + m_route.pointCount;
-    line.attributes[1] = (hdr.attributes >> 10) & 0x7;
+    line.attributes[1] = OneWayCode(hdr.attributes);
     line.attributes[2] = hdr.attributes & 0x1F;
     line.attributes[3] = (hdr.attributes >> 5) & 0x1F;
     SXtrData extra;

@@ -66,12 +66,6 @@ struct SViewLineElement {
     const unsigned short* subName;  // in the name pool, or an empty string
 };
 
-// The centre of a box: (min + max) >> 1 on each axis.
-inline tagPOINT BoxCentreOf(const tagSBndBox& box) {
-    return {static_cast<int32_t>((int64_t{box.left} + box.right) >> 1),
-            static_cast<int32_t>((int64_t{box.top} + box.bottom) >> 1)};
-}
-
 // What one view gathering leaves for the painters.
 struct SMapViewElements {
     SViewPoiElement* pois;

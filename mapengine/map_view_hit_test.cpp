@@ -31,7 +31,7 @@ void FillShapeHit(const SViewLineElement& element, unsigned int category, uint32
     out->city = element.city;
     out->town = element.town;
     out->uid = element.uid;
-    const tagPOINT centre = BoxCentreOf(element.box);
+    const tagPOINT centre = BoxCentre(element.box);
     out->x = centre.x;
     out->y = centre.y;
     out->elementIndex = index;

@@ -58,11 +58,6 @@ bool Full(const SFindPosQuery& q) {
     return q.count >= q.capacity;
 }
 
-tagPOINT BoxCentre(const tagSBndBox& box) {
-    const auto half = [](int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) >> 1); };
-    return {half(box.left, box.right), half(box.top, box.bottom)};
-}
-
 // A point of interest as a find result: category, id, name, layer, position (also as its box),
 // city and town, and the haversine distance from the centre.
 void BuildPoi(CSSCore& core, const tagSPoiElemHdr& hdr, const tagPOINT& centre, SGisObject* obj) {
@@ -196,7 +191,7 @@ int CFindPosAux_Line::_cbFindByPosition_SLine(tagSLineElemHdr* hdr, void* contex
     obj.box = hdr->box;
     obj.city = hdr->city;
     obj.town = hdr->town;
-    obj.attributes[1] = static_cast<uint8_t>(hdr->attributes >> 10 & 0x7);
+    obj.attributes[1] = OneWayCode(hdr->attributes);
     obj.attributes[2] = static_cast<uint8_t>(hdr->attributes & 0x1F);
     obj.attributes[3] = static_cast<uint8_t>(hdr->attributes >> 5 & 0x1F);
     obj.distance = static_cast<int32_t>(Get2PointDist(q.centre, centre) / kBoxPerMetre);

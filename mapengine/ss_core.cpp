@@ -30,12 +30,6 @@ bool IsCategory(unsigned int category) {
 
 }  // namespace
 
-tagPOINT CSSCore::BoxCentre(const tagSBndBox& box) {
-    // The sums are formed wide so that no stored box can overflow them.
-    return {static_cast<int32_t>((int64_t{box.left} + box.right) >> 1),
-            static_cast<int32_t>((int64_t{box.top} + box.bottom) >> 1)};
-}
-
 int CSSCore::Open(const char* folder, const char* prefix) {
     m_fileNames.setFolder(folder, prefix);
     for (int step = kStepHeader; step <= kStepTopology; ++step) {

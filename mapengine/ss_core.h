@@ -146,8 +146,6 @@ public:
 private:
     friend class CSSCoreAux;
 
-    // (min + max) >> 1 per axis.
-    static tagPOINT BoxCentre(const tagSBndBox& box);
     int OpenStep(int step);
     int OpenNameTables(int step);
     uint32_t LayerMultiplier(unsigned int category, uint32_t layer) const;

@@ -30,10 +30,6 @@ int32_t ClampToInt32(int64_t value) {
     return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(value, INT32_MIN), INT32_MAX));
 }
 
-uint8_t OneWayCode(uint16_t attributes) {
-    return (attributes >> 10) & 0x7;
-}
-
 bool AxisMeets(int32_t value, int32_t low, int32_t high) {
     return low <= value && value <= high;
 }

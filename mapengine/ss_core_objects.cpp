@@ -6,10 +6,6 @@
 
 namespace {
 
-uint8_t OneWayCode(uint16_t attributes) {
-    return (attributes >> 10) & 0x7;
-}
-
 // The fields every object takes from its header: category, id, layer and area; and its position.
 template <class Hdr>
 void FillPlacedFields(unsigned int category, const Hdr& hdr, const tagPOINT& position, SGisObject* obj) {
