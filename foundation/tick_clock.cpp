@@ -1,7 +1,7 @@
 #include "foundation/tick_clock.h"
 
-#include <atomic>
 #include <time.h>
+#include <atomic>
 
 namespace {
 
@@ -21,14 +21,26 @@ unsigned int MGetTickCount() {
     return source ? source() : MonotonicTicks();
 }
 
-void MSetTickSource(MTickSource source) { g_tick_source.store(source, std::memory_order_release); }
+void MSetTickSource(MTickSource source) {
+    g_tick_source.store(source, std::memory_order_release);
+}
 
-CTiming::CTiming() : m_start(0.0f) { reset(); }
+CTiming::CTiming() : m_start(0.0f) {
+    reset();
+}
 
-void CTiming::reset() { m_start = static_cast<float>(MGetTickCount()) * 0.001f; }
+void CTiming::reset() {
+    m_start = static_cast<float>(MGetTickCount()) * 0.001f;
+}
 
-float CTiming::sec() const { return static_cast<float>(MGetTickCount()) * 0.001f - m_start; }
+float CTiming::sec() const {
+    return static_cast<float>(MGetTickCount()) * 0.001f - m_start;
+}
 
-float CTiming::msec() const { return sec() * 1000.0f; }
+float CTiming::msec() const {
+    return sec() * 1000.0f;
+}
 
-float CTiming::usec() const { return sec() * 1000000.0f; }
+float CTiming::usec() const {
+    return sec() * 1000000.0f;
+}

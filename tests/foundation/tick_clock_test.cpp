@@ -8,7 +8,9 @@
 namespace {
 
 unsigned int g_fake_ticks = 0;
-unsigned int FakeTicks() { return g_fake_ticks; }
+unsigned int FakeTicks() {
+    return g_fake_ticks;
+}
 
 struct FakeClock {
     FakeClock() { MSetTickSource(FakeTicks); }

@@ -351,9 +351,15 @@ TEST_F(KeywordSearch, ComparesCityAndTownWithAllOnesAsAny) {
         int expected;
     };
     const Case cases[] = {
-        {3, 4, 3, 4, 1},    {3, 4, 3, 5, 0},    {kAny, kAny, 3, 5, 1}, {kAny, 5, 3, 5, 1}, {kAny, 4, 3, 5, 0},
-        {3, kAny, 3, 9, 1}, {3, kAny, 4, 3, 0}, {3, kAny, 0, 3, 1},  // with the header's switch at 0: a town
-                                                                     // given as a city of city 0
+        {3, 4, 3, 4, 1},
+        {3, 4, 3, 5, 0},
+        {kAny, kAny, 3, 5, 1},
+        {kAny, 5, 3, 5, 1},
+        {kAny, 4, 3, 5, 0},
+        {3, kAny, 3, 9, 1},
+        {3, kAny, 4, 3, 0},
+        {3, kAny, 0, 3, 1},  // with the header's switch at 0: a town
+                             // given as a city of city 0
         {3, 4, 0, 3, 0},
     };
     for (const Case& c : cases) {
