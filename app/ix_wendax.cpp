@@ -68,8 +68,10 @@ SConvertedFix MakeFix(const SLocationMessage& location) {
     fix.processed.x = location.longitude;
     fix.processed.y = location.latitude;
     fix.processed.speed = static_cast<unsigned short>(location.speed);
-    // Counter-clockwise from north, as road headings are.
-    fix.processed.heading = static_cast<unsigned short>((360 - static_cast<int64_t>(location.angle)) % 360);
+    // Counter-clockwise from north, as road headings are; any angle the service sends ends up in
+    // 0..359 (the remainder of a negative number is negative).
+    int64_t heading = (360 - static_cast<int64_t>(location.angle) % 360) % 360;
+    fix.processed.heading = static_cast<unsigned short>(heading < 0 ? heading + 360 : heading);
     fix.processed.status = status;
     fix.processed.accuracy = location.accuracy;
     fix.raw.status = status;

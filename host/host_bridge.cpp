@@ -95,6 +95,14 @@ void CallWithUtf8(const char* method, const char* text) {
     }
 }
 
+void CallWithUtf16(const char* method, const unsigned short* text) {
+    HostMethod host = FindBridgeMethod(method, kStringArg);
+    if (host) {
+        LocalRef arg(host.env, NewUtf16String(host.env, text));
+        host.Call(arg.get());
+    }
+}
+
 void CallWithUtf16AndMode(const char* method, const unsigned short* text, int mode) {
     HostMethod host = FindBridgeMethod(method, kStringIntArgs);
     if (host) {
@@ -170,10 +178,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return kJniVersion;
 }
 
-JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void* /*reserved*/) {
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {
     // The class reference and all state stay for the life of the process.
-    JNIEnv* env = nullptr;
-    vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
 }
 
 JavaVM* JNI_GetVM() {
@@ -203,11 +209,7 @@ void Ext_PlaySound(const char* path) {
 }
 
 void Ext_CallLorvexFind(const unsigned short* keyword) {
-    HostMethod host = FindBridgeMethod("CallLorvexFind", kStringArg);
-    if (host) {
-        LocalRef arg(host.env, NewUtf16String(host.env, keyword));
-        host.Call(arg.get());
-    }
+    CallWithUtf16("CallLorvexFind", keyword);
 }
 
 void Ext_ShowInput(const unsigned short* text, int mode) {

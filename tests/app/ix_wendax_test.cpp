@@ -153,7 +153,7 @@ TEST_F(UpdateGpsTest, UsedListSkipsUnusedSatellitesAndAFullTableGivesTwentyRecor
 TEST_F(UpdateGpsTest, HeadingIsCounterClockwiseFromNorth) {
     struct Case {
         int angle, heading;
-    } cases[] = {{0, 0}, {90, 270}, {180, 180}, {359, 1}, {360, 0}};
+    } cases[] = {{0, 0}, {90, 270}, {180, 180}, {359, 1}, {360, 0}, {450, 270}, {-90, 90}, {-720, 0}};
     for (const Case& c : cases) {
         ASSERT_TRUE(position.SendToReceiver(Location('A', c.angle)));
         g_obApp.UpdateGPS();
