@@ -9,6 +9,7 @@
 #include "mapengine/map_header.h"
 #include "mapengine/map_sub.h"
 #include "mapengine/position_search.h"
+#include "mapengine/route_link.h"
 #include "mapengine/route_search.h"
 #include "mapengine/ss_core.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr unsigned int kReportedCapacity = 100;
 constexpr uint32_t kAllOnes = 0xFFFFFFFF;
-constexpr uint32_t kNodeCoordinateMask = 0x0FFFFFFF;
 constexpr uint32_t kLinkRoadMask = 0xFFFFFF;
 // Crossing links of lower levels are not reported as crossroads.
 constexpr uint32_t kMinCrossingLevel = 3;
@@ -32,20 +32,6 @@ bool HasLayerList(const SLyrMskList* layers) {
 }
 bool HasAreaList(const SAdmList* areas) {
     return areas && areas->pairs && areas->count > 0;
-}
-
-// The keyword's length, or more than the searched limit when it is longer (or unterminated).
-unsigned int BoundedLength(const unsigned short* keyword) {
-    unsigned int length = 0;
-    while (length <= CSearch::kMaxKeywordUnits && keyword[length]) {
-        ++length;
-    }
-    return length;
-}
-
-tagPOINT NodePosition(const SNodeFRT& node) {
-    return {static_cast<int32_t>(node.xWord & kNodeCoordinateMask),
-            static_cast<int32_t>(node.yWord & kNodeCoordinateMask)};
 }
 
 // Sign-aware remainder by 2 (-1, 0 or 1).
@@ -150,10 +136,8 @@ int CFind::Find(SFindInParams* params, const SRoutingResult* route) {
     }
 }
 
+// The trie walk refuses keywords longer than it searches.
 int CFind::FindByKeyword(int trie, SResultSink& sink) {
-    if (BoundedLength(m_request.keyword) > CSearch::kMaxKeywordUnits) {
-        return 0;
-    }
     m_reported.Reset();
     m_active = &sink;
     CSearch& search = m_tries[trie];
@@ -283,7 +267,7 @@ void CFind::AddCrossings(const SGisObject& road, const SNodeFRT& node) {
         }
         SGisObject& slot = m_results.objects[m_results.count];
         if (m_core->HC_GetSGisObjByUID_SLine(crossing, &slot) && KeepsCrossing(slot)) {
-            const tagPOINT at = NodePosition(node);
+            const tagPOINT at = route_link::NodePosition(node);
             slot.x = at.x;
             slot.y = at.y;
             ++m_results.count;
@@ -337,7 +321,7 @@ std::vector<tagPOINT> CFind::RouteNodePositions(const SRoutingResult* route) {
     SNodeFRT node;
     for (int32_t i = 1; i < route->count; ++i) {
         if (m_core->GetNodePath().GetSNodeInfo_BySNodeID(route->records[i].node, &node)) {
-            positions.push_back(NodePosition(node));
+            positions.push_back(route_link::NodePosition(node));
         }
     }
     return positions;

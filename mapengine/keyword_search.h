@@ -103,6 +103,8 @@ public:
     // Every point of interest of the allowed layers within range of (x, y) goes to the position
     // callback until it answers 0; returns the number passed.
     int Find_Position_SPointCB(int32_t x, int32_t y, int32_t range, SLyrMskList* layers);
+    // The positions of the route's nodes after the first; none for a route of fewer than 2 steps.
+    std::vector<tagPOINT> RouteNodePositions(const SRoutingResult* route);
     void SetPositionResultCallback(PositionResultFn callback, void* context);
 
     // 1 when a result of the current request equals object byte for byte.
@@ -140,7 +142,6 @@ private:
     void AddCrossings(const SGisObject& road, const SNodeFRT& node);
     bool KeepsCrossing(const SGisObject& crossing) const;
     int FindByPosition(const SRoutingResult* route);
-    std::vector<tagPOINT> RouteNodePositions(const SRoutingResult* route);
 
     CSSCore* m_core = nullptr;
     SFindInParams m_request{};

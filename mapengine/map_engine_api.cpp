@@ -4,7 +4,6 @@
 #include "foundation/geometry.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/map_sub.h"
-#include "mapengine/route_link.h"
 
 namespace {
 
@@ -295,15 +294,8 @@ int CMapEngineAPI::FindPOIPos(const tagPOINT& point, int32_t range, SLyrMskList*
 
 int CMapEngineAPI::FindPOIAlongTheWay(const SRoutingResult* route, int32_t range, SLyrMskList* layers) {
     return Query(0, [&](IMapEngine& e) {
-        if (!route || !route->records || route->count < 2) {
-            return 0;
-        }
-        SNodeFRT node;
-        for (int32_t i = 1; i < route->count; ++i) {
-            if (e.GetCore().GetNodePath().GetSNodeInfo_BySNodeID(route->records[i].node, &node)) {
-                const tagPOINT at = route_link::NodePosition(node);
-                e.GetFind().Find_Position_SPointCB(at.x, at.y, range, layers);
-            }
+        for (const tagPOINT& at : e.GetFind().RouteNodePositions(route)) {
+            e.GetFind().Find_Position_SPointCB(at.x, at.y, range, layers);
         }
         return 0;
     });

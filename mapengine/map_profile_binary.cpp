@@ -1,7 +1,6 @@
 // The binary profile file: a 12-byte version text, the 64-byte UTF-16 title and the three
 // records, 73,528 bytes, every field little-endian and in record order, unused bytes included.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"
 #include "mapengine/map_profile.h"
+#include "mapengine/whole_file_writer.h"
 
 namespace {
 
@@ -258,23 +258,6 @@ bool HasVersionText(const unsigned char* bytes, long got) {
     return got >= static_cast<long>(kVersionBytes) && std::memcmp(bytes, kVersionText, kVersionBytes) == 0;
 }
 
-// Creates path with exactly bytes, through a temporary file renamed over it, so that path is
-// either the old file or the whole new one.
-bool ReplaceFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    const std::string temporary = path + ".tmp";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int CMMapProfile::LoadMPB(const unsigned short* path) {
@@ -314,7 +297,7 @@ int CMMapProfile::SaveMPB(const unsigned short* path, const unsigned short* titl
     for (MM6_PROFILE_SCALEOBJECT& profile : m_profiles) {
         Visit(writer, profile);
     }
-    if (!ReplaceFile(narrowPath, bytes)) {
+    if (!ReplaceWholeFile(narrowPath, bytes)) {
         return 0;
     }
     std::copy(newTitle, newTitle + kTitleUnits, m_title);

@@ -9,7 +9,9 @@
 #include "foundation/geometry.h"
 #include "foundation/mstring.h"
 #include "foundation/tick_clock.h"
+#include "mapengine/int32_clamp.h"
 #include "mapengine/map_sub.h"
+#include "mapengine/route_link.h"
 #include "mapengine/route_search.h"
 #include "mapengine/ss_core.h"
 
@@ -23,11 +25,6 @@ namespace {
 const unsigned short kEmptyName[1] = {0};
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr uint16_t kHasSecondName = 0x8000;
-constexpr uint32_t kNodeCoordinateMask = 0x0FFFFFFF;
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
-}
 
 // Centre ∓ half the size on both axes, integer halves.
 tagSBndBox ViewBox(const SMapViewParam& view) {
@@ -500,7 +497,6 @@ bool CMapBrowse::NodePosition(uint32_t node, tagPOINT* position) {
     if (!m_core->GetNodePath().GetSNodeInfo_BySNodeID(node, &record)) {
         return false;
     }
-    *position = {static_cast<int32_t>(record.xWord & kNodeCoordinateMask),
-                 static_cast<int32_t>(record.yWord & kNodeCoordinateMask)};
+    *position = route_link::NodePosition(record);
     return true;
 }

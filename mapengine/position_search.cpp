@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "foundation/geodesic.h"
 #include "foundation/geometry.h"
 #include "foundation/mstring.h"
+#include "mapengine/int32_clamp.h"
 #include "mapengine/keyword_search.h"
 #include "mapengine/lib_manager.h"
 #include "mapengine/map_sub.h"
@@ -20,11 +20,6 @@ constexpr uint32_t kMaxWalkLayers = 65536;
 constexpr uint32_t kMaxLayerAreaLayers = 256;
 // Micro-degrees per metre of the query box.
 constexpr int64_t kBoxPerMetre = 9;
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 tagSBndBox QueryBox(const SFindPosQuery& q) {
     const int64_t half = kBoxPerMetre * q.range;

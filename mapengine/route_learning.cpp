@@ -1,8 +1,6 @@
 // The route learning store and its file.
 #include "mapengine/route_learning.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"
 #include "mapengine/element_headers.h"
+#include "mapengine/whole_file_writer.h"
 
 namespace {
 
@@ -58,22 +57,6 @@ int ReadRecordBytes(const std::string& path, const unsigned short* identity,
     }
     std::fclose(file);
     return usable ? static_cast<int>(count) : -1;
-}
-
-// Writes bytes to path as a new file, flushed to the disk; false (the file removed) on any failure.
-bool WriteNewFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
-        std::remove(path.c_str());
-    }
-    return written;
 }
 
 }  // namespace
@@ -135,15 +118,7 @@ int CRtFuzzyLearning::SaveFLDB() {
         StoreLeU32(static_cast<uint32_t>(m_records[i].counter), &bytes);
     }
     // The old file is replaced only by a complete new one.
-    const std::string temporary = path + ".tmp";
-    if (!WriteNewFile(temporary, bytes)) {
-        return 0;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    return ReplaceWholeFile(path, bytes) ? 1 : 0;
 }
 
 int CRtFuzzyLearning::SearchFLDB(unsigned int pathId, int* index) const {

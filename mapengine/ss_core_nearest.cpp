@@ -5,6 +5,7 @@
 #include "foundation/geodesic.h"
 #include "foundation/geometry.h"
 #include "foundation/mstring.h"
+#include "mapengine/int32_clamp.h"
 #include "mapengine/ss_core.h"
 
 namespace {
@@ -24,10 +25,6 @@ int32_t TruncateToInt32(float value) {
         return value != value ? 0 : INT32_MIN;
     }
     return value >= 2147483648.0f ? INT32_MAX : static_cast<int32_t>(value);
-}
-
-int32_t ClampToInt32(int64_t value) {
-    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(value, INT32_MIN), INT32_MAX));
 }
 
 bool AxisMeets(int32_t value, int32_t low, int32_t high) {
