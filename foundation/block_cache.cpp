@@ -196,7 +196,7 @@ void MCacheDeleteBuckets(SCacheBuckets* buckets) {
 unsigned int MCacheRead(SCacheBuckets* buckets, CBlockSource& source, unsigned int size, unsigned int pos,
                         void* buf, unsigned int n, unsigned int& position) {
     std::lock_guard<std::recursive_mutex> lock(g_cacheMutex);
-    const unsigned int blockCount = (size >> kCacheBlockShift) + ((size % kCacheBlockBytes) != 0 ? 1 : 0);
+    const unsigned int blockCount = MCacheBlockCount(size);
     unsigned int index = pos >> kCacheBlockShift;
     if (!g_cache.records || index >= blockCount) {
         return 0;

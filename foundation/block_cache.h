@@ -8,6 +8,11 @@
 constexpr unsigned int kCacheBlockBytes = 4096;
 constexpr unsigned int kCacheBlockShift = 12;
 
+// Blocks a file of `size` bytes spans, the last one possibly short.
+constexpr unsigned int MCacheBlockCount(unsigned int size) {
+    return (size >> kCacheBlockShift) + (size % kCacheBlockBytes != 0 ? 1 : 0);
+}
+
 // Sets the cache up with (bytes - 12) / 4128 records, at least one; 10 MiB gives 2,540. 1 when
 // the cache is (or already was) set up, 0 when the records cannot be allocated.
 int MFileSystemInit(unsigned int bytes);

@@ -209,10 +209,9 @@ int CGFReadWrite::VCopyFile(FILE* dst, FILE* src, int n) {
     unsigned int left = n > 0 ? static_cast<unsigned int>(n) : 0;
     while (left > 0) {
         unsigned int block = left < kCopyBlock ? left : kCopyBlock;
-        if (std::fread(buffer, block, 1, src) != 1) {
+        if (std::fread(buffer, block, 1, src) != 1 || std::fwrite(buffer, block, 1, dst) != 1) {
             return 0;
         }
-        std::fwrite(buffer, block, 1, dst);
         left -= block;
     }
     return 1;

@@ -26,8 +26,8 @@ public:
     // Makes to an independent copy of from's bytes, replacing to atomically when it exists.
     static int CopyFile(const unsigned short* from, const unsigned short* to);
 
-    // Copy n bytes from src to dst in 4096-byte blocks; 1 when every read succeeded (also for
-    // n < 1), 0 at the first failed read.
+    // Copy n bytes from src to dst in 4096-byte blocks; 1 when every block was read and written
+    // (also for n < 1), 0 at the first failed read or write.
     static int ReadFile(FILE* dst, FILE* src, int n);
     static int VCopyFile(FILE* dst, FILE* src, int n);
 

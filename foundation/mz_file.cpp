@@ -57,10 +57,6 @@ bool StoredNameMatches(const unsigned short* stored, const unsigned short* path)
     return strcasecmp(storedNarrow, slash ? slash + 1 : pathNarrow) == 0;
 }
 
-std::uint32_t ChunksFor(std::uint32_t logicalSize) {
-    return (logicalSize >> kCacheBlockShift) + (logicalSize % kCacheBlockBytes != 0 ? 1 : 0);
-}
-
 // Produces decoded chunks for the cache: each chunk's stream is decoded from its start, the
 // decoder pulling the compressed bytes through the packed file.
 class CChunkBlocks : public CBlockSource, private CLzmaInput {
@@ -125,7 +121,7 @@ bool CMZFile::ReadHeader(const unsigned short* path) {
     // The count must match the logical size and its table must lie inside the file before
     // anything is allocated for it.
     const std::uint64_t tableEnd = std::uint64_t{m_packed.GetCurrentPos()} + std::uint64_t{chunkCount} * 4;
-    if (!in.ok() || !m_decoder->SetProperties(properties) || chunkCount != ChunksFor(m_size) ||
+    if (!in.ok() || !m_decoder->SetProperties(properties) || chunkCount != MCacheBlockCount(m_size) ||
         tableEnd > fileSize) {
         return false;
     }

@@ -154,6 +154,16 @@ TEST(GFReadWrite, CopiesInBlocksOf4096) {
     EXPECT_EQ(Bytes(10, 'r'), out.Contents());
 }
 
+TEST(GFReadWrite, CopyFailsWhenTheTargetTakesNoBytes) {
+    ScratchDir dir;
+    FILE* readOnly = std::fopen(dir.Write("target", "").c_str(), "rb");
+    ASSERT_NE(nullptr, readOnly);
+    MemoryStream in;
+    in.Reset(Bytes(10, 's'));
+    EXPECT_EQ(0, CGFReadWrite::VCopyFile(readOnly, in.get(), 10));
+    std::fclose(readOnly);
+}
+
 TEST(GFReadWrite, CopyFileMakesAnIndependentCopy) {
     ScratchDir dir;
     std::string from = dir.Write("from", "source bytes");
