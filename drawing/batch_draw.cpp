@@ -31,10 +31,12 @@ unsigned char g_batch_target_set = 0;
 namespace {
 
 // The drawing code addresses rows with the 32-bit globals, so the pixel block must fit them.
+// Divided rather than multiplied: stride × height of a large linked header passes int64_t.
 bool IsAddressable(const M_DIB* dib) {
     constexpr int64_t kMaxBytes = std::numeric_limits<int32_t>::max();
-    return MDibRowStride(MDibWidth(dib), MDibBitCount(dib)) * MDibHeight(dib) <= kMaxBytes &&
-           MDibMaskStride(MDibWidth(dib)) * MDibHeight(dib) <= kMaxBytes;
+    const int64_t rowsMax = kMaxBytes / MDibHeight(dib);  // MDibIsExist: height >= 1
+    return MDibRowStride(MDibWidth(dib), MDibBitCount(dib)) <= rowsMax &&
+           MDibMaskStride(MDibWidth(dib)) <= rowsMax;
 }
 
 void SetOpacityRows(unsigned char opacity) {

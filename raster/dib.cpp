@@ -13,8 +13,9 @@ constexpr uint32_t kBitFields = 3;       // biCompression of 16- and 32-bit imag
 constexpr int64_t kMaxImageBytes = std::numeric_limits<int32_t>::max();
 
 bool IsValidGeometry(int width, int height, int bitCount) {
+    // Divided rather than multiplied: stride × height of the largest sizes passes int64_t.
     return width >= 1 && height >= 1 && MDibIsAcceptedDepth(bitCount) &&
-           MDibRowStride(width, bitCount) * height <= kMaxImageBytes;
+           MDibRowStride(width, bitCount) <= kMaxImageBytes / height;
 }
 
 unsigned char* AllocateBytes(int64_t size, unsigned char fill) {

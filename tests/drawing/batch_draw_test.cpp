@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "drawing/batch_draw_slots.h"
@@ -86,6 +87,13 @@ TEST_F(BatchDrawTest, RefusedTargets) {
     EXPECT_EQ(MBeginBatchDraw(nullptr), 0);
     M_DIB empty{nullptr, 255, nullptr, nullptr};
     EXPECT_EQ(MBeginBatchDraw(&empty), 0);
+    // A linked header claiming more rows than 32-bit offsets reach is refused, not overflowed.
+    tagBITMAPINFO huge{m_dib.lpbi->bmiHeader};
+    huge.bmiHeader.biWidth = std::numeric_limits<int32_t>::max();
+    huge.bmiHeader.biHeight = std::numeric_limits<int32_t>::max();
+    huge.bmiHeader.biBitCount = 32;
+    M_DIB linked{&huge, 255, m_dib.lpBits, nullptr};
+    EXPECT_EQ(MBeginBatchDraw(&linked), 0);
     EXPECT_EQ(g_batch_draw_dib, &m_dib);
     EXPECT_EQ(g_begin_batch_draw, 1);
     // An existing surface of another depth ends the batch.

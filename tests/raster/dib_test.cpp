@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -101,8 +102,15 @@ struct BadGeometry {
 };
 
 TEST_F(DibTest, BadGeometryCreatesNothingAndEmptiesTheSurface) {
-    const BadGeometry cases[] = {{0, 4, 16}, {4, 0, 16}, {-3, 4, 24}, {4, -1, 8},
-                                 {4, 4, 3},  {4, 4, 0},  {4, 4, 64},  {100000, 100000, 24}};
+    const BadGeometry cases[] = {{0, 4, 16},
+                                 {4, 0, 16},
+                                 {-3, 4, 24},
+                                 {4, -1, 8},
+                                 {4, 4, 3},
+                                 {4, 4, 0},
+                                 {4, 4, 64},
+                                 {100000, 100000, 24},
+                                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 32}};
     for (const BadGeometry& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.bitCount);
         EXPECT_EQ(MDibCreateInfo(c.width, c.height, c.bitCount), nullptr);
