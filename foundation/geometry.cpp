@@ -192,5 +192,7 @@ float DistancePointLine_nosqrt(int px, int py, int ax, int ay, int bx, int by) {
 unsigned int Get2PointDist(const tagPOINT& a, const tagPOINT& b) {
     const double dx = static_cast<double>(a.x) - b.x;
     const double dy = static_cast<double>(a.y) - b.y;
-    return static_cast<unsigned int>(std::sqrt(dx * dx + dy * dy));
+    // Two points at the far ends of the 32-bit plane are further apart than an unsigned int holds.
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    return distance < 4294967295.0 ? static_cast<unsigned int>(distance) : 0xFFFFFFFFu;
 }

@@ -49,6 +49,7 @@ TEST_F(Geometry, PlanarDistances) {
     EXPECT_EQ(Get2PointDist({0, 0}, {3, 4}), 5u);
     EXPECT_EQ(Get2PointDist({121000000, 31000000}, {121000007, 31000000}), 7u);
     EXPECT_EQ(Get2PointDist({0, 0}, {2, 2}), 2u) << "2.83 truncated";
+    EXPECT_EQ(Get2PointDist({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}), 0xFFFFFFFFu) << "saturates";
 }
 
 TEST_F(Geometry, PointToSegment) {
