@@ -187,6 +187,22 @@ int CVoiceNavigation::GetVoicePath(int* step, uint32_t* dist) const {
     });
 }
 
+int CVoiceNavigation::GetNextNode(uint32_t road, const tagPOINT& p, tagPOINT* out) const {
+    unsigned short n = 0;
+    const tagPOINT* points =
+        m_map && road != kNoTopologyId ? m_map->GetSLineByID_StaticBuffer(road, &n) : nullptr;
+    if (!points || n < 2) {
+        return 0;
+    }
+    const bool fromFirst = points[0].x == p.x && points[0].y == p.y;
+    *out = points[fromFirst ? 1 : n - 2];
+    return 1;
+}
+
+int CVoiceNavigation::GetAngle(const tagPOINT& a, const tagPOINT& b) {
+    return GetRoundedAngleBy2Pnt(a, b);
+}
+
 uint32_t CVoiceNavigation::DistanceToStepEnd(const tagPOINT& pos, uint32_t road, int seg, int step) const {
     return GetDistanceNextCrossing(pos, road, NodePosition(StepNode(step)), seg, m_map);
 }

@@ -127,6 +127,12 @@ public:
     int GetTurnPath(int* step, uint32_t* dist) const;
     int GetVoicePath(int* step, uint32_t* dist) const;
 
+    // The shape point of road next to its end p (counted from whichever end p is); 1, or 0 when
+    // the road cannot be read or has fewer than two points.
+    int GetNextNode(uint32_t road, const tagPOINT& p, tagPOINT* out) const;
+    // The heading of the direction from b to a, rounded to the nearest degree; 0 when a = b.
+    static int GetAngle(const tagPOINT& a, const tagPOINT& b);
+
 private:
     template <class Qualifies>
     int WalkToRecord(int* step, uint32_t* dist, Qualifies qualifies) const;

@@ -90,8 +90,7 @@ void CRouteBase::ModifyRadio(const tagPOINT& ref, tagPOINT* p) const {
     p->y = static_cast<int32_t>(scaled < kLow ? kLow : (scaled > kHigh ? kHigh : scaled));
 }
 
-int CRouteBase::GetAngle(const tagPOINT& a, tagPOINT b) const {
-    ModifyRadio(a, &b);
+int GetRoundedAngleBy2Pnt(const tagPOINT& a, const tagPOINT& b) {
     // 64-bit differences and squares: points of any distance give their true heading.
     const int64_t dx = static_cast<int64_t>(a.x) - b.x;
     const int64_t dy = static_cast<int64_t>(a.y) - b.y;
@@ -99,6 +98,11 @@ int CRouteBase::GetAngle(const tagPOINT& a, tagPOINT b) const {
         return 0;
     }
     return HeadingOfQuadrant(dx, dy, static_cast<int>(MeridianAngle(dx, dy) + 0.5));
+}
+
+int CRouteBase::GetAngle(const tagPOINT& a, tagPOINT b) const {
+    ModifyRadio(a, &b);
+    return GetRoundedAngleBy2Pnt(a, b);
 }
 
 int CRouteBase::GetAngleS(const tagPOINT& a, tagPOINT b, tagPOINT c, tagPOINT d) const {

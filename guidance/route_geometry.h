@@ -32,6 +32,9 @@ public:
 // The heading of the direction from b to a, the angle truncated to a whole degree; defaultHeading
 // when a = b.
 int GetAngleBy2Pnt(int defaultHeading, const tagPOINT& a, const tagPOINT& b);
+// The heading of the direction from b to a in plain micro-degree units, computed in double
+// precision and rounded to the nearest degree; 0 when a = b.
+int GetRoundedAngleBy2Pnt(const tagPOINT& a, const tagPOINT& b);
 
 // The base of route control and of the turn-instruction generators: holds the map through which
 // road geometry is read, and the angle helpers that correct latitude offsets to square units.

@@ -405,3 +405,33 @@ TEST(NextTurnInfo, RoadExtraFollowsTheDirectionOfTravel) {
 }
 
 }  // namespace
+
+TEST(NextTurnInfo, NextNodeIsTheShapePointBesideEitherEnd) {
+    fixtures::FakeGuidanceMap map;
+    map.roads[7].points = {{0, 0}, {10, 0}, {20, 5}, {30, 5}};
+    map.roads[8].points = {{0, 0}};
+    CVoiceNavigation nav;
+    tagPOINT out{};
+    EXPECT_EQ(nav.GetNextNode(7, {0, 0}, &out), 0) << "no map";
+    nav.SetMapEngine(&map);
+    ASSERT_EQ(nav.GetNextNode(7, {0, 0}, &out), 1);
+    EXPECT_EQ(out.x, 10);
+    ASSERT_EQ(nav.GetNextNode(7, {30, 5}, &out), 1);
+    EXPECT_EQ(out.x, 20);
+    EXPECT_EQ(nav.GetNextNode(8, {0, 0}, &out), 0) << "a road of one point has no neighbour";
+    EXPECT_EQ(nav.GetNextNode(9, {0, 0}, &out), 0) << "an unknown road";
+}
+
+TEST(NextTurnInfo, AngleIsTheRoundedHeadingFromTheSecondPointToTheFirst) {
+    struct Case {
+        tagPOINT a;
+        int heading;
+    };
+    // Counter-clockwise from north: 90 west, 270 east; 30.96 degrees rounds to 31, 59.04 to 59.
+    const Case cases[] = {{{0, 10}, 0},   {{-10, 0}, 90},  {{0, -10}, 180}, {{10, 0}, 270},
+                          {{-3, 5}, 31},  {{-5, 3}, 59},   {{5, 3}, 301},   {{0, 0}, 0},
+                          {{-10, -10}, 135}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CVoiceNavigation::GetAngle(c.a, {0, 0}), c.heading) << c.a.x << "," << c.a.y;
+    }
+}
