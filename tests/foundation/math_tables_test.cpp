@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -77,10 +78,32 @@ TEST_F(MathTables, RandomSequenceReplaysAndSurvivesSecondInit) {
         word = static_cast<unsigned int>(nrand48(state));
     }
     MMathInit();
-    for (int call = 1; call <= 2048; ++call) {
-        ASSERT_EQ(MRand(), drawn[call % 2048]) << "call " << call;
+    // Earlier tests of this process may have drawn already: find where the sequence stands.
+    const unsigned int first = MRand();
+    const auto at = std::find(drawn.begin(), drawn.end(), first);
+    ASSERT_NE(at, drawn.end()) << "a second init must not rebuild the table";
+    const size_t start = static_cast<size_t>(at - drawn.begin());
+    for (size_t call = 1; call <= 2048; ++call) {
+        ASSERT_EQ(MRand(), drawn[(start + call) % 2048]) << "call " << call;
     }
-    EXPECT_EQ(MRand(), drawn[1]) << "the sequence repeats every 2048 calls";
+    EXPECT_EQ(MRand(), drawn[(start + 1) % 2048]) << "the sequence repeats every 2048 calls";
+}
+
+// Builds the tables from the seed and exits 0 when the first draw is lrand48's second word.
+[[noreturn]] void ExitWithFirstDrawCheck() {
+    srand48(kRandomSeed);
+    MMathInit();
+    unsigned short state[3] = {0x330E, static_cast<unsigned short>(kRandomSeed & 0xFFFF),
+                               static_cast<unsigned short>(kRandomSeed >> 16)};
+    nrand48(state);
+    const unsigned int second = static_cast<unsigned int>(nrand48(state));
+    std::exit(MRand() == second ? 0 : 1);
+}
+
+TEST(MathTablesFirstUse, TheFirstDrawReadsEntryOne) {
+    // In a process of its own (re-executed, so no table is built yet).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithFirstDrawCheck(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Interpolation, LinearRunsOnAndRepeats) {

@@ -241,17 +241,19 @@ TEST_F(ProcessCoreTest, ProcessThatMayNotRunIsDeletedWithoutItsStep) {
 }
 
 TEST_F(ProcessCoreTest, StepsMayDeleteOrMoveProcessesDuringThePass) {
-    CScriptedProcess* victim = nullptr;
+    // The killer's script may run after the test body (the session's clean-up), so it owns its
+    // target slot rather than pointing at a local of the body.
+    auto victim = std::make_shared<CScriptedProcess*>(nullptr);
     List("self-deleting", 3, [](CScriptedProcess& self) {
         g_ProcessCore.DeleteProcess(&self);
         return PROCESS_CONTINUE;
     });
-    List("killer", 3, [&victim](CScriptedProcess&) {
-        g_ProcessCore.DeleteProcess(victim);
-        victim = nullptr;
+    List("killer", 3, [victim](CScriptedProcess&) {
+        g_ProcessCore.DeleteProcess(*victim);
+        *victim = nullptr;
         return PROCESS_CONTINUE;
     });
-    victim = List("victim", 3);
+    *victim = List("victim", 3);
     List("mover", 3, [](CScriptedProcess& self) {
         if (self.GetPriority() == 3) {
             g_ProcessCore.ChangePriority(&self, 5, PROCESS_INSERT_BACK);

@@ -273,7 +273,9 @@ TEST(CxImageJpeg, CorruptStreamsFailWithoutDecoding) {
     const std::string::size_type frame = FindMarker(good, 0xC0);
     ASSERT_NE(std::string::npos, frame);
     // Frame header: marker, length, precision, height, width, component count.
-    auto frameField = [frame](size_t offset, std::initializer_list<unsigned char> value) {
+    // The bytes are held by value: an initializer_list would point at an array that dies with
+    // the call that made it.
+    auto frameField = [frame](size_t offset, std::vector<unsigned char> value) {
         return [frame, offset, value](std::string& b) {
             size_t at = frame + offset;
             for (unsigned char v : value) {

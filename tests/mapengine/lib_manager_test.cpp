@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <cstring>
-#include <regex>
 #include <string>
 
 #include "mapengine/file_footer.h"
@@ -91,7 +91,13 @@ TEST(LibManagerTest, BoxesOverlapWithTheirEdges) {
 
 TEST(LibManagerTest, TimeStampHasMonthDayAndMilliseconds) {
     const std::string stamp = CLibManager::LocalTimeStr();
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\(\d\d/\d\d\) \d\d:\d\d:\d\d\.\d{4})"))) << stamp;
+    // "(MM/DD) hh:mm:ss.ffff": '9' stands for a digit, every other character for itself.
+    const std::string shape = "(99/99) 99:99:99.9999";
+    ASSERT_EQ(stamp.size(), shape.size()) << stamp;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        EXPECT_TRUE(shape[i] == '9' ? std::isdigit(static_cast<unsigned char>(stamp[i])) != 0 : stamp[i] == shape[i])
+            << stamp << " at " << i;
+    }
     const time_t now = time(nullptr);
     tm local = {};
     localtime_r(&now, &local);
