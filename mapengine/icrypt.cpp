@@ -54,20 +54,35 @@ constexpr std::array<uint8_t, 256> BuildInverseSBox() {
 
 constexpr std::array<uint8_t, 256> kInverseSBox = BuildInverseSBox();
 
-// The column (0E·b, 09·b, 0D·b, 0B·b) of the inverse mix-column, big-endian, rotated right by
-// 8 × rotation bits.
-constexpr uint32_t InverseMixWord(uint8_t b, unsigned int rotation) {
-    const uint32_t word = (uint32_t{kField.Mul(b, 0x0E)} << 24) | (uint32_t{kField.Mul(b, 0x09)} << 16) |
-                          (uint32_t{kField.Mul(b, 0x0D)} << 8) | kField.Mul(b, 0x0B);
+constexpr std::array<uint8_t, 256> BuildIdentity() {
+    std::array<uint8_t, 256> identity{};
+    for (unsigned int x = 0; x < 256; ++x) {
+        identity[x] = static_cast<uint8_t>(x);
+    }
+    return identity;
+}
+
+constexpr std::array<uint8_t, 256> kIdentity = BuildIdentity();
+
+// The coefficients of row 0 to row 3 that a byte of row 0 contributes to its column.
+using ColumnCoefficients = std::array<uint8_t, 4>;
+constexpr ColumnCoefficients kMixColumn = {0x02, 0x01, 0x01, 0x03};
+constexpr ColumnCoefficients kInverseMixColumn = {0x0E, 0x09, 0x0D, 0x0B};
+
+// The column (c0·b, c1·b, c2·b, c3·b), big-endian, rotated right by 8 × rotation bits.
+constexpr uint32_t ColumnWord(uint8_t b, const ColumnCoefficients& c, unsigned int rotation) {
+    const uint32_t word = (uint32_t{kField.Mul(b, c[0])} << 24) | (uint32_t{kField.Mul(b, c[1])} << 16) |
+                          (uint32_t{kField.Mul(b, c[2])} << 8) | kField.Mul(b, c[3]);
     const unsigned int bits = 8 * rotation;
     return bits ? (word >> bits) | (word << (32 - bits)) : word;
 }
 
-constexpr std::array<uint32_t, 256> BuildInverseMixTable(unsigned int rotation, bool throughInverseSBox) {
+// The column words of every byte after its substitution through box.
+constexpr std::array<uint32_t, 256> BuildRoundTable(const ColumnCoefficients& c, unsigned int rotation,
+                                                    const std::array<uint8_t, 256>& box) {
     std::array<uint32_t, 256> table{};
     for (unsigned int x = 0; x < 256; ++x) {
-        const uint8_t b = throughInverseSBox ? kInverseSBox[x] : static_cast<uint8_t>(x);
-        table[x] = InverseMixWord(b, rotation);
+        table[x] = ColumnWord(box[x], c, rotation);
     }
     return table;
 }
@@ -87,16 +102,22 @@ constexpr std::array<uint8_t, 30> BuildRoundConstants() {
 // Every initialiser is a constant expression, so the tables are filled before any code runs.
 const std::array<uint8_t, 256> ICrypt::sm_S = kSBox;
 const std::array<uint8_t, 256> ICrypt::sm_Si = kInverseSBox;
-const std::array<uint32_t, 256> ICrypt::sm_T5 = BuildInverseMixTable(0, true);
-const std::array<uint32_t, 256> ICrypt::sm_T6 = BuildInverseMixTable(1, true);
-const std::array<uint32_t, 256> ICrypt::sm_T7 = BuildInverseMixTable(2, true);
-const std::array<uint32_t, 256> ICrypt::sm_T8 = BuildInverseMixTable(3, true);
-const std::array<uint32_t, 256> ICrypt::sm_U1 = BuildInverseMixTable(0, false);
-const std::array<uint32_t, 256> ICrypt::sm_U2 = BuildInverseMixTable(1, false);
-const std::array<uint32_t, 256> ICrypt::sm_U3 = BuildInverseMixTable(2, false);
-const std::array<uint32_t, 256> ICrypt::sm_U4 = BuildInverseMixTable(3, false);
+const std::array<uint32_t, 256> ICrypt::sm_T1 = BuildRoundTable(kMixColumn, 0, kSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T2 = BuildRoundTable(kMixColumn, 1, kSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T3 = BuildRoundTable(kMixColumn, 2, kSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T4 = BuildRoundTable(kMixColumn, 3, kSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T5 = BuildRoundTable(kInverseMixColumn, 0, kInverseSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T6 = BuildRoundTable(kInverseMixColumn, 1, kInverseSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T7 = BuildRoundTable(kInverseMixColumn, 2, kInverseSBox);
+const std::array<uint32_t, 256> ICrypt::sm_T8 = BuildRoundTable(kInverseMixColumn, 3, kInverseSBox);
+const std::array<uint32_t, 256> ICrypt::sm_U1 = BuildRoundTable(kInverseMixColumn, 0, kIdentity);
+const std::array<uint32_t, 256> ICrypt::sm_U2 = BuildRoundTable(kInverseMixColumn, 1, kIdentity);
+const std::array<uint32_t, 256> ICrypt::sm_U3 = BuildRoundTable(kInverseMixColumn, 2, kIdentity);
+const std::array<uint32_t, 256> ICrypt::sm_U4 = BuildRoundTable(kInverseMixColumn, 3, kIdentity);
 const std::array<uint8_t, 30> ICrypt::sm_rcon = BuildRoundConstants();
 const std::array<std::array<uint8_t, 4>, 3> ICrypt::sm_shifts = {{{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 3, 4}}};
+const std::array<uint8_t, 256> ICrypt::sm_alog = kField.alog;
+const std::array<uint8_t, 256> ICrypt::sm_log = kField.log;
 
 void ICrypt::DefEncryptBlock(const unsigned char*, unsigned char*) {}
 void ICrypt::EncryptBlock(const unsigned char*, unsigned char*) {}

@@ -38,19 +38,23 @@ Bytes RandomBytes(std::size_t n, unsigned int seed) {
     return out;
 }
 
-// AES-128-CBC encryption without padding through OpenSSL.
-Bytes OpenSslCbcEncrypt(const Bytes& key, const Bytes& iv, const Bytes& plain) {
+// Encryption without padding through OpenSSL.
+Bytes OpenSslEncrypt(const EVP_CIPHER* cipher, const Bytes& key, const Bytes& iv, const Bytes& plain) {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     Bytes out(plain.size() + 16);
     int written = 0;
     int tail = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key.data(), iv.data());
+    EVP_EncryptInit_ex(ctx, cipher, nullptr, key.data(), iv.empty() ? nullptr : iv.data());
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     EVP_EncryptUpdate(ctx, out.data(), &written, plain.data(), static_cast<int>(plain.size()));
     EVP_EncryptFinal_ex(ctx, out.data() + written, &tail);
     EVP_CIPHER_CTX_free(ctx);
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
+}
+
+Bytes OpenSslCbcEncrypt(const Bytes& key, const Bytes& iv, const Bytes& plain) {
+    return OpenSslEncrypt(EVP_aes_128_cbc(), key, iv, plain);
 }
 
 // A textbook byte-by-byte Rijndael encryptor for any key and block length, as an independent
@@ -176,7 +180,7 @@ struct Keyed {
     CRijndael crypt;
 };
 
-TEST_F(RijndaelTest, DecryptsTheStandardBlockVectorsOfEveryKeyLength) {
+TEST_F(RijndaelTest, TheStandardBlockVectorsOfEveryKeyLengthRunBothWays) {
     const Bytes plain = FromHex("00112233445566778899aabbccddeeff");
     struct Case {
         unsigned int keyBytes;
@@ -193,6 +197,8 @@ TEST_F(RijndaelTest, DecryptsTheStandardBlockVectorsOfEveryKeyLength) {
         Bytes out(16);
         ASSERT_EQ(1, keyed.crypt.Decrypt(cipher.data(), out.data(), 16, 0));
         EXPECT_EQ(plain, out);
+        ASSERT_EQ(1, keyed.crypt.Encrypt(plain.data(), out.data(), 16, 0));
+        EXPECT_EQ(cipher, out);
     }
 }
 
@@ -219,6 +225,122 @@ TEST_F(RijndaelTest, DecryptsTheStandardCbcVectorsAcrossCalls) {
             1, stepwise.crypt.Decrypt(cipher.data() + offset, pieces.data() + offset, 16, ICrypt::kModeCbc));
     }
     EXPECT_EQ(plain, pieces);
+}
+
+// The CBC and CFB128 examples of NIST SP 800-38A (F.2, F.3.13 to F.3.18), run whole and in
+// pieces: the chain carries the stream from one call to the next in both directions.
+TEST_F(RijndaelTest, TheStandardCbcAndCfbVectorsRunBothWaysAcrossCalls) {
+    const Bytes iv = FromHex("000102030405060708090a0b0c0d0e0f");
+    const Bytes plain = FromHex(
+        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    const char* const key128 = "2b7e151628aed2a6abf7158809cf4f3c";
+    const char* const key192 = "8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b";
+    const char* const key256 = "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4";
+    struct Case {
+        const char* name;
+        int mode;
+        const char* key;
+        const char* cipher;
+    } cases[] = {
+        {"CBC-AES128", ICrypt::kModeCbc, key128,
+         "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+         "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7"},
+        {"CBC-AES192", ICrypt::kModeCbc, key192,
+         "4f021db243bc633d7178183a9fa071e8b4d9ada9ad7dedf4e5e738763f69145a"
+         "571b242012fb7ae07fa9baac3df102e008b0e27988598881d920a9e64f5615cd"},
+        {"CBC-AES256", ICrypt::kModeCbc, key256,
+         "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+         "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b"},
+        {"CFB128-AES128", ICrypt::kModeCfb, key128,
+         "3b3fd92eb72dad20333449f8e83cfb4ac8a64537a0b3a93fcde3cdad9f1ce58b"
+         "26751f67a3cbb140b1808cf187a4f4dfc04b05357c5d1c0eeac4c66f9ff7f2e6"},
+        {"CFB128-AES192", ICrypt::kModeCfb, key192,
+         "cdc80d6fddf18cab34c25909c99a417467ce7f7f81173621961a2b70171d3d7a"
+         "2e1e8a1dd59b88b1c8e60fed1efac4c9c05f9f9ca9834fa042ae8fba584b09ff"},
+        {"CFB128-AES256", ICrypt::kModeCfb, key256,
+         "dc7e84bfda79164b7ecd8486985d386039ffed143b28b1c832113c6331e5407b"
+         "df10132415e54b92a13ed0a8267ae2f975a385741ab9cef82031623d55b1e471"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes key = FromHex(c.key);
+        const Bytes cipher = FromHex(c.cipher);
+        for (unsigned int piece : {64u, 32u, 16u}) {
+            SCOPED_TRACE(piece);
+            Keyed encryptor(key, 16, iv);
+            Keyed decryptor(key, 16, iv);
+            Bytes encrypted(64);
+            Bytes decrypted(64);
+            for (unsigned int offset = 0; offset < 64; offset += piece) {
+                ASSERT_EQ(1, encryptor.crypt.Encrypt(plain.data() + offset, encrypted.data() + offset, piece,
+                                                     c.mode));
+                ASSERT_EQ(1, decryptor.crypt.Decrypt(cipher.data() + offset, decrypted.data() + offset, piece,
+                                                     c.mode));
+            }
+            EXPECT_EQ(cipher, encrypted);
+            EXPECT_EQ(plain, decrypted);
+        }
+    }
+}
+
+// OpenSSL's AES in ECB, CBC and CFB128 over a long stream, for every AES key length.
+TEST_F(RijndaelTest, AgreesWithOpenSslInEveryModeAndKeyLength) {
+    struct Case {
+        unsigned int keyBytes;
+        int mode;
+        const EVP_CIPHER* cipher;
+    } cases[] = {
+        {16, 0, EVP_aes_128_ecb()},
+        {24, 0, EVP_aes_192_ecb()},
+        {32, 0, EVP_aes_256_ecb()},
+        {16, ICrypt::kModeCbc, EVP_aes_128_cbc()},
+        {24, ICrypt::kModeCbc, EVP_aes_192_cbc()},
+        {32, ICrypt::kModeCbc, EVP_aes_256_cbc()},
+        {16, ICrypt::kModeCfb, EVP_aes_128_cfb128()},
+        {24, ICrypt::kModeCfb, EVP_aes_192_cfb128()},
+        {32, ICrypt::kModeCfb, EVP_aes_256_cfb128()},
+    };
+    const Bytes plain = RandomBytes(4096, 11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keyBytes) + " mode " + std::to_string(c.mode));
+        const Bytes key = RandomBytes(c.keyBytes, 12 + c.keyBytes);
+        const Bytes chain = RandomBytes(16, 13);
+        const Bytes expected = OpenSslEncrypt(c.cipher, key, c.mode == 0 ? Bytes() : chain, plain);
+        const unsigned int n = static_cast<unsigned int>(plain.size());
+
+        Keyed encryptor(key, 16, chain);
+        Bytes out(plain.size());
+        ASSERT_EQ(1, encryptor.crypt.Encrypt(plain.data(), out.data(), n, c.mode));
+        EXPECT_EQ(expected, out);
+
+        Keyed decryptor(key, 16, chain);
+        ASSERT_EQ(1, decryptor.crypt.Decrypt(expected.data(), out.data(), n, c.mode));
+        EXPECT_EQ(plain, out);
+    }
+}
+
+// Every key and block length in every mode: what is encrypted in place decrypts in place again.
+TEST_F(RijndaelTest, EncryptThenDecryptGivesThePlainTextBack) {
+    for (unsigned int blockBytes : {16u, 24u, 32u}) {
+        for (unsigned int keyBytes : {16u, 24u, 32u}) {
+            for (int mode : {0, ICrypt::kModeCbc, ICrypt::kModeCfb}) {
+                SCOPED_TRACE(std::to_string(blockBytes) + "/" + std::to_string(keyBytes) + " mode " +
+                             std::to_string(mode));
+                const Bytes key = RandomBytes(keyBytes, 20 + keyBytes);
+                const Bytes chain = RandomBytes(blockBytes, 21 + blockBytes);
+                const Bytes plain = RandomBytes(4 * blockBytes, 22 + blockBytes * keyBytes);
+                const unsigned int n = static_cast<unsigned int>(plain.size());
+                Bytes data = plain;
+                Keyed encryptor(key, blockBytes, chain);
+                ASSERT_EQ(1, encryptor.crypt.Encrypt(data.data(), data.data(), n, mode));
+                EXPECT_NE(plain, data);
+                Keyed decryptor(key, blockBytes, chain);
+                ASSERT_EQ(1, decryptor.crypt.Decrypt(data.data(), data.data(), n, mode));
+                EXPECT_EQ(plain, data);
+            }
+        }
+    }
 }
 
 TEST_F(RijndaelTest, KeySettingsSelectTheMapKeyOrTheSecondKey) {
@@ -249,7 +371,7 @@ TEST_F(RijndaelTest, InPlaceCbcDecryptionChainsOnTheCiphertext) {
     EXPECT_EQ(plain, data);
 }
 
-TEST_F(RijndaelTest, LongBlocksDecryptWhatTheReferenceEncrypts) {
+TEST_F(RijndaelTest, LongBlocksMatchTheReferenceBothWays) {
     for (unsigned int blockBytes : {16u, 24u, 32u}) {
         for (unsigned int keyBytes : {16u, 24u, 32u}) {
             SCOPED_TRACE(std::to_string(blockBytes) + "/" + std::to_string(keyBytes));
@@ -260,6 +382,8 @@ TEST_F(RijndaelTest, LongBlocksDecryptWhatTheReferenceEncrypts) {
             Bytes out(blockBytes);
             keyed.crypt.DecryptBlock(cipher.data(), out.data());
             EXPECT_EQ(plain, out);
+            keyed.crypt.EncryptBlock(plain.data(), out.data());
+            EXPECT_EQ(cipher, out);
         }
     }
     // The reference agrees with the standard vector.
@@ -267,7 +391,7 @@ TEST_F(RijndaelTest, LongBlocksDecryptWhatTheReferenceEncrypts) {
               ReferenceRijndael(Counting(16), 16).Encrypt(FromHex("00112233445566778899aabbccddeeff")));
 }
 
-TEST_F(RijndaelTest, RefusesLengthsAndModesItCannotServe) {
+TEST_F(RijndaelTest, RefusesLengthsItCannotServeInBothDirections) {
     const Bytes key = Counting(16);
     const Bytes in = RandomBytes(48, 8);
     Keyed keyed(key);
@@ -278,16 +402,18 @@ TEST_F(RijndaelTest, RefusesLengthsAndModesItCannotServe) {
     } cases[] = {
         {48, ICrypt::kModeCbc, 1},  // three whole blocks
         {40, ICrypt::kModeCbc, 0},  // not a multiple of the block
-        {0, ICrypt::kModeCbc, 0},
-        {32, ICrypt::kModeCfb, 0},  // needs the encryption direction
-        {32, 7, 1},                 // any other mode is ECB
+        {0, ICrypt::kModeCbc, 0},  {32, ICrypt::kModeCfb, 1},
+        {24, ICrypt::kModeCfb, 0}, {32, 7, 1},  // any other mode is ECB
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.n);
-        Bytes out(48, 0xEE);
-        EXPECT_EQ(c.expected, keyed.crypt.Decrypt(in.data(), out.data(), c.n, c.mode));
-        if (c.expected == 0) {
-            EXPECT_EQ(Bytes(48, 0xEE), out);
+        for (bool encrypting : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.n) + (encrypting ? " encrypting" : " decrypting"));
+            Bytes out(48, 0xEE);
+            EXPECT_EQ(c.expected, encrypting ? keyed.crypt.Encrypt(in.data(), out.data(), c.n, c.mode)
+                                             : keyed.crypt.Decrypt(in.data(), out.data(), c.n, c.mode));
+            if (c.expected == 0) {
+                EXPECT_EQ(Bytes(48, 0xEE), out);
+            }
         }
     }
 
@@ -297,12 +423,15 @@ TEST_F(RijndaelTest, RefusesLengthsAndModesItCannotServe) {
     EXPECT_EQ(0, bad.IsKeyReady());
 }
 
-TEST_F(RijndaelTest, WithoutKeySettingsNothingDecrypts) {
+TEST_F(RijndaelTest, WithoutKeySettingsNothingIsEncryptedOrDecrypted) {
     CRijndael crypt(false);
     EXPECT_EQ(0, crypt.IsKeyReady());
     const Bytes in = RandomBytes(32, 9);
     Bytes out(32, 0);
     EXPECT_EQ(0, crypt.Decrypt(in.data(), out.data(), 32, ICrypt::kModeCbc));
+    EXPECT_EQ(0, crypt.Encrypt(in.data(), out.data(), 32, ICrypt::kModeCfb));
+    crypt.EncryptBlock(in.data(), out.data());
+    crypt.DecryptBlock(in.data(), out.data());
     EXPECT_EQ(Bytes(32, 0), out);
 }
 
