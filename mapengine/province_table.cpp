@@ -4,21 +4,18 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstring>
 #include <vector>
 
 #include "foundation/file_path.h"
 #include "foundation/gfile.h"
-#include "foundation/text_convert.h"
-#include "mapengine/map_filename.h"
 
 namespace {
 
 constexpr uint8_t kAllAllowed = 0xFF;
 
-SProvinceMask MakeAllAllowed() {
-    SProvinceMask mask;
-    std::memset(mask.bytes, kAllAllowed, sizeof mask.bytes);
+CProvinceMask MakeAllAllowed() {
+    CProvinceMask mask;
+    mask.Fill(kAllAllowed);
     return mask;
 }
 
@@ -58,20 +55,16 @@ unsigned char ParseByte(const char* begin, const char* end) {
 
 }  // namespace
 
-int SProvinceMask::IsAllowed(unsigned int province) const {
-    if (province >= kProvinces) {
-        return 0;
-    }
-    const unsigned int bit = kProvinces - 1 - province;
-    return (bytes[bit / 8] >> (bit % 8)) & 1;
-}
-
 CProvinceTable::CProvinceTable() {
-    std::memset(m_entries, kAllAllowed, sizeof m_entries);
+    for (auto& row : m_entries) {
+        for (CProvinceMask& entry : row) {
+            entry.Fill(kAllAllowed);
+        }
+    }
 }
 
-const SProvinceMask& CProvinceTable::AllAllowed() {
-    static const SProvinceMask mask = MakeAllAllowed();
+const CProvinceMask& CProvinceTable::AllAllowed() {
+    static const CProvinceMask mask = MakeAllAllowed();
     return mask;
 }
 
@@ -79,7 +72,7 @@ bool CProvinceTable::HoldsPair(unsigned char a, unsigned char b) {
     return a != b && std::min(a, b) < kRows && std::max(a, b) < kColumns;
 }
 
-const SProvinceMask& CProvinceTable::Entry(unsigned char a, unsigned char b) const {
+const CProvinceMask& CProvinceTable::Entry(unsigned char a, unsigned char b) const {
     return HoldsPair(a, b) ? m_entries[std::min(a, b)][std::max(a, b)] : AllAllowed();
 }
 
@@ -108,30 +101,17 @@ void CProvinceTable::ApplyLine(const char* begin, const char* end) {
     if (row >= kRows || column >= kColumns) {
         return;  // no such entry
     }
-    SProvinceMask& entry = m_entries[row][column];
-    std::memset(entry.bytes, 0, SProvinceMask::kBytes - 1);
+    CProvinceMask& entry = m_entries[row][column];
+    entry.ClearMembers();
     unsigned int province = 0;
-    for (const char* c = secondTab < end ? secondTab + 1 : end;
-         c < end && province < SProvinceMask::kProvinces; ++c) {
+    for (const char* c = secondTab < end ? secondTab + 1 : end; c < end && province < CProvinceMask::kMembers;
+         ++c) {
         if (!std::isdigit(static_cast<unsigned char>(*c))) {
             continue;
         }
         if (*c != '0') {
-            const unsigned int bit = SProvinceMask::kProvinces - 1 - province;
-            entry.bytes[bit / 8] |= static_cast<uint8_t>(1u << (bit % 8));
+            entry.Set(province);
         }
         ++province;
     }
-}
-
-const SProvinceMask& MGetRoutingProvinceMask(CMapFilename& names, unsigned char a, unsigned char b) {
-    if (!CProvinceTable::HoldsPair(a, b)) {
-        return CProvinceTable::AllAllowed();
-    }
-    static const CProvinceTable table = [&names] {
-        CProvinceTable loaded;
-        loaded.Load(names.getFilename(Ext_Text("SSC.rpb")));
-        return loaded;
-    }();
-    return table.Entry(a, b);
 }

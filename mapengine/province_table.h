@@ -8,19 +8,11 @@
 // not allowed; other characters are ignored).
 #include <cstdint>
 
-class CMapFilename;
+#include "mapengine/bit_set.h"
 
-// One stored mask: bit k (bit k % 8 of byte k / 8) allows province 63 - k. The ninth byte is not
-// part of the mask and is always 0xFF.
-struct SProvinceMask {
-    static constexpr unsigned int kBytes = 9;
-    static constexpr unsigned int kProvinces = 64;
-
-    uint8_t bytes[kBytes];
-
-    // 1 when province (0 .. 63) may be passed; 0 for a province of 64 or more.
-    int IsAllowed(unsigned int province) const;
-};
+// One stored mask: member p allows province p (0 .. 63) and is stored as bit 63 - p. The ninth
+// byte is not part of the mask and is always 0xFF.
+using CProvinceMask = CBitSet<64u, true>;
 
 class CProvinceTable {
 public:
@@ -36,20 +28,16 @@ public:
     void Load(const unsigned short* path);
 
     // The mask for the pair (in either order); AllAllowed for a pair without an entry.
-    const SProvinceMask& Entry(unsigned char a, unsigned char b) const;
+    const CProvinceMask& Entry(unsigned char a, unsigned char b) const;
 
     // Whether the pair has an entry of its own: a differs from b, the smaller is below 32 and the
     // larger below 64.
     static bool HoldsPair(unsigned char a, unsigned char b);
     // The mask that allows every province.
-    static const SProvinceMask& AllAllowed();
+    static const CProvinceMask& AllAllowed();
 
 private:
     void ApplyLine(const char* begin, const char* end);
 
-    SProvinceMask m_entries[kRows][kColumns];
+    CProvinceMask m_entries[kRows][kColumns];
 };
-
-// The route search's mask for a pair of provinces. The table is read once, from the map that
-// names is set to, at the first pair that the table holds, and kept until the process ends.
-const SProvinceMask& MGetRoutingProvinceMask(CMapFilename& names, unsigned char a, unsigned char b);

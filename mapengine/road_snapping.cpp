@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "foundation/math_tables.h"
 #include "mapengine/cord_trans.h"
@@ -21,16 +22,30 @@ bool WithinAhead(int64_t d) {
 
 int CNavi::Open(CSSCore* core) {
     m_core = core;
+    ResetParam();
     return 1;
 }
 
 void CNavi::Close() {
     m_core = nullptr;
+    ResetParam();
+}
+
+void CNavi::ResetParam() {
+    m_lastRoad = kNoTopologyId;
+    m_lastPoints[0] = m_lastPoints[1] = {0, 0};
+    m_matches = 0;
+    m_repeat = 0;
+    std::fill(std::begin(m_name), std::end(m_name), 0);
+}
+
+float CNavi::EarthRatioAt(const tagPOINT& p) {
+    static const CCordTrans transform;
+    return transform.GetEarthRatio(p);
 }
 
 void CNavi::ModifyEarthRatio(tagPOINT ref, tagPOINT* p) {
-    static const CCordTrans transform;
-    const double ratio = transform.GetEarthRatio(ref);
+    const double ratio = EarthRatioAt(ref);
     const double scaled = std::trunc((static_cast<double>(p->y) - ref.y) * ratio) + ref.y;
     if (std::isnan(scaled)) {
         return;  // no ratio at the poles

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "mapengine/rt_page.h"
 #include "mapengine/turn_restriction.h"
 
 class CRouteRecords {
 public:
     static constexpr uint32_t kCapacity = 0x30000;
-    static constexpr uint32_t kPageNodes = 1024;
     // Set in a record's predecessor word when the node was reached through a shortcut.
     static constexpr uint32_t kShortcutBit = 1u << 31;
 
@@ -31,8 +31,8 @@ public:
 
     // The node's record; null when it has none.
     SRtNodeRecord* Find(uint32_t node) const;
-    // The node's record, handed out now when it has none; null when the table is full or the
-    // node lies outside the network.
+    // The node's record, handed out now when it has none; null when the table is full, the node
+    // lies outside the network or the map's page table cannot be allocated.
     SRtNodeRecord* Take(uint32_t node);
 
     uint32_t Used() const { return m_used; }
@@ -40,16 +40,7 @@ public:
 private:
     static constexpr uint32_t kNone = 0xFFFFFFFF;
 
-    // The slot of the node's record index; null when the node lies outside the network or (for
-    // FindSlot) its page has not been taken yet.
-    const uint32_t* FindSlot(uint32_t node) const;
-    uint32_t* TakeSlot(uint32_t node);
-
     std::unique_ptr<SRtNodeRecord[]> m_records;
-    std::unique_ptr<uint32_t*[]> m_pageTable;
-    std::unique_ptr<uint32_t[]> m_pagePool;
-    uint32_t m_pageCount = 0;
-    uint32_t m_pagesTaken = 0;
-    uint32_t m_nodeCount = 0;
+    CRTPage<unsigned int> m_indices;  // node id -> record index, kNone for none
     uint32_t m_used = 0;
 };

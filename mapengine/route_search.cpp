@@ -6,6 +6,7 @@
 
 #include "foundation/geodesic.h"
 #include "foundation/geometry.h"
+#include "foundation/text_convert.h"
 #include "mapengine/map_header.h"
 #include "mapengine/ss_core.h"
 
@@ -28,6 +29,8 @@ constexpr double kDetourRatio = 1.8;
 constexpr SRtParamIn kNoParams = {0, 0, 0, nullptr, 0, SRtParamIn::kNoHeadingNode};
 
 }  // namespace
+
+std::atomic<int> gLastRedoRet{0};
 
 CRouting::CRouting() = default;
 
@@ -87,6 +90,18 @@ const SRtNodeRecord* CRouting::GetPrevResultRecord(unsigned int nodeId) {
     return m_records.Find(nodeId);
 }
 
+const CProvinceMask& CRouting::GetRoutingProvTable(unsigned char a, unsigned char b) {
+    if (!CProvinceTable::HoldsPair(a, b) || !m_core) {
+        return CProvinceTable::AllAllowed();
+    }
+    static const CProvinceTable table = [this] {
+        CProvinceTable loaded;
+        loaded.Load(m_core->GetMapFilename().getFilename(Ext_Text("SSC.rpb")));
+        return loaded;
+    }();
+    return table.Entry(a, b);
+}
+
 int CRouting::GetRoutingPoint(const tagPOINT& p, const tagPOINT& q, SRoutingPoint* out) {
     SGisObject road;
     SNodeFRT first;
@@ -143,6 +158,7 @@ int CRouting::SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamI
         return -1;
     }
     ResetNearestNode();
+    gLastRedoRet = 0;
     if (to.road == from.road) {
         return Dijkstra_Aux_SamePath(from, to);
     }

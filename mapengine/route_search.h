@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/cn_list.h"
 #include "foundation/geometry_types.h"
 #include "mapengine/node_path.h"
 #include "mapengine/province_table.h"
@@ -72,6 +73,10 @@ struct SRouteSearchStats {
 
 using RoutingProgressCallback = void (*)(unsigned int value, unsigned int total);
 
+// The record index of the stored route at which snapping along the route resumes: 0 at the start
+// of every route search, read and advanced by the road snapping (CNavi).
+extern std::atomic<int> gLastRedoRet;
+
 class CRouting final : public INoTurnAux {
 public:
     static constexpr int32_t kAvoidMultiplier = 100;
@@ -116,6 +121,12 @@ public:
 
     // The search record of a node in the running search; null when it has none.
     const SRtNodeRecord* GetPrevResultRecord(unsigned int nodeId) override;
+
+    // The provinces a route between provinces a and b may pass through (the pair in either
+    // order). The table is read once per process, from the open map's "SSC.rpb", at the first
+    // pair it holds; a pair without entry of its own, or a search that is not open, allows every
+    // province.
+    const CProvinceMask& GetRoutingProvTable(unsigned char a, unsigned char b);
 
 private:
     struct SNearestNode {
@@ -165,7 +176,7 @@ private:
     bool IsPathIDInAvoidArray(uint32_t road) const;
 
     // Result collection (results.cpp).
-    bool GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingResultRec>& list);
+    bool GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRoutingResultRec>& list);
     bool WalkShortcut(uint32_t node, const SRtNodeRecord& record, std::vector<SRoutingResultRec>& chain);
     // The road by which the search entered node (for a shortcut, the chain's last road).
     uint32_t EnteringRoad(uint32_t node);
@@ -197,7 +208,7 @@ private:
     SRtParamIn m_params{};
     const uint32_t* m_avoidRoads = nullptr;  // sorted ascending
     uint32_t m_avoidCount = 0;
-    SProvinceMask m_provinceMask{};
+    CProvinceMask m_provinceMask{};
     tagPOINT m_startPosition{};
     tagPOINT m_endPosition{};
     uint64_t m_span = 0;  // squared distance between the two end nodes

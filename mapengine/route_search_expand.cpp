@@ -15,6 +15,8 @@ constexpr uint32_t kProbeRelaxations = 700;
 constexpr uint64_t kNearEnd = 1000000000ull;
 constexpr int kProgressShift = 26;
 constexpr int32_t kMaxCost = std::numeric_limits<int32_t>::max();
+// The sparsity of an end whose surroundings could not be probed: the widest zones.
+constexpr uint64_t kUnknownSparsity = std::numeric_limits<uint64_t>::max();
 
 // Link costs never go negative or past the 32-bit cost range, whatever the factors.
 int64_t TruncatedCost(float cost) {
@@ -54,9 +56,12 @@ uint64_t CRouting::ZoneSparsity(const SRoutingPoint& to) {
     m_settled.Clear();
     m_openList.Reset();
     m_relaxations = 0;
-    SRtNodeRecord* origin = m_records.Take(to.node);
-    if (!origin || !ReadNode(to.node, m_node)) {
+    if (!ReadNode(to.node, m_node)) {
         return 0;
+    }
+    SRtNodeRecord* origin = m_records.Take(to.node);
+    if (!origin) {
+        return kUnknownSparsity;  // the node map's page table cannot be had
     }
     const tagPOINT originAt = NodePosition(m_node);
     origin->cost = 0;
@@ -199,8 +204,7 @@ void CRouting::ChooseProvinceMask(const SNodeFRT& start, const SNodeFRT& end) {
             }
         }
     }
-    m_provinceMask = MGetRoutingProvinceMask(m_core->GetMapFilename(), static_cast<unsigned char>(a),
-                                             static_cast<unsigned char>(b));
+    m_provinceMask = GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
@@ -254,7 +258,7 @@ bool CRouting::Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool ch
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         const SNodeLink& link = node.links[i];
         const unsigned int province = Province(link);
-        if (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.IsAllowed(province)) {
+        if (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.Test(province)) {
             continue;
         }
         limit = m_hierarchy.LevelLimit(limit, fromStart, toEnd, ProvinceLevelLimit(province));

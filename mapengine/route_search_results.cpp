@@ -1,6 +1,7 @@
 // Turning the search tree of CRouting into the stored route: the records from start to end with
 // the road and length of every step, the partial roads at both ends, and the length of a route.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -76,7 +77,7 @@ uint32_t CRouting::EnteringRoad(uint32_t node) {
 
 // One record per node from the end back to the start, end first. A node reached through a
 // shortcut is preceded by the chain nodes the shortcut jumped over.
-bool CRouting::GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingResultRec>& list) {
+bool CRouting::GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRoutingResultRec>& list) {
     list.clear();
     uint32_t node = end;
     const SRtNodeRecord* record = m_records.Find(node);
@@ -89,7 +90,9 @@ bool CRouting::GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingR
         }
         const uint32_t predecessor = record->PredecessorNode();
         if (ReachedViaShortcut(*record) && WalkShortcut(node, *record, chain)) {
-            list.insert(list.end(), chain.rbegin(), chain.rend());
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                list.push_back(*it);
+            }
         } else {
             const uint32_t length = predecessor == SRtNodeRecord::kNoNode ? 0 : LinkLength(predecessor, node);
             list.push_back({node, record->road, length});
@@ -105,7 +108,7 @@ bool CRouting::GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingR
 
 int CRouting::CollectResults_Stage_1(uint32_t start, uint32_t end) {
     try {
-        std::vector<SRoutingResultRec> list;
+        WendaxStl::CnList<SRoutingResultRec> list;
         const bool listed = GetResultNode(start, end, list);
         m_records.DropPages();
         if (!listed || list.empty()) {
@@ -113,7 +116,7 @@ int CRouting::CollectResults_Stage_1(uint32_t start, uint32_t end) {
         }
         std::vector<SRoutingResultRec> records;
         records.reserve(list.size() + 2);
-        records.assign(list.rbegin(), list.rend());
+        records.assign(std::make_reverse_iterator(list.end()), std::make_reverse_iterator(list.begin()));
         m_resultRecords.swap(records);
     } catch (const std::bad_alloc&) {
         return -2;

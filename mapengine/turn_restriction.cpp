@@ -4,6 +4,7 @@
 #include "foundation/text_convert.h"
 #include "mapengine/element_headers.h"
 #include "mapengine/map_filename.h"
+#include "mapengine/route_search.h"
 
 namespace {
 
@@ -100,31 +101,69 @@ int64_t CNoTurn::FirstRecordOf(unsigned int road) {
     return index < m_recordCount ? index : -1;
 }
 
-int CNoTurn::IsNoTurnEx(unsigned int road, unsigned int viaNode, INoTurnAux& aux) {
-    if (!m_open) {
-        return 0;
+int CNoTurn::SeekID1(unsigned int road) {
+    // The first record whose last road is not below road lies in [low, high].
+    int64_t low = 0;
+    int64_t high = m_recordCount;
+    while (low < high) {
+        const int64_t mid = low + (high - low) / 2;
+        const SNoTurnRecord* record = GetRecord(static_cast<int>(mid));
+        if (!record || !record->HoldsSequence()) {
+            return -1;
+        }
+        if (record->LastRoad() < road) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
     }
-    const int64_t first = FirstRecordOf(road);
-    if (first < 0) {
-        return 0;
-    }
+    const SNoTurnRecord* found = low < m_recordCount ? GetRecord(static_cast<int>(low)) : nullptr;
+    return found && found->HoldsSequence() && found->LastRoad() == road ? static_cast<int>(low) : -1;
+}
+
+int CNoTurn::SeekID1_ByIndex(unsigned int) {
+    return -1;
+}
+
+template <class LeadsTo>
+int CNoTurn::MatchRecordsFrom(int64_t first, unsigned int road, LeadsTo leadsTo) {
     // The records ending on road follow one another; the first that ends elsewhere closes them.
     for (int64_t i = first; i < m_recordCount; ++i) {
         const SNoTurnRecord* record = GetRecord(static_cast<int>(i));
         if (!record) {
             return 0;
         }
-        if (record->n < 1 || record->n > SNoTurnRecord::kMaxRoads) {
+        if (!record->HoldsSequence()) {
             continue;  // not a sequence: skipped
         }
-        if (record->ids[record->n - 1] != road) {
+        if (record->LastRoad() != road) {
             return 0;
         }
-        if (record->n == 1 || SequenceLeadsTo(*record, viaNode, aux)) {
+        if (record->n == 1 || leadsTo(*record)) {
             return 1;
         }
     }
     return 0;
+}
+
+int CNoTurn::IsNoTurnEx(unsigned int road, unsigned int viaNode, INoTurnAux& aux) {
+    const int64_t first = m_open ? FirstRecordOf(road) : -1;
+    if (first < 0) {
+        return 0;
+    }
+    return MatchRecordsFrom(first, road, [viaNode, &aux](const SNoTurnRecord& record) {
+        return SequenceLeadsTo(record, viaNode, aux);
+    });
+}
+
+int CNoTurn::IsNoTurnExOld(unsigned int road, const SRoutingResultRec* route, int count) {
+    const int first = m_open ? SeekID1(road) : -1;
+    if (first < 0) {
+        return 0;
+    }
+    return MatchRecordsFrom(first, road, [route, count](const SNoTurnRecord& record) {
+        return RouteEndsWith(record, route, count);
+    });
 }
 
 bool CNoTurn::SequenceLeadsTo(const SNoTurnRecord& record, unsigned int viaNode, INoTurnAux& aux) {
@@ -137,6 +176,21 @@ bool CNoTurn::SequenceLeadsTo(const SNoTurnRecord& record, unsigned int viaNode,
             return false;
         }
         node = reached->PredecessorNode();
+    }
+    return true;
+}
+
+bool CNoTurn::RouteEndsWith(const SNoTurnRecord& record, const SRoutingResultRec* route, int count) {
+    // The first record of a route is reached by no road, so count records hold count - 1 steps.
+    const int steps = static_cast<int>(record.n) - 1;
+    if (!route || count - 1 < steps) {
+        return false;
+    }
+    // ids[n - 1 - k] must be the road of the k-th record from the end, for k = 1 .. n - 1.
+    for (int k = 1; k <= steps; ++k) {
+        if (route[count - k].road != record.ids[steps - k]) {
+            return false;
+        }
     }
     return true;
 }

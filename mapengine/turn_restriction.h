@@ -9,6 +9,7 @@
 #include "foundation/mm_file.h"
 
 class CMapFilename;
+struct SRoutingResultRec;
 
 // The search record of one node, as the route search keeps it.
 struct SRtNodeRecord {
@@ -38,6 +39,10 @@ struct SNoTurnRecord {
 
     uint32_t n;
     uint32_t ids[kMaxRoads];
+
+    // Whether n names a sequence at all (1 to 5 roads); the other members need it.
+    bool HoldsSequence() const { return n >= 1 && n <= kMaxRoads; }
+    uint32_t LastRoad() const { return ids[n - 1]; }
 };
 
 class CNoTurn {
@@ -61,9 +66,19 @@ public:
     // aux describes, else 0 (also when closed).
     int IsNoTurnEx(unsigned int road, unsigned int viaNode, INoTurnAux& aux);
 
+    // 1 when entering road from the last node of a finished route (count records, start first,
+    // each holding the road by which it is reached) completes a restricted sequence, else 0.
+    int IsNoTurnExOld(unsigned int road, const SRoutingResultRec* route, int count);
+
     // Record i read into the object's record buffer (valid until the next read); null when i is
     // outside the records or the read fails.
     const SNoTurnRecord* GetRecord(int i);
+    // The index of the first record whose last road is road, by binary search over the records;
+    // -1 when there is none, or when the search meets a record that cannot be read or holds no
+    // sequence of 1 to 5 roads.
+    int SeekID1(unsigned int road);
+    // Looking a road up through the index file this way is not provided: always -1.
+    int SeekID1_ByIndex(unsigned int road);
 
     uint32_t GetRecordCount() const { return m_recordCount; }
 
@@ -73,8 +88,14 @@ private:
     int CheckHeaders();
     // The index of the first record ending on road that "SSC.tri" names; -1 when none.
     int64_t FirstRecordOf(unsigned int road);
+    // 1 when one of the records from first on that end on road holds one road only or has
+    // leadsTo (record) true; the first record ending elsewhere closes them. 0 when none does.
+    template <class LeadsTo>
+    int MatchRecordsFrom(int64_t first, unsigned int road, LeadsTo leadsTo);
     // Whether the search tree reached viaNode over ids[0 .. n-2], in that order.
     static bool SequenceLeadsTo(const SNoTurnRecord& record, unsigned int viaNode, INoTurnAux& aux);
+    // Whether the route's last n - 1 steps are reached over ids[0 .. n-2], in that order.
+    static bool RouteEndsWith(const SNoTurnRecord& record, const SRoutingResultRec* route, int count);
 
     int m_open = 0;
     CMMFile m_records;  // SSC.trtb

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "mapengine/map_filename.h"
+#include "mapengine/route_search.h"
+#include "mapengine/ss_core.h"
 #include "tests/fixtures/map_restrictions_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -13,20 +14,20 @@
 namespace {
 
 // The provinces a mask allows, as a string of 64 '0'/'1' (province 0 first).
-std::string AllowedProvinces(const SProvinceMask& mask) {
+std::string AllowedProvinces(const CProvinceMask& mask) {
     std::string out;
-    for (unsigned int p = 0; p < SProvinceMask::kProvinces; ++p) {
-        out += mask.IsAllowed(p) ? '1' : '0';
+    for (unsigned int p = 0; p < CProvinceMask::kMembers; ++p) {
+        out += mask.Test(p) ? '1' : '0';
     }
     return out;
 }
 
 // The string above for digits given for the first provinces; the rest are not allowed.
 std::string Expected(const std::string& first) {
-    return first + std::string(SProvinceMask::kProvinces - first.size(), '0');
+    return first + std::string(CProvinceMask::kMembers - first.size(), '0');
 }
 
-const std::string kAll(SProvinceMask::kProvinces, '1');
+const std::string kAll(CProvinceMask::kMembers, '1');
 
 class ProvinceTableTest : public ::testing::Test {
 protected:
@@ -53,10 +54,11 @@ TEST_F(ProvinceTableTest, DigitsAllowProvincesForThePairInEitherOrder) {
 // The search copies the 9 stored bytes and tests bit 63 - p for province p itself.
 TEST_F(ProvinceTableTest, StoredBytesPutProvinceZeroInTheTopBit) {
     auto table = Load({{3, 7, "1101"}});
-    const unsigned char expected[SProvinceMask::kBytes] = {0, 0, 0, 0, 0, 0, 0, 0xD0, 0xFF};
-    const SProvinceMask& entry = table->Entry(3, 7);
+    const unsigned char expected[CProvinceMask::kBytes] = {0, 0, 0, 0, 0, 0, 0, 0xD0, 0xFF};
+    static_assert(sizeof(CProvinceMask) == CProvinceMask::kBytes, "an entry is its 9 bytes");
+    const CProvinceMask copy = table->Entry(3, 7);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(expected), sizeof expected),
-              std::string(reinterpret_cast<const char*>(entry.bytes), sizeof entry.bytes));
+              std::string(reinterpret_cast<const char*>(copy.Bytes()), CProvinceMask::kBytes));
 }
 
 TEST_F(ProvinceTableTest, PairsWithoutEntryAllowEveryProvince) {
@@ -122,21 +124,25 @@ TEST_F(ProvinceTableTest, MissingOrEmptyFileAllowsEveryProvince) {
     EXPECT_EQ(kAll, AllowedProvinces(Load({}, "")->Entry(3, 7)));
 }
 
-// The route search's table is read once, at the first pair the table holds.
-TEST(RoutingProvinceMaskTest, ReadOnceFromTheFirstMapAsked) {
+// The route search's table is read once, from the open map, at the first pair the table holds.
+TEST(RoutingProvTableTest, ReadOnceFromTheFirstMapAsked) {
     fixtures::ScratchDir first;
     fixtures::ScratchDir second;
     fixtures::WriteRestrictionFiles({{}, {{3, 7, "1101"}}}, first.File(""));
     fixtures::WriteRestrictionFiles({{}, {{3, 7, "0"}}}, second.File(""));
-    CMapFilename names;
+    CSSCore core;  // only its file names are read
+    CRouting routing;
+    EXPECT_EQ(kAll, AllowedProvinces(routing.GetRoutingProvTable(3, 7)));  // not open: nothing read
+    ASSERT_EQ(1, routing.Open(&core));
 
-    names.setFolder(second.File("").c_str(), "");
-    EXPECT_EQ(kAll, AllowedProvinces(MGetRoutingProvinceMask(names, 4, 4)));  // no entry: nothing read
-    names.setFolder(first.File("").c_str(), "");
-    EXPECT_EQ(Expected("1101"), AllowedProvinces(MGetRoutingProvinceMask(names, 7, 3)));
-    names.setFolder(second.File("").c_str(), "");
-    EXPECT_EQ(Expected("1101"), AllowedProvinces(MGetRoutingProvinceMask(names, 3, 7)));
-    EXPECT_EQ(kAll, AllowedProvinces(MGetRoutingProvinceMask(names, 40, 10)));
+    core.GetMapFilename().setFolder(second.File("").c_str(), "");
+    EXPECT_EQ(kAll, AllowedProvinces(routing.GetRoutingProvTable(4, 4)));  // no entry: nothing read
+    core.GetMapFilename().setFolder(first.File("").c_str(), "");
+    EXPECT_EQ(Expected("1101"), AllowedProvinces(routing.GetRoutingProvTable(7, 3)));
+    core.GetMapFilename().setFolder(second.File("").c_str(), "");
+    EXPECT_EQ(Expected("1101"), AllowedProvinces(routing.GetRoutingProvTable(3, 7)));
+    EXPECT_EQ(kAll, AllowedProvinces(routing.GetRoutingProvTable(40, 10)));
+    routing.Close();
 }
 
 }  // namespace

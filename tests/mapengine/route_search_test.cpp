@@ -23,6 +23,7 @@
 #include "mapengine/route_open_list.h"
 #include "mapengine/route_records.h"
 #include "mapengine/route_search.h"
+#include "mapengine/rt_page.h"
 #include "mapengine/ss_core.h"
 #include "raster/point_in_rect.h"
 #include "tests/fixtures/map_builder.h"
@@ -134,6 +135,27 @@ TEST_F(RouteOpenList, AFullListDropsWhatItIsGiven) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
         return records.Find(a)->cost < records.Find(b)->cost;
     }));
+}
+
+TEST(RTPage, PagesAreTakenOnFirstTouchAndFilledWithOnes) {
+    CRTPage<unsigned int> map;
+    EXPECT_EQ(map.Take(0), nullptr);  // nothing created
+    const uint32_t ids = 3 * CRTPage<unsigned int>::kPageSize + 5;
+    ASSERT_TRUE(map.Create(ids));
+    EXPECT_EQ(map.Find(1030), nullptr);
+    unsigned int* slot = map.Take(1030);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, 0xFFFFFFFFu);
+    *slot = 7;
+    EXPECT_EQ(map.Find(1030), slot);
+    EXPECT_EQ(*map.Find(1024), 0xFFFFFFFFu);  // the same page
+    EXPECT_EQ(map.Find(5), nullptr);          // another page, not taken
+    EXPECT_NE(map.Take(ids - 1), nullptr);    // the last id, on the partial last page
+    EXPECT_EQ(map.Take(ids), nullptr);
+    EXPECT_EQ(map.Take(0xFFFFFFFF), nullptr);
+    map.DropPages();
+    EXPECT_EQ(map.Find(1030), nullptr);
+    EXPECT_EQ(*map.Take(1030), 0xFFFFFFFFu);  // taken anew, filled anew
 }
 
 TEST(RouteRecords, HandsOutAFixedTableAndNothingOutsideTheNetwork) {

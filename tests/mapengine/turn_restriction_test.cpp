@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/block_cache.h"
 #include "mapengine/map_filename.h"
+#include "mapengine/route_search.h"
 #include "tests/fixtures/map_builder_bytes.h"
 #include "tests/fixtures/map_restrictions_writer.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -92,6 +94,61 @@ TEST_F(TurnRestrictionTest, StepsThatCompleteASequence) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.restricted, m_noTurn.IsNoTurnEx(c.road, c.viaNode, m_tree));
     }
+}
+
+// The older check walks back a finished route instead of the search tree.
+TEST_F(TurnRestrictionTest, StepsAfterAFinishedRouteThatCompleteASequence) {
+    ASSERT_EQ(1, Open(Files({{30}, {10, 11, 12}, {10, 13}, {99, 14}, {11, 14}})));
+    const uint32_t kNoRoad = 0xFFFFFFFF;
+    struct Case {
+        const char* what;
+        std::vector<SRoutingResultRec> route;  // start first
+        uint32_t road;
+        int restricted;
+    };
+    const Case cases[] = {
+        {"three roads along the route", {{1, kNoRoad, 0}, {2, 10, 5}, {3, 11, 5}}, 12, 1},
+        {"three roads, the route arrives over the wrong road",
+         {{1, kNoRoad, 0}, {2, 11, 5}, {3, 10, 5}},
+         12,
+         0},
+        {"two roads", {{1, kNoRoad, 0}, {2, 10, 5}}, 13, 1},
+        {"two roads from the first record, which is reached by no road", {{1, kNoRoad, 0}}, 13, 0},
+        {"a sequence longer than the route", {{2, 11, 5}}, 12, 0},
+        {"a later record of the same road matches", {{1, kNoRoad, 0}, {2, 11, 5}}, 14, 1},
+        {"one road: restricted after any route", {}, 30, 1},
+        {"a road without records", {{1, kNoRoad, 0}, {2, 10, 5}}, 20, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.restricted,
+                  m_noTurn.IsNoTurnExOld(c.road, c.route.data(), static_cast<int>(c.route.size())));
+    }
+    EXPECT_EQ(1, m_noTurn.IsNoTurnExOld(30, nullptr, 0));
+    EXPECT_EQ(0, m_noTurn.IsNoTurnExOld(13, nullptr, 5));
+    m_noTurn.Close();
+    EXPECT_EQ(0, m_noTurn.IsNoTurnExOld(30, nullptr, 0));
+}
+
+TEST_F(TurnRestrictionTest, SeekFindsTheFirstRecordEndingOnARoad) {
+    // Stored by last road: 12, 13, 14, 14, 16, 30.
+    const std::vector<fixtures::RestrictedRoads> turns = {{30},     {10, 11, 12}, {10, 13},
+                                                          {99, 14}, {11, 14},     {11, 16}};
+    ASSERT_EQ(1, Open(Files(turns)));
+    const std::pair<uint32_t, int> found[] = {{12, 0}, {13, 1},  {14, 2},  {16, 4},         {30, 5},
+                                              {9, -1}, {15, -1}, {31, -1}, {0xFFFFFFFF, -1}};
+    for (const auto& [road, index] : found) {
+        EXPECT_EQ(index, m_noTurn.SeekID1(road)) << road;
+        EXPECT_EQ(-1, m_noTurn.SeekID1_ByIndex(road)) << road;
+    }
+    // A record that holds no sequence gives no order to search by.
+    MapFiles broken = Files(turns);
+    fixtures::BreakMapFiles(
+        broken, {{}, {MapFilePatch::U32("SSC.trtb", kTurnRecordsStart + 2 * kTurnRecordBytes, 9)}, {}});
+    ASSERT_EQ(1, Open(broken));
+    EXPECT_EQ(-1, m_noTurn.SeekID1(14));
+    m_noTurn.Close();
+    EXPECT_EQ(-1, m_noTurn.SeekID1(12));
 }
 
 TEST_F(TurnRestrictionTest, RecordsAreReadInStoredOrder) {
