@@ -1,5 +1,6 @@
 #include "host/nmea_parser.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,23 @@ namespace {
 bool g_bDeliveryInProgress = false;
 
 constexpr double kKmhPerKnot = 1.852;
+
+constexpr int kSatellitesPerMessage = 4;
+constexpr int kFieldsPerSatellite = 4;
+constexpr int kFirstSatelliteField = 4;
+
+// The talkers read, in the order of their indexes.
+constexpr char kTalkers[][3] = {"GP", "GN", "BD", "GB", "GL", "GA", "QZ"};
+
+// The index of the talker whose two characters begin the text; -1 for any other.
+int TalkerIndex(const char* text) {
+    for (int i = 0; i < static_cast<int>(sizeof kTalkers / sizeof kTalkers[0]); ++i) {
+        if (text[0] == kTalkers[i][0] && text[1] == kTalkers[i][1]) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 bool IsFieldSeparator(char c) {
     return c == ',' || c == '*' || c == '\r' || c == '\n';
@@ -59,7 +77,9 @@ void CNmeaSentence::Reset() {
     m_nLength = 0;
     std::memset(m_fields, 0, sizeof(m_fields));
     m_nFieldCount = 0;
+    m_nDataFieldCount = 0;
     m_nChecksumField = -1;
+    m_nTalkerIndex = -1;
 }
 
 int CNmeaSentence::Sentence(const char* text, int length) {
@@ -78,9 +98,10 @@ void CNmeaSentence::AddField(int start, int length) {
 }
 
 int CNmeaSentence::Pharse() {
-    if (m_nLength < 3 || std::memcmp(m_text, "$GP", 3) != 0) {
+    if (m_nLength < 3 || m_text[0] != '$' || TalkerIndex(m_text + 1) < 0) {
         return 0;
     }
+    bool dataEnded = false;
     int runStart = 1;
     for (int i = 1; i < m_nLength; ++i) {
         char c = m_text[i];
@@ -97,9 +118,17 @@ int CNmeaSentence::Pharse() {
             if (c == '*' && m_nChecksumField < 0) {
                 m_nChecksumField = m_nFieldCount;
             }
+            if (c != ',' && !dataEnded) {
+                m_nDataFieldCount = m_nFieldCount;
+                dataEnded = true;
+            }
         }
         runStart = i + 1;
     }
+    if (!dataEnded) {
+        m_nDataFieldCount = m_nFieldCount;
+    }
+    m_nTalkerIndex = TalkerIndex(m_text + 1);
     return 1;
 }
 
@@ -147,8 +176,7 @@ int CNmeaSentence::IsChecksumBad(int index) const {
 // ---- CMnmea ----
 
 bool CMnmea::IsDataField(int index) const {
-    int checksumField = m_sentence.GetChecksumFieldIndex();
-    return m_sentence.GetFieldSize(index) > 0 && (checksumField < 0 || index < checksumField);
+    return index < m_sentence.GetDataFieldCount() && m_sentence.GetFieldSize(index) > 0;
 }
 
 std::string CMnmea::FieldText(int index) const {
@@ -193,15 +221,17 @@ int CMnmea::PharseSentence(const char* text, int length, SCPS_BASE_RAWINFO* reco
     if (m_nParseMode == kParseNothing || !m_sentence.Sentence(text, length) || !HasGoodChecksum()) {
         return 0;
     }
-    std::string kind = FieldText(0);
-    if (kind == "GPRMC") {
+    // Field 0 is the talker (checked by the split) and the sentence kind.
+    const std::string field0 = FieldText(0);
+    const std::string kind = field0.size() == 5 ? field0.substr(2) : std::string();
+    if (kind == "RMC") {
         if (!m_bGsvCycleComplete) {
             return 0;
         }
         m_nSentenceCounter = 0;
         return UpdateRMC(record);
     }
-    if (kind == "GPGSV") {
+    if (kind == "GSV") {
         if (m_nParseMode != kParseWithSatellites) {
             return 0;
         }
@@ -210,10 +240,10 @@ int CMnmea::PharseSentence(const char* text, int length, SCPS_BASE_RAWINFO* reco
         return m_bGsvCycleComplete;
     }
     using Update = int (CMnmea::*)(SCPS_BASE_RAWINFO*);
-    Update update = kind == "GPGGA"   ? &CMnmea::UpdateGGA
-                    : kind == "GPGSA" ? &CMnmea::UpdateGSA
-                    : kind == "GPVTG" ? &CMnmea::UpdateVTG
-                                      : nullptr;
+    Update update = kind == "GGA"   ? &CMnmea::UpdateGGA
+                    : kind == "GSA" ? &CMnmea::UpdateGSA
+                    : kind == "VTG" ? &CMnmea::UpdateVTG
+                                    : nullptr;
     if (!update) {
         return 0;
     }
@@ -242,14 +272,13 @@ int CMnmea::UpdateRMC(SCPS_BASE_RAWINFO* record) {
         GetLongLatDegree(FieldText(3).c_str(), &record->latitudeSplit);
     }
     record->status = FieldChar(2);
-    if (m_nVtgSpeed == kNoVtgValue) {
-        m_nVtgSpeed = TruncateToU16(FieldDouble(7) * kKmhPerKnot);
+    // The RMC's own values: a VTG of the same epoch often comes after it, so the one since the
+    // last fix would be the previous epoch's. A receiver that knows no course (standing still)
+    // leaves the field empty; the course it last gave is kept rather than turned to north.
+    record->speed = TruncateToU16(FieldDouble(7) * kKmhPerKnot);
+    if (IsDataField(8)) {
+        record->course = TruncateToU16(FieldDouble(8));
     }
-    record->speed = m_nVtgSpeed;
-    if (m_nVtgCourse == kNoVtgValue) {
-        m_nVtgCourse = TruncateToU16(FieldDouble(8));
-    }
-    record->course = m_nVtgCourse;
     return 1;
 }
 
@@ -267,16 +296,35 @@ int CMnmea::UpdateGSA(SCPS_BASE_RAWINFO* record) {
         return 0;
     }
     record->fixMode = FieldChar(2);
-    for (int slot = 0; slot < kUsedSatelliteCapacity; ++slot) {
-        record->usedSatellites[slot] = static_cast<unsigned char>(FieldInt(3 + slot));
+    if (m_bNewUsedList) {
+        for (int slot = 0; slot < kUsedSatelliteCapacity; ++slot) {
+            record->usedSatellites[slot] = static_cast<unsigned char>(FieldInt(3 + slot));
+        }
+        m_bNewUsedList = false;
+    } else {
+        MergeUsedSatellites(record);
     }
     record->pdop = FieldDouble(15);
     return 1;
 }
 
+void CMnmea::MergeUsedSatellites(SCPS_BASE_RAWINFO* record) const {
+    unsigned char* begin = record->usedSatellites;
+    unsigned char* end = begin + kUsedSatelliteCapacity;
+    for (int field = 3; field < 3 + kUsedSatelliteCapacity; ++field) {
+        unsigned char prn = static_cast<unsigned char>(FieldInt(field));
+        if (prn == 0 || std::find(begin, end, prn) != end) {
+            continue;
+        }
+        unsigned char* empty = std::find(begin, end, 0);
+        if (empty == end) {
+            return;
+        }
+        *empty = prn;
+    }
+}
+
 int CMnmea::UpdateGSV(SCPS_BASE_RAWINFO* record) {
-    constexpr int kSatellitesPerMessage = 4;
-    constexpr int kStoredMessages = kSatelliteInViewCapacity / kSatellitesPerMessage;
     if (!record || !IsDataField(2)) {
         return 0;
     }
@@ -285,26 +333,71 @@ int CMnmea::UpdateGSV(SCPS_BASE_RAWINFO* record) {
     if (number <= 0) {
         return 0;
     }
+    bool stored = false;
     if (number == 1) {
-        record->satellitesInView = static_cast<unsigned char>(FieldInt(3));
-        std::memset(record->satellites, 0, sizeof(record->satellites));
+        StartSatelliteCycle(record);
         m_bGsvCycleComplete = 0;
+        stored = true;
     }
     if (number == total) {
         m_bGsvCycleComplete = 1;
     }
-    if (number > kStoredMessages) {
-        return 0;
+    if (m_sentence.GetTalkerIndex() == m_nCycleTalker && AddCycleSatellites(record)) {
+        stored = true;
     }
+    return stored ? 1 : 0;
+}
+
+void CMnmea::StartSatelliteCycle(SCPS_BASE_RAWINFO* record) {
+    const int talker = m_sentence.GetTalkerIndex();
+    const unsigned talkerBit = 1u << talker;
+    if (m_bNewSkyView || (m_nTalkersInTable & talkerBit)) {
+        std::memset(record->satellites, 0, sizeof(record->satellites));
+        record->satellitesInView = 0;
+        m_nSatelliteCount = 0;
+        m_nTalkersInTable = 0;
+        m_bNewSkyView = false;
+    }
+    m_nTalkersInTable |= talkerBit;
+    m_nCycleTalker = talker;
+    m_nCycleStart = m_nSatelliteCount;
+    const int inView = record->satellitesInView + std::max(0, FieldInt(3));
+    record->satellitesInView = static_cast<unsigned char>(std::min(inView, UCHAR_MAX));
+}
+
+SCPS_SATELLITE_INFO CMnmea::FieldSatellite(int index) const {
+    SCPS_SATELLITE_INFO satellite{};
+    satellite.prn = static_cast<unsigned char>(FieldInt(index));
+    satellite.elevation = static_cast<unsigned char>(FieldInt(index + 1));
+    satellite.azimuth = static_cast<unsigned short>(FieldInt(index + 2));
+    satellite.snr = static_cast<unsigned char>(FieldInt(index + 3));
+    return satellite;
+}
+
+bool CMnmea::IsInCurrentCycle(const SCPS_BASE_RAWINFO* record, unsigned char prn) const {
+    const SCPS_SATELLITE_INFO* begin = record->satellites + m_nCycleStart;
+    const SCPS_SATELLITE_INFO* end = record->satellites + m_nSatelliteCount;
+    return std::any_of(begin, end, [prn](const SCPS_SATELLITE_INFO& entry) { return entry.prn == prn; });
+}
+
+bool CMnmea::AddCycleSatellites(SCPS_BASE_RAWINFO* record) {
+    bool stored = false;
+    // Only whole groups are satellites: NMEA 4.10 ends the message with a signal id.
     for (int group = 0; group < kSatellitesPerMessage; ++group) {
-        SCPS_SATELLITE_INFO& satellite = record->satellites[(number - 1) * kSatellitesPerMessage + group];
-        int field = 4 + group * 4;
-        satellite.prn = static_cast<unsigned char>(FieldInt(field));
-        satellite.elevation = static_cast<unsigned char>(FieldInt(field + 1));
-        satellite.azimuth = static_cast<unsigned short>(FieldInt(field + 2));
-        satellite.snr = static_cast<unsigned char>(FieldInt(field + 3));
+        const int field = kFirstSatelliteField + group * kFieldsPerSatellite;
+        if (field + kFieldsPerSatellite > m_sentence.GetDataFieldCount() ||
+            m_nSatelliteCount >= kSatelliteInViewCapacity) {
+            break;
+        }
+        SCPS_SATELLITE_INFO satellite = FieldSatellite(field);
+        // A receiver that tracks a second signal of a satellite may list it twice in one cycle.
+        if (satellite.prn == 0 || IsInCurrentCycle(record, satellite.prn)) {
+            continue;
+        }
+        record->satellites[m_nSatelliteCount++] = satellite;
+        stored = true;
     }
-    return 1;
+    return stored;
 }
 
 int CMnmea::UpdateVTG(SCPS_BASE_RAWINFO* record) {
@@ -314,6 +407,13 @@ int CMnmea::UpdateVTG(SCPS_BASE_RAWINFO* record) {
     m_nVtgCourse = TruncateToU16(FieldDouble(1));
     m_nVtgSpeed = TruncateToU16(FieldDouble(7));
     return 1;
+}
+
+void CMnmea::EndEpoch() {
+    m_nVtgCourse = kNoVtgValue;
+    m_nVtgSpeed = kNoVtgValue;
+    m_bNewSkyView = true;
+    m_bNewUsedList = true;
 }
 
 // ---- CNmeaRawDataPhaser ----
@@ -343,8 +443,7 @@ void CNmeaRawDataPhaser::Deliver() {
         m_pfnCallback(&m_record, m_pCallbackContext);
         g_bDeliveryInProgress = false;
     }
-    m_nVtgCourse = kNoVtgValue;
-    m_nVtgSpeed = kNoVtgValue;
+    EndEpoch();
 }
 
 int CNmeaRawDataPhaser::AppendBuffer(const unsigned char* bytes, int count) {

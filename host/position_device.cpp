@@ -38,68 +38,62 @@ unsigned short HeadingFromCourse(unsigned short course) {
 
 // ---- CGPSServiceNote ----
 
+CGPSServiceNote::ListenerList CGPSServiceNote::m_ServicePtrList;
 int CGPSServiceNote::s_nNotifyDepth = 0;
 
-CGPSServiceNote::ListenerList& CGPSServiceNote::ServicePtrList() {
-    // Built on first use, so listeners that are static objects of other files find it ready.
-    static ListenerList list;
-    return list;
-}
-
 CGPSServiceNote::CGPSServiceNote() {
-    ServicePtrList().push_back(this);
+    m_ServicePtrList.AddTail(this);
 }
 
 CGPSServiceNote::~CGPSServiceNote() {
     Disconnect();
 }
 
-CGPSServiceNote::ListenerList::iterator CGPSServiceNote::Find(CGPSServiceNote* listener) {
-    ListenerList& list = ServicePtrList();
-    return std::find(list.begin(), list.end(), listener);
-}
-
 void CGPSServiceNote::Connect() {
     if (!IsConnected()) {
-        ServicePtrList().push_back(this);
+        m_ServicePtrList.AddTail(this);
     }
 }
 
 void CGPSServiceNote::Disconnect() {
-    auto it = Find(this);
-    if (it == ServicePtrList().end()) {
+    ListenerList::Node* node = m_ServicePtrList.Find(this);
+    if (!node) {
         return;
     }
     if (s_nNotifyDepth > 0) {
-        *it = nullptr;
+        node->object = nullptr;
     } else {
-        ServicePtrList().erase(it);
+        m_ServicePtrList.RemoveNode(node);
     }
 }
 
 bool CGPSServiceNote::IsConnected() const {
-    return Find(const_cast<CGPSServiceNote*>(this)) != ServicePtrList().end();
+    return m_ServicePtrList.Find(this) != nullptr;
 }
 
-void CGPSServiceNote::EraseDisconnected() {
-    ServicePtrList().remove(nullptr);
+void CGPSServiceNote::RemoveBlankNodes() {
+    for (ListenerList::Node *node = m_ServicePtrList.GetHead(), *next = nullptr; node; node = next) {
+        next = node->next;
+        if (!node->object) {
+            m_ServicePtrList.RemoveNode(node);
+        }
+    }
 }
 
 void CGPSServiceNote::NotifyListeners(int bit, SCPS_BASE_RAWINFO* raw, SCPS_BASE_RIPINFO* processed) {
-    ListenerList& list = ServicePtrList();
-    // Entries are only nulled, never erased, during a walk, and new ones go to the tail: the first
-    // `listed` entries stay in place however the listeners change the list.
-    size_t listed = list.size();
+    // Nodes are only blanked, never freed, during a walk, and new ones go behind the tail: the walk
+    // ends at the node that was the tail when it began.
+    ListenerList::Node* last = m_ServicePtrList.GetTail();
     ++s_nNotifyDepth;
-    auto it = list.begin();
-    for (size_t i = 0; i < listed; ++i, ++it) {
-        CGPSServiceNote* listener = *it;
+    for (ListenerList::Node* node = m_ServicePtrList.GetHead(); node;
+         node = node == last ? nullptr : node->next) {
+        CGPSServiceNote* listener = node->object;
         if (listener && (listener->m_nNoteFlags & bit)) {
             listener->ServiceNote(raw, processed);
         }
     }
     if (--s_nNotifyDepth == 0) {
-        EraseDisconnected();
+        RemoveBlankNodes();
     }
 }
 

@@ -5,9 +5,9 @@
 // A fix comes in either as a ready pair of records (the application's fix from the position
 // service) or as NMEA bytes that the device assembles and converts itself. Listeners pick by flag
 // bits which kinds of position they receive. Device and listener list live on the frame thread.
-#include <list>
 #include <memory>
 
+#include "foundation/object_ptr_list.h"
 #include "host/gps_records.h"
 
 class CNmeaRawDataPhaser;
@@ -52,12 +52,13 @@ protected:
     int m_nNoteFlags = kBroadcastFix;
 
 private:
-    // Every listener of the library. Disconnecting during a walk leaves a null entry that the
-    // outermost walk erases when it ends, so no walk ever steps onto a freed node.
-    using ListenerList = std::list<CGPSServiceNote*>;
-    static ListenerList& ServicePtrList();
-    static ListenerList::iterator Find(CGPSServiceNote* listener);
-    static void EraseDisconnected();
+    using ListenerList = CObjectPtrList<CGPSServiceNote>;
+    // Every listener of the library, in registration order. A static object with a constexpr
+    // constructor: it is ready before any listener that is itself a static object registers.
+    // Disconnecting during a walk blanks the listener's node instead of freeing it; the outermost
+    // walk frees the blank nodes when it ends, so no walk ever steps onto a freed node.
+    static ListenerList m_ServicePtrList;
+    static void RemoveBlankNodes();
     static int s_nNotifyDepth;
 };
 

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <random>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/fixtures/json_fields.h"
 #include "tests/fixtures/nmea_sentence.h"
 #include "tests/fixtures/shared_data.h"
 
@@ -63,12 +64,14 @@ std::vector<std::string> Fields(const CNmeaSentence& sentence) {
 const std::string kGga = NmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
 const std::string kRmc = NmeaSentence("GPRMC,081836.50,A,3751.6500,S,14507.3600,W,100.0,45.5,250215,011.3,E");
 
-TEST(NmeaSentenceTest, SplitsAtSeparatorsAndRejectsOtherTalkersAndLongFields) {
+TEST(NmeaSentenceTest, SplitsAtSeparatorsAndRejectsUnknownTalkersAndLongFields) {
     struct Case {
         const char* name;
         std::string text;
         int result;
         std::vector<std::string> fields;
+        int dataFields;  // the fields before the checksum digits
+        int talker;
     };
     const std::string field56(56, 'x');
     const std::string field57(57, 'x');
@@ -76,18 +79,31 @@ TEST(NmeaSentenceTest, SplitsAtSeparatorsAndRejectsOtherTalkersAndLongFields) {
         {"checksum digits and the empty field after CR",
          NmeaSentence("GPRMC,1,A"),
          1,
-         {"GPRMC", "1", "A", "3B", ""}},
-        {"bytes after the last separator form no field", "$GPGGA,1,2", 1, {"GPGGA", "1"}},
-        {"field of 56 characters", "$GPTXT," + field56 + "\r\n", 1, {"GPTXT", field56, ""}},
-        {"field of 57 characters", "$GPTXT," + field57 + "\r\n", 0, {}},
-        {"other talker", NmeaSentence("GNRMC,1,A"), 0, {}},
-        {"no dollar", "GPRMC,1,A\r\n", 0, {}},
-        {"too short", "$G", 0, {}},
+         {"GPRMC", "1", "A", "3B", ""},
+         3,
+         0},
+        {"no checksum: the field ended by CR is the last data field",
+         "$GNGSV,1,1,00\r\n",
+         1,
+         {"GNGSV", "1", "1", "00", ""},
+         4,
+         1},
+        {"bytes after the last separator form no field", "$GPGGA,1,2", 1, {"GPGGA", "1"}, 2, 0},
+        {"field of 56 characters", "$GPTXT," + field56 + "\r\n", 1, {"GPTXT", field56, ""}, 2, 0},
+        {"field of 57 characters", "$GPTXT," + field57 + "\r\n", 0, {}, 0, -1},
+        {"BeiDou talker", NmeaSentence("BDGSA,A,3"), 1, {"BDGSA", "A", "3", "21", ""}, 3, 2},
+        {"QZSS talker", NmeaSentence("QZGSV,1,1,00"), 1, {"QZGSV", "1", "1", "00", "65", ""}, 4, 6},
+        {"unknown talker", NmeaSentence("IIRMC,1,A"), 0, {}, 0, -1},
+        {"proprietary sentence", NmeaSentence("PSRFEPE,1,A"), 0, {}, 0, -1},
+        {"no dollar", "GPRMC,1,A\r\n", 0, {}, 0, -1},
+        {"too short", "$G", 0, {}, 0, -1},
     };
     for (const Case& c : cases) {
         CNmeaSentence sentence;
         EXPECT_EQ(sentence.Sentence(c.text.data(), static_cast<int>(c.text.size())), c.result) << c.name;
         EXPECT_EQ(Fields(sentence), c.fields) << c.name;
+        EXPECT_EQ(sentence.GetDataFieldCount(), c.dataFields) << c.name;
+        EXPECT_EQ(sentence.GetTalkerIndex(), c.talker) << c.name;
     }
 }
 
@@ -203,7 +219,13 @@ TEST(NmeaParseTest, AcceptsSentencesByKindModeAndChecksum) {
         {"GSV ending its cycle", CMnmea::kParseWithSatellites, NmeaSentence("GPGSV,1,1,00"), 1},
         {"GSV inside its cycle", CMnmea::kParseWithSatellites, NmeaSentence("GPGSV,2,1,00"), 0},
         {"unknown kind", CMnmea::kParseWithSatellites, NmeaSentence("GPTXT,01,01,02,hello"), 0},
-        {"other talker", CMnmea::kParseBasic, NmeaSentence("GNRMC,1,A"), 0},
+        {"combined-solution RMC", CMnmea::kParseBasic, NmeaSentence("GNRMC,1,A"), 1},
+        {"GLONASS GGA", CMnmea::kParseBasic, NmeaSentence("GLGGA,1,2"), 1},
+        {"Galileo GSA", CMnmea::kParseBasic, NmeaSentence("GAGSA,A,3,04"), 1},
+        {"BeiDou VTG", CMnmea::kParseBasic, NmeaSentence("GBVTG,054.7,T,,M,,N,010.2,K"), 1},
+        {"BeiDou GSV ending its cycle", CMnmea::kParseWithSatellites, NmeaSentence("BDGSV,1,1,00"), 1},
+        {"unknown talker", CMnmea::kParseBasic, NmeaSentence("IIRMC,1,A"), 0},
+        {"kind too long", CMnmea::kParseBasic, NmeaSentence("GPRMCX,1,A"), 0},
         {"parse mode 0", CMnmea::kParseNothing, kRmc, 0},
     };
     for (const Case& c : cases) {
@@ -299,31 +321,142 @@ TEST(NmeaParseTest, GsvCycleFillsTheSatellitesInView) {
 }
 
 TEST(NmeaParseTest, GsvMessagesThatStoreNothing) {
-    struct Case {
-        const char* body;
-        int cycleComplete;  // what PharseSentence answers after message 1 of 7 opened the cycle
-    };
-    const std::vector<Case> cases = {
-        {"GPGSV,7,6,25,23,21,343,,02,19,139,,20,15,059,,24,14,014,", 0},  // beyond the 20 entries
-        {"GPGSV,7,7,25,04,08,012,", 1},  // the last message still ends the cycle
-        {"GPGSV,7,0,25,04,08,012,20", 0},
-        {"GPGSV,7,,25,04,08,012,20", 0},
-        {"GPGSV,7,-3,25,04,08,012,20", 0},
+    const std::vector<const char*> bodies = {
+        "GPGSV,7,0,25,04,08,012,20",
+        "GPGSV,7,,25,04,08,012,20",
+        "GPGSV,7,-3,25,04,08,012,20",
+        "BDGSV,7,2,25,04,08,012,20",  // the continuation of a cycle that is not the one being read
+        "GPGSV,7,2,25,1",             // nothing but an NMEA 4.10 signal id
+        "GPGSV,7,2,25,,40,083,46",    // a group without a satellite number
+        "GPGSV,7,2,25,05,10,100,30",  // a satellite the cycle has listed already
     };
     const std::string opening =
         NmeaSentence("GPGSV,7,1,25,01,30,046,22,05,00,000,27,07,00,000,24,08,00,000,27");
-    for (const Case& c : cases) {
+    for (const char* body : bodies) {
         CMnmea nmea;
         nmea.SetParseMode(CMnmea::kParseWithSatellites);
         SCPS_BASE_RAWINFO record{};
         ASSERT_EQ(nmea.PharseSentence(opening.data(), static_cast<int>(opening.size()), &record), 0);
-        std::string text = NmeaSentence(c.body);
-        EXPECT_EQ(nmea.PharseSentence(text.data(), static_cast<int>(text.size()), &record), c.cycleComplete)
-            << c.body;
-        EXPECT_EQ(nmea.UpdateGSV(&record), 0) << c.body;
-        EXPECT_EQ(record.satellites[0].prn, 1) << c.body;
-        EXPECT_EQ(record.satellites[4].prn, 0) << c.body;
-        EXPECT_EQ(nmea.UpdateGSV(nullptr), 0) << c.body;
+        std::string text = NmeaSentence(body);
+        EXPECT_EQ(nmea.PharseSentence(text.data(), static_cast<int>(text.size()), &record), 0) << body;
+        EXPECT_EQ(nmea.UpdateGSV(&record), 0) << body;
+        EXPECT_EQ(record.satellites[1].prn, 5) << body;
+        EXPECT_EQ(record.satellites[1].snr, 27) << body;
+        EXPECT_EQ(record.satellites[4].prn, 0) << body;
+        EXPECT_EQ(record.satellitesInView, 25) << body;
+        EXPECT_EQ(nmea.UpdateGSV(nullptr), 0) << body;
+    }
+}
+
+// The body of a GSV message listing the satellites, each at 30 degrees elevation, azimuth 120
+// and 40 dB.
+std::string GsvBody(const std::string& talker, int total, int number, int inView,
+                    const std::vector<int>& prns) {
+    std::string body =
+        talker + "GSV," + std::to_string(total) + "," + std::to_string(number) + "," + std::to_string(inView);
+    for (int prn : prns) {
+        body += "," + std::to_string(prn) + ",30,120,40";
+    }
+    return body;
+}
+
+// Feeds a fix and then the bodies (as sentences) to a fresh assembler in satellite mode; the
+// record as the assembler holds it afterwards.
+SCPS_BASE_RAWINFO RecordAfterEpoch(const std::vector<std::string>& bodies) {
+    RecordingAssembler assembler;
+    assembler.phaser.SetParseMode(CMnmea::kParseWithSatellites);
+    assembler.Feed(kRmc);
+    for (const std::string& body : bodies) {
+        assembler.Feed(NmeaSentence(body));
+    }
+    return assembler.phaser.GetRecord();
+}
+
+const std::string kRmcNorth = "GNRMC,1,A,3114.1234,N,12130.5000,E,1.0,1.0,250215,,";
+
+TEST(NmeaSkyViewTest, CyclesOfOneEpochAddUpInTheSatelliteTable) {
+    using Satellite = std::pair<int, int>;  // number and signal-to-noise ratio
+    struct Case {
+        const char* name;
+        std::vector<std::string> bodies;
+        std::vector<Satellite> table;
+        int inView;
+    };
+    std::vector<std::string> fullGps;
+    std::vector<Satellite> fullTable;
+    for (int number = 1; number <= 5; ++number) {
+        std::vector<int> prns;
+        for (int prn = number * 4 - 3; prn <= number * 4; ++prn) {
+            prns.push_back(prn);
+            fullTable.push_back({prn, 40});
+        }
+        fullGps.push_back(GsvBody("GP", 5, number, 20, prns));
+    }
+    fullGps.push_back(GsvBody("BD", 1, 1, 3, {21, 22, 23}));
+    const std::vector<Case> cases = {
+        {"GPS and BeiDou in arrival order; the same number in two systems is two satellites",
+         {"GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45", "GPGSV,2,2,05,15,10,100,30",
+          "BDGSV,1,1,02,01,30,046,22,07,64,320,35"},
+         {{1, 46}, {2, 41}, {12, 39}, {14, 45}, {15, 30}, {1, 22}, {7, 35}},
+         7},
+        {"a cycle from a talker already in the table starts it afresh",
+         {GsvBody("GP", 1, 1, 3, {1, 2, 3}), GsvBody("BD", 1, 1, 1, {5}), GsvBody("GP", 1, 1, 2, {4, 6})},
+         {{4, 40}, {6, 40}},
+         2},
+        {"a delivered fix starts it afresh",
+         {GsvBody("GP", 1, 1, 2, {1, 2}), kRmcNorth, GsvBody("BD", 1, 1, 1, {7})},
+         {{7, 40}},
+         1},
+        {"20 entries; later satellites are dropped but counted in view", fullGps, fullTable, 23},
+        {"a satellite repeated in its cycle for a second signal is one entry, the first",
+         {"GPGSV,2,1,04,01,40,083,46,02,17,308,41", "GPGSV,2,2,04,01,40,083,30,02,17,308,28"},
+         {{1, 46}, {2, 41}},
+         4},
+        {"the NMEA 4.10 signal id ending a message is no satellite",
+         {"GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45,1", "GPGSV,2,2,05,15,10,100,30,1",
+          "GLGSV,1,1,01,65,20,200,33,1"},
+         {{1, 46}, {2, 41}, {12, 39}, {14, 45}, {15, 30}, {65, 33}},
+         6},
+    };
+    for (const Case& c : cases) {
+        SCPS_BASE_RAWINFO record = RecordAfterEpoch(c.bodies);
+        std::vector<Satellite> table;
+        for (const SCPS_SATELLITE_INFO& entry : record.satellites) {
+            table.push_back({entry.prn, entry.snr});
+        }
+        std::vector<Satellite> expected = c.table;
+        expected.resize(kSatelliteInViewCapacity, Satellite{0, 0});
+        EXPECT_EQ(table, expected) << c.name;
+        EXPECT_EQ(record.satellitesInView, c.inView) << c.name;
+    }
+}
+
+TEST(NmeaSkyViewTest, UsedListIsTheUnionOfTheEpochsGsaSentences) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> bodies;
+        std::vector<int> used;  // the 12 slots, in order
+    };
+    const std::vector<Case> cases = {
+        {"one GSA fills the slots as it lists them",
+         {"GPGSA,A,3,04,05,,09,,,,,,,,,2.0,1.0,1.5"},
+         {4, 5, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"later GSAs add the numbers the list lacks into its empty slots",
+         {"GPGSA,A,3,04,05,,09,,,,,,,,,2.0,1.0,1.5", "BDGSA,A,3,02,05,03,,,,,,,,,,2.0,1.0,1.5"},
+         {4, 5, 2, 9, 3, 0, 0, 0, 0, 0, 0, 0}},
+        {"numbers beyond the twelfth are dropped",
+         {"GPGSA,A,3,01,02,03,04,05,06,07,08,09,10,,,2.0,1.0,1.5",
+          "GLGSA,A,3,65,66,67,68,,,,,,,,,2.0,1.0,1.5"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 65, 66}},
+        {"a delivered fix starts the list afresh",
+         {"GPGSA,A,3,04,05,,09,,,,,,,,,2.0,1.0,1.5", kRmcNorth, "BDGSA,A,3,02,,,,,,,,,,,,2.0,1.0,1.5"},
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCPS_BASE_RAWINFO record = RecordAfterEpoch(c.bodies);
+        EXPECT_EQ(std::vector<int>(record.usedSatellites, record.usedSatellites + kUsedSatelliteCapacity),
+                  c.used)
+            << c.name;
     }
 }
 
@@ -339,18 +472,59 @@ TEST(NmeaAssemblerTest, DeliversAfterTheFirstSentenceAndAfterEveryRmc) {
     EXPECT_EQ(assembler.delivered[1].status, 'A');
 }
 
-TEST(NmeaAssemblerTest, VtgSpeedAndCourseReplaceTheNextRmcsOwnOnly) {
+TEST(NmeaAssemblerTest, EachFixTakesItsOwnRmcsSpeedAndCourse) {
+    const std::string first = "GPRMC,1,A,3114.1234,N,12130.5000,E,10.0,200.0,250215,,";
+    const std::string second = "GPRMC,2,A,3114.1234,N,12130.5000,E,20.0,210.0,250215,,";
+    const std::string firstVtg = "GPVTG,200.0,T,,M,10.0,N,18.5,K";
+    const std::string secondVtg = "GPVTG,210.0,T,,M,20.0,N,37.0,K";
+    const std::string otherVtg = "GPVTG,100.0,T,,M,27.0,N,50.0,K";
+    struct Case {
+        const char* name;
+        std::vector<std::string> bodies;
+    };
+    const std::vector<Case> cases = {
+        {"VTG after the RMC of its epoch", {first, firstVtg, second, secondVtg}},
+        {"VTG before the RMC of its epoch", {firstVtg, first, secondVtg, second}},
+        {"VTG that disagrees", {otherVtg, first, otherVtg, second}},
+    };
+    for (const Case& c : cases) {
+        RecordingAssembler assembler;
+        assembler.Feed(kGga);  // the first delivery
+        for (const std::string& body : c.bodies) {
+            assembler.Feed(NmeaSentence(body));
+        }
+        ASSERT_EQ(assembler.delivered.size(), 3u) << c.name;
+        EXPECT_EQ(assembler.delivered[1].speed, 18) << c.name;  // 10 knots at 1.852 km/h each
+        EXPECT_EQ(assembler.delivered[1].course, 200) << c.name;
+        EXPECT_EQ(assembler.delivered[2].speed, 37) << c.name;
+        EXPECT_EQ(assembler.delivered[2].course, 210) << c.name;
+    }
+}
+
+TEST(NmeaAssemblerTest, VtgValuesLastUntilTheNextDelivery) {
     RecordingAssembler assembler;
-    const std::string rmc = NmeaSentence("GPRMC,1,A,3114.1234,N,12130.5000,E,10.0,200.0,250215,,");
-    assembler.Feed(kGga);  // the first delivery
+    assembler.Feed(kRmc);
+    EXPECT_EQ(assembler.phaser.GetVtgSpeed(), CMnmea::kNoVtgValue);
     assembler.Feed(NmeaSentence("GPVTG,100.0,T,,M,27.0,N,50.0,K"));
-    assembler.Feed(rmc);
-    assembler.Feed(rmc);
-    ASSERT_EQ(assembler.delivered.size(), 3u);
-    EXPECT_EQ(assembler.delivered[1].speed, 50);
-    EXPECT_EQ(assembler.delivered[1].course, 100);
-    EXPECT_EQ(assembler.delivered[2].speed, 18);  // 10 knots
-    EXPECT_EQ(assembler.delivered[2].course, 200);
+    EXPECT_EQ(assembler.phaser.GetVtgCourse(), 100);
+    EXPECT_EQ(assembler.phaser.GetVtgSpeed(), 50);
+    assembler.Feed(kRmc);
+    EXPECT_EQ(assembler.phaser.GetVtgCourse(), CMnmea::kNoVtgValue);
+    EXPECT_EQ(assembler.phaser.GetVtgSpeed(), CMnmea::kNoVtgValue);
+}
+
+TEST(NmeaAssemblerTest, EmptyCourseFieldKeepsTheLastCourse) {
+    struct Case {
+        const char* course;
+        int expected;
+    };
+    RecordingAssembler assembler;
+    const std::vector<Case> steps = {{"90.0", 90}, {"", 90}, {"", 90}, {"0.0", 0}, {"", 0}, {"271.9", 271}};
+    for (const Case& step : steps) {
+        assembler.Feed(
+            NmeaSentence(std::string("GNRMC,1,A,3114.1234,N,12130.5000,E,0.1,") + step.course + ",250215,,"));
+        EXPECT_EQ(assembler.delivered.back().course, step.expected) << "\"" << step.course << "\"";
+    }
 }
 
 TEST(NmeaAssemblerTest, RmcInsideAGsvCycleIsIgnored) {
@@ -395,12 +569,30 @@ TEST(NmeaAssemblerTest, BytesFedBackFromTheCallbackDoNotDeliverAgain) {
     EXPECT_EQ(assembler.delivered.size(), 2u);
 }
 
-TEST(NmeaAssemblerTest, OtherTalkersDeliverNothing) {
-    RecordingAssembler assembler;
-    EXPECT_EQ(assembler.FeedCountingAccepted(
-                  NmeaSentence("GNRMC,074155.799,A,3114.8770,N,12135.2463,E,0.30,4.94,250215,,,A")),
-              0);
-    EXPECT_TRUE(assembler.delivered.empty());
+TEST(NmeaAssemblerTest, EveryTalkerReadDeliversItsFixAndOthersNothing) {
+    struct Case {
+        const char* talker;
+        bool delivered;
+    };
+    for (const Case& c : std::vector<Case>{{"GP", true},
+                                           {"GN", true},
+                                           {"BD", true},
+                                           {"GB", true},
+                                           {"GL", true},
+                                           {"GA", true},
+                                           {"QZ", true},
+                                           {"GI", false},
+                                           {"II", false},
+                                           {"gp", false}}) {
+        RecordingAssembler assembler;
+        assembler.Feed(NmeaSentence(std::string(c.talker) +
+                                    "RMC,074155.799,A,3114.8770,N,12135.2463,E,0.30,4.94,250215,,,A"));
+        ASSERT_EQ(assembler.delivered.size(), c.delivered ? 1u : 0u) << c.talker;
+        if (c.delivered) {
+            EXPECT_DOUBLE_EQ(assembler.delivered[0].latitude, 3114.877) << c.talker;
+            EXPECT_EQ(assembler.delivered[0].status, 'A') << c.talker;
+        }
+    }
 }
 
 const char* const kReceiverLogs[] = {"nmea/bt451.log", "nmea/beidou-bd.log", "nmea/nmea-fuzzy-cases.log"};
@@ -414,13 +606,17 @@ std::vector<SkySatellite> LastSkyView(const std::string& checkFile) {
     std::string check = fixtures::ReadBytes(checkFile);
     size_t sky = check.rfind("{\"class\":\"SKY\"");
     std::string line = check.substr(sky, check.find('\n', sky) - sky);
-    std::regex satellite(
-        "\"PRN\":(\\d+),\"el\":([\\d.]+),\"az\":([\\d.]+),\"ss\":([\\d.]+),\"used\":(true|false)");
+    using fixtures::JsonFieldValues;
+    const std::vector<std::string> prns = JsonFieldValues(line, "PRN");
+    const std::vector<std::string> elevations = JsonFieldValues(line, "el");
+    const std::vector<std::string> azimuths = JsonFieldValues(line, "az");
+    const std::vector<std::string> snrs = JsonFieldValues(line, "ss");
+    const std::vector<std::string> used = JsonFieldValues(line, "used");
     std::vector<SkySatellite> satellites;
-    for (std::sregex_iterator it(line.begin(), line.end(), satellite), end; it != end; ++it) {
-        satellites.push_back({std::stoi((*it)[1]), static_cast<int>(std::stod((*it)[2])),
-                              static_cast<int>(std::stod((*it)[3])), static_cast<int>(std::stod((*it)[4])),
-                              (*it)[5] == "true"});
+    for (size_t i = 0; i < prns.size(); ++i) {
+        satellites.push_back({std::stoi(prns.at(i)), static_cast<int>(std::stod(elevations.at(i))),
+                              static_cast<int>(std::stod(azimuths.at(i))),
+                              static_cast<int>(std::stod(snrs.at(i))), used.at(i) == "true"});
     }
     return satellites;
 }
@@ -470,7 +666,7 @@ TEST(NmeaReceiverLogTest, DamagedLogsParseWithoutHarm) {
         }
         const std::string original = fixtures::ReadBytes(fixtures::SharedData(log));
         for (int round = 0; round < 40; ++round) {
-            std::string damaged = fixtures::RetalkLog(original, "GN", "GP");
+            std::string damaged = original;
             for (size_t i = 0; i < damaged.size(); ++i) {
                 if (random() % 25 == 0) {
                     damaged[i] = random() % 2 ? interesting[random() % sizeof interesting]

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/nmea_parser.h"
+#include "tests/fixtures/json_fields.h"
 #include "tests/fixtures/nmea_sentence.h"
 #include "tests/fixtures/shared_data.h"
 
@@ -56,10 +56,13 @@ int Feed(CPositionDevice& device, const std::string& bytes) {
                                  static_cast<int>(bytes.size()));
 }
 
-// One RMC fix at 31.2354 N, 121.5083 E.
-std::string RmcFix(char status, int course) {
+// One RMC fix at 31.2354 N, 121.5083 E with the course field as given.
+std::string RmcFix(char status, const std::string& course) {
     return NmeaSentence(std::string("GPRMC,074155.799,") + status + ",3114.1234,N,12130.5000,E,10.0," +
-                        std::to_string(course) + ",250215,,");
+                        course + ",250215,,");
+}
+std::string RmcFix(char status, int course) {
+    return RmcFix(status, std::to_string(course));
 }
 
 TEST(PositionDeviceTest, FirstThreeInvalidFixesInARowAreDropped) {
@@ -101,6 +104,24 @@ TEST(PositionDeviceTest, HeadingIsCourseTurnedCounterClockwise) {
         CPositionDevice device;
         Feed(device, RmcFix('A', c.course));
         EXPECT_EQ(device.GetRipInfo().heading, c.heading) << c.course;
+    }
+}
+
+TEST(PositionDeviceTest, FixWithoutCourseKeepsTheHeadingOfTheLastFix) {
+    struct Step {
+        char status;
+        const char* course;
+        int heading;
+    };
+    const std::vector<Step> steps = {
+        {'A', "90", 270}, {'A', "", 270}, {'A', "", 270}, {'A', "180", 180}, {'A', "", 180}, {'A', "0", 0},
+    };
+    CPositionDevice device;
+    RecordingListener listener(CGPSServiceNote::kDeviceUpdate);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Feed(device, RmcFix(steps[i].status, steps[i].course));
+        ASSERT_EQ(listener.notes.size(), i + 1);
+        EXPECT_EQ(listener.notes.back().processed.heading, steps[i].heading) << "step " << i;
     }
 }
 
@@ -307,11 +328,13 @@ TEST(GpsListenerTest, ListenersMayChangeTheListWhileBeingNotified) {
 
 // The positions, in order and without repeats, that the reference decoder reported for a log.
 std::vector<std::pair<double, double>> ReferencePositions(const std::string& checkFile) {
-    std::string check = fixtures::ReadBytes(checkFile);
-    std::regex position("\"lat\":(-?[\\d.]+),\"lon\":(-?[\\d.]+)");
+    const std::string check = fixtures::ReadBytes(checkFile);
+    const std::vector<std::string> latitudes = fixtures::JsonFieldValues(check, "lat");
+    const std::vector<std::string> longitudes = fixtures::JsonFieldValues(check, "lon");
+    EXPECT_EQ(latitudes.size(), longitudes.size());
     std::vector<std::pair<double, double>> positions;
-    for (std::sregex_iterator it(check.begin(), check.end(), position), end; it != end; ++it) {
-        std::pair<double, double> p{std::stod((*it)[1]), std::stod((*it)[2])};
+    for (size_t i = 0; i < std::min(latitudes.size(), longitudes.size()); ++i) {
+        std::pair<double, double> p{std::stod(latitudes[i]), std::stod(longitudes[i])};
         if (positions.empty() || positions.back() != p) {
             positions.push_back(p);
         }
@@ -370,11 +393,11 @@ TEST(PositionDeviceLogTest, BeidouReceiverFixesLandInShanghai) {
     if (!fixtures::SharedDataPresent("nmea/beidou-bd.log.chk")) {
         GTEST_SKIP() << "sample data absent";
     }
-    const std::string log = fixtures::ReadBytes(fixtures::SharedData("nmea/beidou-bd.log"));
-    // The receiver names its fixes with the multi-system talker GN, which is not read.
-    EXPECT_TRUE(ValidFixes(log).empty());
-    // The same sentences under the GP talker.
-    std::vector<std::pair<double, double>> fixes = ValidFixes(fixtures::RetalkLog(log, "GN", "GP"));
+    // The receiver names its fixes with the multi-system talker GN. Every valid RMC of the log is
+    // a fix but one, which the log has damaged with a leading space.
+    std::vector<std::pair<double, double>> fixes =
+        ValidFixes(fixtures::ReadBytes(fixtures::SharedData("nmea/beidou-bd.log")));
+    ASSERT_EQ(fixes.size(), 4u);
     for (const auto& fix : fixes) {
         EXPECT_TRUE(fix.first > 30.7 && fix.first < 31.9 && fix.second > 120.9 && fix.second < 122.2)
             << fix.first << ", " << fix.second;
@@ -383,13 +406,13 @@ TEST(PositionDeviceLogTest, BeidouReceiverFixesLandInShanghai) {
                                     1);
 }
 
-TEST(PositionDeviceLogTest, MalformedLogParsesAndItsGpFixesLandInIowa) {
+TEST(PositionDeviceLogTest, MalformedLogParsesAndEveryFixLandsInIowa) {
     if (!fixtures::SharedDataPresent("nmea/nmea-fuzzy-cases.log")) {
         GTEST_SKIP() << "sample data absent";
     }
     std::vector<std::pair<double, double>> fixes =
         ValidFixes(fixtures::ReadBytes(fixtures::SharedData("nmea/nmea-fuzzy-cases.log")));
-    ASSERT_FALSE(fixes.empty());
+    ASSERT_EQ(fixes.size(), 14u);  // its RMC sentences, of the GP and the GN talker
     for (const auto& fix : fixes) {
         EXPECT_NEAR(fix.first, 41.575, 0.001);
         EXPECT_NEAR(fix.second, -93.7506, 0.001);
