@@ -23,10 +23,25 @@ function(navcore_module name)
   endif()
 endfunction()
 
-# navcore_test(<name> SOURCES <files>... LIBS <targets>...)
-# One GoogleTest executable test_<name>, registered with CTest case by case.
+# The umbrella target of every test executable that runs threads of its own; CI builds it under
+# ThreadSanitizer and runs the tests labelled "threads".
+if(NOT TARGET threaded_tests)
+  add_custom_target(threaded_tests)
+endif()
+
+# navcore_threaded_test(<target> [<gtest_discover_tests arguments>...])
+# Registers a test executable case by case, labelled "threads" and built by threaded_tests.
+function(navcore_threaded_test target)
+  cmake_parse_arguments(D "" "" "PROPERTIES" ${ARGN})
+  gtest_discover_tests(${target} ${D_UNPARSED_ARGUMENTS} PROPERTIES LABELS threads ${D_PROPERTIES})
+  add_dependencies(threaded_tests ${target})
+endfunction()
+
+# navcore_test(<name> SOURCES <files>... LIBS <targets>... [THREADS])
+# One GoogleTest executable test_<name>, registered with CTest case by case; THREADS marks a test
+# that runs threads of its own.
 function(navcore_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "THREADS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(test_${name} ${T_SOURCES})
   target_compile_options(test_${name} PRIVATE ${NAVCORE_WARNINGS})
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -34,19 +49,28 @@ function(navcore_test name)
   target_compile_definitions(test_${name} PRIVATE
     NAVCORE_SHARED_DIR="${NAVCORE_SHARED_DIR}" NAVCORE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NAVCORE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+  if(T_THREADS)
+    navcore_threaded_test(test_${name} DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
-# navcore_tests_each(LIBS <targets>...)
-# One test executable per *_test.cpp of the calling folder, named <folder>_<file>.
+# navcore_tests_each(LIBS <targets>... [THREADED <stems>...])
+# One test executable per *_test.cpp of the calling folder, named <folder>_<file>; the stems
+# listed under THREADED (file names without "_test.cpp") run threads of their own.
 function(navcore_tests_each)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;THREADED" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(test ${tests})
     get_filename_component(stem ${test} NAME_WE)
     string(REGEX REPLACE "_test$" "" stem ${stem})
-    navcore_test(${folder}_${stem} SOURCES ${test} LIBS ${T_LIBS})
+    if(stem IN_LIST T_THREADED)
+      navcore_test(${folder}_${stem} SOURCES ${test} LIBS ${T_LIBS} THREADS)
+    else()
+      navcore_test(${folder}_${stem} SOURCES ${test} LIBS ${T_LIBS})
+    endif()
   endforeach()
 endfunction()
 

@@ -34,7 +34,9 @@ JvmHost::JvmHost() {
     std::string classPath = std::string("-Djava.class.path=") + NAVCORE_HOST_JAR;
     std::string library = std::string("-Dnavcore.library=") + NAVCORE_LIBRARY;
     // -Xrs: the virtual machine leaves the process's signals alone (the sanitizers own them).
-    std::vector<std::string> options = {classPath, library, "-Xrs", "-Djava.awt.headless=true"};
+    // No attach listener: the test needs none, and its thread races inside the machine itself.
+    std::vector<std::string> options = {classPath, library, "-Xrs", "-XX:+DisableAttachMechanism",
+                                        "-Djava.awt.headless=true"};
     std::vector<JavaVMOption> vmOptions;
     for (std::string& option : options) {
         vmOptions.push_back(JavaVMOption{&option[0], nullptr});
