@@ -1,7 +1,7 @@
 #include "guidance/guidance_records.h"
 
 #include "guidance/route_geometry.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "mapengine/route_search.h"
+#include "mapengine/routing/route_search.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "foundation/geodesic.h"
 #include "foundation/geometry.h"
 #include "guidance/route_geometry.h"
-#include "mapengine/keyword_search.h"
-#include "mapengine/map_header.h"
+#include "mapengine/database/map_header.h"
+#include "mapengine/search/keyword_search.h"
 
 namespace {
 

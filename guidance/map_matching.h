@@ -19,8 +19,8 @@
 
 #include "foundation/geometry_types.h"
 #include "guidance/map_matching_map.h"
-#include "mapengine/gis_object.h"
-#include "mapengine/node_path.h"
+#include "mapengine/database/gis_object.h"
+#include "mapengine/database/node_path.h"
 
 struct SRoutingPath;
 

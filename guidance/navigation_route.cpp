@@ -8,7 +8,7 @@
 #include "guidance/play_sound_navi_bond.h"
 #include "guidance/route_ctrl.h"
 #include "guidance/route_plan.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "guidance/route_line.h"
 #include "guidance/route_plan.h"
 #include "guidance/route_planning_map.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 
 namespace {
 

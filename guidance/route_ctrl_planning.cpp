@@ -7,7 +7,7 @@
 #include "guidance/route_ctrl.h"
 #include "guidance/situation_rules.h"
 #include "guidance/turn_instruction.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "foundation/geometry_types.h"
-#include "mapengine/node_path.h"
-#include "mapengine/nw_node.h"
+#include "mapengine/database/node_path.h"
+#include "mapengine/database/nw_node.h"
 
 struct SGisObject;
 

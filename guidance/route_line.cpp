@@ -5,8 +5,8 @@
 
 #include "foundation/mstring.h"
 #include "guidance/route_ctrl.h"
-#include "mapengine/gis_object.h"
-#include "mapengine/map_sub.h"
+#include "mapengine/database/gis_object.h"
+#include "mapengine/database/map_sub.h"
 
 // --- Icon indices and guidance code fields --------------------------------------------------------
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "guidance/guidance_records.h"
-#include "mapengine/route_search.h"
+#include "mapengine/routing/route_search.h"
 
 constexpr int kMaxRouteTargets = 9;
 constexpr int kRouteNodeNameUnits = 32;  // terminator included

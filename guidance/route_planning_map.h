@@ -3,7 +3,7 @@
 // point to a road, the route search with its weights and result, and layer names. The map engine
 // facade implements it; tests give a scripted map.
 #include "guidance/route_geometry.h"
-#include "mapengine/route_search.h"
+#include "mapengine/routing/route_search.h"
 
 class IRoutePlanningMap : public IGuidanceMap {
 public:

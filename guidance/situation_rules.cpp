@@ -7,7 +7,7 @@
 #include "guidance/roundabout_state.h"
 #include "guidance/route_line.h"
 #include "guidance/route_plan.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 
 namespace {
 

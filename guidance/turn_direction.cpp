@@ -5,8 +5,8 @@
 #include "foundation/mstring.h"
 #include "guidance/guidance_records.h"
 #include "guidance/lanes.h"
-#include "mapengine/gis_object.h"
-#include "mapengine/route_search.h"
+#include "mapengine/database/gis_object.h"
+#include "mapengine/routing/route_search.h"
 
 namespace {
 

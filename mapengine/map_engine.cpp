@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "mapengine/map_sub.h"
+#include "mapengine/database/map_sub.h"
 
 namespace {
 

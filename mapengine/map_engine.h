@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "foundation/geometry_types.h"
-#include "mapengine/cord_trans.h"
-#include "mapengine/keyword_search.h"
+#include "mapengine/database/map_header.h"
+#include "mapengine/database/nw_node.h"
+#include "mapengine/database/ss_core.h"
 #include "mapengine/map_engine_api.h"
-#include "mapengine/map_header.h"
-#include "mapengine/map_view_elements.h"
-#include "mapengine/nw_node.h"
-#include "mapengine/road_snapping.h"
-#include "mapengine/route_search.h"
-#include "mapengine/ss_core.h"
+#include "mapengine/routing/road_snapping.h"
+#include "mapengine/routing/route_search.h"
+#include "mapengine/search/keyword_search.h"
+#include "mapengine/view/cord_trans.h"
+#include "mapengine/view/map_view_elements.h"
 
 // The engine's name and version: zero-padded 8-bit texts, 80 bytes in all.
 struct SEngineVer {

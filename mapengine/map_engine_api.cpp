@@ -2,8 +2,8 @@
 
 #include "foundation/geodesic.h"
 #include "foundation/geometry.h"
+#include "mapengine/database/map_sub.h"
 #include "mapengine/map_engine.h"
-#include "mapengine/map_sub.h"
 
 namespace {
 

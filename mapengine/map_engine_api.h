@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "foundation/geometry_types.h"
-#include "mapengine/cord_trans.h"
 #include "mapengine/engine_guard.h"
-#include "mapengine/keyword_search.h"
-#include "mapengine/keyword_trie.h"
-#include "mapengine/route_search.h"
+#include "mapengine/routing/route_search.h"
+#include "mapengine/search/keyword_search.h"
+#include "mapengine/search/keyword_trie.h"
+#include "mapengine/view/cord_trans.h"
 
 class IMapEngine;
 struct SEngineVer;

@@ -11,9 +11,9 @@
 #include "foundation/math_tables.h"
 #include "guidance/route_plan.h"
 #include "guidance/situation_rules.h"
-#include "mapengine/rijndael.h"
+#include "mapbuilder/map_builder.h"
+#include "mapengine/database/rijndael.h"
 #include "tests/fixtures/engine_map_fixture.h"
-#include "tests/fixtures/map_builder.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 

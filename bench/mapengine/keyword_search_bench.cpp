@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/keyword_trie.h"
-#include "tests/fixtures/keyword_trie_writer.h"
-#include "tests/fixtures/lzma_chunked_writer.h"
+#include "mapbuilder/keyword_trie_writer.h"
+#include "mapbuilder/lzma_chunked_writer.h"
+#include "mapengine/search/keyword_trie.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -7,8 +7,8 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
-#include "mapengine/rijndael.h"
-#include "mapengine/ss_core.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/database/ss_core.h"
 #include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "mapengine/ridx_codec.h"
+#include "mapengine/database/map_filename.h"
+#include "mapengine/database/ridx_codec.h"
 #include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/scratch_dir.h"
 

@@ -10,7 +10,7 @@
 
 #include "foundation/mm_file.h"
 #include "foundation/mz_file.h"
-#include "tests/fixtures/lzma_chunked_writer.h"
+#include "mapbuilder/lzma_chunked_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

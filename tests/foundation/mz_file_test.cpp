@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/block_cache.h"
-#include "tests/fixtures/lzma_chunked_writer.h"
+#include "mapbuilder/lzma_chunked_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "mapengine/config_manager.h"
+#include "mapengine/database/config_manager.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/byte_order.h"
-#include "mapengine/file_manager.h"
+#include "mapengine/database/file_manager.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
 namespace {

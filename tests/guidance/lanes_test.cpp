@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "mapengine/route_search.h"
+#include "mapengine/routing/route_search.h"
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -11,8 +11,8 @@
 #include "foundation/geodesic.h"
 #include "foundation/math_tables.h"
 #include "guidance/route_plan.h"
-#include "mapengine/keyword_search.h"
-#include "mapengine/map_header.h"
+#include "mapengine/database/map_header.h"
+#include "mapengine/search/keyword_search.h"
 
 namespace {
 

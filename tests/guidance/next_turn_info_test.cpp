@@ -12,7 +12,7 @@
 
 #include "foundation/math_tables.h"
 #include "guidance/route_plan.h"
-#include "mapengine/gis_object.h"
+#include "mapengine/database/gis_object.h"
 #include "tests/fixtures/guidance_map.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "mapengine/zoom_ctrl.h"
+#include "mapengine/style/zoom_ctrl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mapengine/config_manager.h"
+#include "mapengine/database/config_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "mapengine/ss_core.h"
+#include "mapengine/database/ss_core.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/cord_trans.h"
+#include "mapengine/view/cord_trans.h"
 
 #include <gtest/gtest.h>
 

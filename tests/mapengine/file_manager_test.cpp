@@ -1,4 +1,4 @@
-#include "mapengine/file_manager.h"
+#include "mapengine/database/file_manager.h"
 
 #include <gtest/gtest.h>
 

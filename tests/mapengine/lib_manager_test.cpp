@@ -1,4 +1,4 @@
-#include "mapengine/lib_manager.h"
+#include "mapengine/database/lib_manager.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "mapengine/file_footer.h"
-#include "mapengine/mem_manager.h"
-#include "mapengine/rijndael.h"
+#include "mapengine/database/file_footer.h"
+#include "mapengine/database/mem_manager.h"
+#include "mapengine/database/rijndael.h"
 #include "tests/fixtures/map_test_keys.h"
 
 namespace {

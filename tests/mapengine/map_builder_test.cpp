@@ -1,6 +1,6 @@
 // Byte-level checks of the map builder's output against the stored formats, read here with
 // plain little-endian arithmetic (no engine reader involved).
-#include "tests/fixtures/map_builder.h"
+#include "mapbuilder/map_builder.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -13,8 +13,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/fixtures/map_builder_header.h"
-#include "tests/fixtures/map_builder_scene_text.h"
+#include "mapbuilder/map_builder_header.h"
+#include "mapbuilder/map_builder_scene_text.h"
+#include "tests/fixtures/map_breakage.h"
 #include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -711,14 +712,13 @@ TEST(MapBuilderScene, RefusesWhatCannotBeStored) {
 
 TEST(MapBuilderBreakage, SkipsPatchesAndTruncatesStoredFiles) {
     fixtures::ScratchDir dir;
-    fixtures::MapWriteOptions options;
-    options.prefix = "J8_Q2_";
-    options.breakage.skip = {"SSC.xtr"};
-    options.breakage.patches = {fixtures::MapFilePatch::U32("SSC.sbs", 4, 0x12345678),
-                                fixtures::MapFilePatch::U32("SSC.idp", 100, 7)};
-    options.breakage.truncate = {{"SSC.rtb", 10}};
+    fixtures::MapBreakage breakage;
+    breakage.skip = {"SSC.xtr"};
+    breakage.patches = {fixtures::MapFilePatch::U32("SSC.sbs", 4, 0x12345678),
+                        fixtures::MapFilePatch::U32("SSC.idp", 100, 7)};
+    breakage.truncate = {{"SSC.rtb", 10}};
     const std::string folder = dir.File("map");
-    fixtures::WriteMapFolder(SmallScene(), folder, options);
+    fixtures::WriteBrokenMapFolder(SmallScene(), folder, breakage, "J8_Q2_");
 
     const std::string intact = BuildMap(SmallScene()).files.at("SSC.sbs");
     const std::string sbs = fixtures::ScratchDir::Read(folder + "/J8_Q2_SSC.sbs");

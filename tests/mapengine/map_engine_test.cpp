@@ -12,10 +12,11 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "guidance/route_geometry.h"
+#include "mapbuilder/keyword_trie_writer.h"
+#include "mapbuilder/map_builder.h"
+#include "mapengine/database/rijndael.h"
 #include "mapengine/map_engine.h"
-#include "mapengine/rijndael.h"
-#include "tests/fixtures/keyword_trie_writer.h"
-#include "tests/fixtures/map_builder.h"
+#include "tests/fixtures/map_breakage.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -157,7 +158,7 @@ TEST_F(MapEngineTest, ABrokenFolderFailsAsTheDatabaseAndStaysMarkedOpenUntilClos
         fixtures::MapScene broken = *scene;
         broken.header.validity = c.validity;
         const std::string folder = dir->File("broken" + std::to_string(++folders));
-        fixtures::WriteMapFolder(broken, folder, {"", c.breakage});
+        fixtures::WriteBrokenMapFolder(broken, folder, c.breakage);
         EXPECT_EQ(engine.Open(folder.c_str(), "", nullptr, c.screen, nullptr), c.result);
         EXPECT_TRUE(engine.IsOpen());
         EXPECT_EQ(engine.GetLayerEnable(kCategoryPoi) != nullptr, c.result == 1);

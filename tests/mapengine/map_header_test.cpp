@@ -1,4 +1,4 @@
-#include "mapengine/map_header.h"
+#include "mapengine/database/map_header.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "mapengine/rijndael.h"
-#include "tests/fixtures/map_builder.h"
-#include "tests/fixtures/map_builder_bytes.h"
+#include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapengine/database/map_filename.h"
+#include "mapengine/database/rijndael.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/map_profile.h"
+#include "mapengine/style/map_profile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/profile_pharse.h"
+#include "mapengine/style/profile_pharse.h"
 #include "tests/fixtures/map_profile_ini_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -1,4 +1,4 @@
-#include "mapengine/map_sub.h"
+#include "mapengine/database/map_sub.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "mapengine/name_str.h"
-#include "tests/fixtures/map_builder.h"
-#include "tests/fixtures/map_builder_bytes.h"
-#include "tests/fixtures/map_builder_names.h"
+#include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapbuilder/map_builder_names.h"
+#include "mapengine/database/map_filename.h"
+#include "mapengine/database/name_str.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/node_path.h"
+#include "mapengine/database/node_path.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/gis_object.h"
-#include "mapengine/map_filename.h"
-#include "tests/fixtures/map_builder.h"
-#include "tests/fixtures/map_builder_bytes.h"
+#include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapengine/database/gis_object.h"
+#include "mapengine/database/map_filename.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {

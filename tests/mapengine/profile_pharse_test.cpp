@@ -1,4 +1,4 @@
-#include "mapengine/profile_pharse.h"
+#include "mapengine/style/profile_pharse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "mapengine/province_table.h"
+#include "mapengine/routing/province_table.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "mapengine/route_search.h"
-#include "mapengine/ss_core.h"
-#include "tests/fixtures/map_restrictions_writer.h"
+#include "mapbuilder/map_restrictions_writer.h"
+#include "mapengine/database/ss_core.h"
+#include "mapengine/routing/route_search.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

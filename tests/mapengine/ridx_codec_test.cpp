@@ -1,4 +1,4 @@
-#include "mapengine/ridx_codec.h"
+#include "mapengine/database/ridx_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "tests/fixtures/map_builder.h"
-#include "tests/fixtures/map_builder_bytes.h"
+#include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapengine/database/map_filename.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/rijndael.h"
+#include "mapengine/database/rijndael.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "mapengine/road_snapping.h"
+#include "mapengine/routing/road_snapping.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "foundation/block_cache.h"
 #include "foundation/geodesic.h"
 #include "foundation/math_tables.h"
-#include "mapengine/rijndael.h"
-#include "mapengine/route_search.h"
-#include "tests/fixtures/map_builder.h"
+#include "mapbuilder/map_builder.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/routing/route_search.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/route_learning.h"
+#include "mapengine/routing/route_learning.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/fixtures/map_builder_bytes.h"
+#include "mapbuilder/map_builder_bytes.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

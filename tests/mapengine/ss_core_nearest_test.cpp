@@ -7,9 +7,9 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
-#include "mapengine/rijndael.h"
-#include "mapengine/ss_core.h"
-#include "tests/fixtures/map_builder.h"
+#include "mapbuilder/map_builder.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/database/ss_core.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -9,10 +9,11 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
-#include "mapengine/map_filename.h"
-#include "mapengine/rijndael.h"
-#include "mapengine/ss_core.h"
-#include "tests/fixtures/map_builder.h"
+#include "mapbuilder/map_builder.h"
+#include "mapengine/database/map_filename.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/database/ss_core.h"
+#include "tests/fixtures/map_breakage.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -95,10 +96,10 @@ protected:
     }
     void TearDown() override { core.Close(); }
 
-    int OpenBuilt(const fixtures::MapWriteOptions& options = {},
+    int OpenBuilt(const std::string& prefix = "", const fixtures::MapBreakage& breakage = {},
                   const fixtures::MapScene& scene = SmallScene()) {
-        fixtures::WriteMapFolder(scene, dir.File("map"), options);
-        return core.Open(dir.File("map").c_str(), options.prefix.c_str());
+        fixtures::WriteBrokenMapFolder(scene, dir.File("map"), breakage, prefix);
+        return core.Open(dir.File("map").c_str(), prefix.c_str());
     }
 
     fixtures::ScratchDir dir;
@@ -106,9 +107,7 @@ protected:
 };
 
 TEST_F(SSCoreOpen, OpensABuiltFolderAndCountsItsLayersAndObjects) {
-    fixtures::MapWriteOptions options;
-    options.prefix = "J8_Q2_";
-    ASSERT_EQ(OpenBuilt(options), 1);
+    ASSERT_EQ(OpenBuilt("J8_Q2_"), 1);
     EXPECT_EQ(core.FailedOpenStep(), 0);
     EXPECT_NE(CMapHrdaya::m_psMapHrdaya, nullptr);
 
@@ -153,9 +152,9 @@ TEST_F(SSCoreOpen, EachMissingFileFailsAtItsStep) {
     };
     for (const Case& c : cases) {
         fixtures::ScratchDir folder;
-        fixtures::MapWriteOptions options;
-        options.breakage.skip = {c.file};
-        fixtures::WriteMapFolder(SmallScene(), folder.File("map"), options);
+        fixtures::MapBreakage breakage;
+        breakage.skip = {c.file};
+        fixtures::WriteBrokenMapFolder(SmallScene(), folder.File("map"), breakage);
         CSSCore map;
         EXPECT_EQ(map.Open(folder.File("map").c_str(), ""), 0) << c.file;
         EXPECT_EQ(map.FailedOpenStep(), c.step) << c.file;
@@ -200,9 +199,7 @@ TEST_F(SSCoreOpen, EachInvalidFileFailsAtItsStep) {
     };
     for (const Case& c : cases) {
         fixtures::ScratchDir folder;
-        fixtures::MapWriteOptions options;
-        options.breakage = c.breakage;
-        fixtures::WriteMapFolder(c.scene, folder.File("map"), options);
+        fixtures::WriteBrokenMapFolder(c.scene, folder.File("map"), c.breakage);
         CSSCore map;
         EXPECT_EQ(map.Open(folder.File("map").c_str(), ""), 0) << c.what;
         EXPECT_EQ(map.FailedOpenStep(), c.step) << c.what;
@@ -211,9 +208,9 @@ TEST_F(SSCoreOpen, EachInvalidFileFailsAtItsStep) {
 }
 
 TEST_F(SSCoreOpen, OpensWithoutExtraDataAndLinesThenCarryNone) {
-    fixtures::MapWriteOptions options;
-    options.breakage.skip = {"SSC.xtr"};
-    ASSERT_EQ(OpenBuilt(options), 1);
+    fixtures::MapBreakage breakage;
+    breakage.skip = {"SSC.xtr"};
+    ASSERT_EQ(OpenBuilt("", breakage), 1);
     SGisObject road;
     ASSERT_EQ(core.HC_GetSGisObjByUID_SLine(0, &road), 1);
     EXPECT_EQ(Narrow(road.name), "Jingzang");

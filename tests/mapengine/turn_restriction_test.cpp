@@ -1,4 +1,4 @@
-#include "mapengine/turn_restriction.h"
+#include "mapengine/routing/turn_restriction.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "mapengine/route_search.h"
-#include "tests/fixtures/map_builder_bytes.h"
-#include "tests/fixtures/map_restrictions_writer.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapbuilder/map_restrictions_writer.h"
+#include "mapengine/database/map_filename.h"
+#include "mapengine/routing/route_search.h"
+#include "tests/fixtures/map_breakage.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mapengine/uidx_trans.h"
+#include "mapengine/database/uidx_trans.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/block_cache.h"
-#include "mapengine/map_filename.h"
-#include "tests/fixtures/map_builder_bytes.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapengine/database/map_filename.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "mapengine/zoom_ctrl.h"
+#include "mapengine/style/zoom_ctrl.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/keyword_trie_writer.h"
-#include "tests/fixtures/map_builder.h"
-#include "tests/fixtures/map_builder_scene_text.h"
+#include "mapbuilder/keyword_trie_writer.h"
+#include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_builder_scene_text.h"
+#include "mapbuilder/osm_import.h"
 #include "tests/fixtures/map_generator.h"
-#include "tests/fixtures/osm_import.h"
 
 namespace {
 

@@ -1,0 +1,110 @@
+#include "mapbuilder/map_builder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "mapbuilder/map_builder_areas.h"
+#include "mapbuilder/map_builder_bytes.h"
+#include "mapbuilder/map_builder_elements.h"
+#include "mapbuilder/map_builder_header.h"
+#include "mapbuilder/map_builder_names.h"
+#include "mapbuilder/map_builder_rtree.h"
+#include "mapbuilder/map_builder_topology.h"
+#include "tests/fixtures/map_test_keys.h"
+
+namespace fixtures {
+namespace {
+
+using map_build::Box;
+
+// The centre of everything placed on the map, the header's default initial map centre.
+tagPOINT SceneCentre(const MapScene& scene) {
+    std::vector<tagPOINT> points;
+    for (const MapPoi& p : scene.pois) {
+        points.push_back(p.position);
+    }
+    for (const MapRoad& r : scene.roads) {
+        points.insert(points.end(), r.points.begin(), r.points.end());
+    }
+    for (const MapPolygon& g : scene.polygons) {
+        points.insert(points.end(), g.points.begin(), g.points.end());
+    }
+    const Box box = map_build::BoxOfPoints(points);
+    return {static_cast<int32_t>((int64_t{box.left} + box.right) / 2),
+            static_cast<int32_t>((int64_t{box.top} + box.bottom) / 2)};
+}
+
+std::string HeaderFile(const MapScene& scene) {
+    const uint32_t lastLineLayer =
+        scene.lineLayers.empty() ? 0 : static_cast<uint32_t>(scene.lineLayers.size() - 1);
+    return EncryptMapHeader(PlainMapHeader(scene.header, lastLineLayer, SceneCentre(scene)), kMapTestKey,
+                            kMapTestChain);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+}  // namespace
+
+BuiltMap BuildMap(const MapScene& scene) {
+    BuiltMap built;
+    MapFiles& files = built.files;
+    map_build::NameTableWriter poiNames;
+    map_build::NameTableWriter lineNames;
+    map_build::NameTableWriter polygonNames;
+    map_build::NameTableWriter areaNames;
+
+    map_build::CategoryFiles pois = map_build::BuildPoiFiles(scene, poiNames);
+    map_build::CategoryFiles lines = map_build::BuildLineFiles(scene, lineNames);
+    map_build::CategoryFiles polygons = map_build::BuildPolygonFiles(scene, polygonNames);
+    const map_build::LayerCounts counts{pois.layerCounts, lines.layerCounts, polygons.layerCounts};
+
+    files["SSC.hdr"] = HeaderFile(scene);
+    files["SSC.sbs"] = map_build::LayersAndAreasFile(scene, counts, areaNames);
+    files["SSC.rtb"] = map_build::TopologyFile(scene, lines.ids, built.layout);
+    files["SSC.nti"] = poiNames.Bytes();
+    files["SSC.ntl"] = lineNames.Bytes();
+    files["SSC.ntg"] = polygonNames.Bytes();
+    files["SSC.nts"] = areaNames.Bytes();
+    files["SSC.xtr"] = std::move(lines.extraData);
+    files["SSC.ptl"] = std::move(lines.pointPool);
+    files["SSC.ptg"] = std::move(polygons.pointPool);
+    files["SSC.sph"] = std::move(pois.headers);
+    files["SSC.spi"] = std::move(pois.spatialIndex);
+    files["SSC.slh"] = std::move(lines.headers);
+    files["SSC.sli"] = std::move(lines.spatialIndex);
+    files["SSC.sgh"] = std::move(polygons.headers);
+    files["SSC.sgi"] = std::move(polygons.spatialIndex);
+    files["SSC.idp"] = std::move(pois.idIndex);
+    files["SSC.idl"] = std::move(lines.idIndex);
+    files["SSC.idg"] = std::move(polygons.idIndex);
+    built.layout.poiIds = pois.ids;
+    built.layout.roadIds = lines.ids;
+    built.layout.polygonIds = polygons.ids;
+    return built;
+}
+
+void WriteMapFiles(const MapFiles& files, const std::string& folder, const std::string& prefix) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error("cannot create " + folder);
+    }
+    for (const auto& [name, bytes] : files) {
+        WriteFile(folder + "/" + prefix + name, bytes);
+    }
+}
+
+MapLayout WriteMapFolder(const MapScene& scene, const std::string& folder, const MapWriteOptions& options) {
+    BuiltMap built = BuildMap(scene);
+    WriteMapFiles(built.files, folder, options.prefix);
+    return built.layout;
+}
+
+}  // namespace fixtures

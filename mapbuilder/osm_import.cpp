@@ -1,0 +1,190 @@
+// Assembling a map scene from an OpenStreetMap extract.
+#include "mapbuilder/osm_import.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "mapbuilder/osm_extract.h"
+#include "mapbuilder/osm_tag_rules.h"
+
+namespace fixtures {
+namespace {
+
+constexpr int64_t kMaxDelta = 32767;  // shape points are 16-bit deltas from the box centre
+
+std::vector<MapLayer> Layers(const std::vector<std::string>& names) {
+    std::vector<MapLayer> layers;
+    for (const std::string& name : names) {
+        layers.push_back({name, 1, 1});
+    }
+    return layers;
+}
+
+uint32_t Population(const osm::Tags& tags) {
+    return static_cast<uint32_t>(std::strtoul(osm::TagValue(tags, "population").c_str(), nullptr, 10));
+}
+
+// The most important place is the city (rank, then population, then file order); every other
+// place is one of its towns.
+std::vector<MapCity> CityOf(const osm::Extract& extract) {
+    std::vector<std::pair<int, const osm::TaggedNode*>> places;
+    for (const osm::TaggedNode& node : extract.taggedNodes) {
+        if (const std::optional<int> rank = osm::PlaceRankOf(node.tags)) {
+            places.push_back({*rank, &node});
+        }
+    }
+    if (places.empty()) {
+        return {};
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : Population(a.second->tags) > Population(b.second->tags);
+    });
+    const osm::TaggedNode& capital = *places.front().second;
+    MapCity city{osm::TagValue(capital.tags, "name"), capital.position, {}};
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const osm::TaggedNode& place = *places[i].second;
+        city.towns.push_back({osm::TagValue(place.tags, "name"), place.position, Population(place.tags)});
+    }
+    return {city};
+}
+
+std::vector<MapPoi> Pois(const osm::Extract& extract) {
+    std::vector<MapPoi> pois;
+    for (const osm::TaggedNode& node : extract.taggedNodes) {
+        if (const std::optional<uint8_t> layer = osm::PoiLayerOf(node.tags)) {
+            MapPoi poi;
+            poi.layer = *layer;
+            poi.name = osm::TagValue(node.tags, "name");
+            poi.position = node.position;
+            pois.push_back(poi);
+        }
+    }
+    return pois;
+}
+
+// Every k-th point, so that no more than the engine's 3,337 shape points remain.
+std::vector<tagPOINT> Thinned(const std::vector<tagPOINT>& points) {
+    constexpr std::size_t kMaxPoints = 3337;
+    if (points.size() <= kMaxPoints) {
+        return points;
+    }
+    const std::size_t step = (points.size() + kMaxPoints - 1) / kMaxPoints;
+    std::vector<tagPOINT> kept;
+    for (std::size_t i = 0; i < points.size(); i += step) {
+        kept.push_back(points[i]);
+    }
+    return kept;
+}
+
+// A closed way's ring without its closing point; empty unless it has three corners.
+std::vector<tagPOINT> Ring(const osm::Extract& extract, const osm::Way& way) {
+    if (way.nodes.size() < 4 || way.nodes.front() != way.nodes.back()) {
+        return {};
+    }
+    std::vector<tagPOINT> ring;
+    for (std::size_t i = 0; i + 1 < way.nodes.size(); ++i) {
+        if (const std::optional<tagPOINT> p = extract.PositionOf(way.nodes[i])) {
+            ring.push_back(*p);
+        }
+    }
+    return ring.size() >= 3 ? Thinned(ring) : std::vector<tagPOINT>{};
+}
+
+std::vector<MapPolygon> Polygons(const osm::Extract& extract) {
+    std::vector<MapPolygon> polygons;
+    for (const osm::Way& way : extract.ways) {
+        const std::optional<uint8_t> layer = osm::PolygonLayerOf(way.tags);
+        std::vector<tagPOINT> ring = layer ? Ring(extract, way) : std::vector<tagPOINT>{};
+        if (!ring.empty()) {
+            MapPolygon polygon;
+            polygon.layer = *layer;
+            polygon.name = osm::TagValue(way.tags, "name");
+            polygon.points = std::move(ring);
+            polygons.push_back(std::move(polygon));
+        }
+    }
+    return polygons;
+}
+
+// The smallest multiplier that keeps every polygon's deltas of the layer within 16 bits.
+void FitPolygonMultipliers(MapScene& scene) {
+    for (const MapPolygon& polygon : scene.polygons) {
+        const auto [minX, maxX] =
+            std::minmax_element(polygon.points.begin(), polygon.points.end(),
+                                [](const tagPOINT& a, const tagPOINT& b) { return a.x < b.x; });
+        const auto [minY, maxY] =
+            std::minmax_element(polygon.points.begin(), polygon.points.end(),
+                                [](const tagPOINT& a, const tagPOINT& b) { return a.y < b.y; });
+        const int64_t extent = std::max(int64_t{maxX->x} - minX->x, int64_t{maxY->y} - minY->y);
+        const uint32_t needed = static_cast<uint32_t>((extent / 2 + kMaxDelta) / kMaxDelta);
+        MapLayer& layer = scene.polygonLayers[polygon.layer];
+        layer.multiplier = std::max(layer.multiplier, needed);
+    }
+}
+
+// The index of the town nearest to p (0 without towns).
+uint16_t NearestTown(const std::vector<MapCity>& cities, const tagPOINT& p) {
+    if (cities.empty()) {
+        return 0;
+    }
+    const std::vector<MapTown>& towns = cities.front().towns;
+    uint16_t nearest = 0;
+    int64_t best = std::numeric_limits<int64_t>::max();
+    for (std::size_t i = 0; i < towns.size() && i <= UINT16_MAX; ++i) {
+        const int64_t dx = int64_t{towns[i].position.x} - p.x;
+        const int64_t dy = int64_t{towns[i].position.y} - p.y;
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = static_cast<uint16_t>(i);
+        }
+    }
+    return nearest;
+}
+
+void AssignTowns(MapScene& scene) {
+    for (MapPoi& poi : scene.pois) {
+        poi.town = NearestTown(scene.cities, poi.position);
+    }
+    for (MapRoad& road : scene.roads) {
+        road.town = NearestTown(scene.cities, road.points[road.points.size() / 2]);
+    }
+    for (MapPolygon& polygon : scene.polygons) {
+        polygon.town = NearestTown(scene.cities, polygon.points.front());
+    }
+}
+
+}  // namespace
+
+OsmMap ImportOsmFile(const std::string& path, const OsmImportOptions& options) {
+    const osm::Extract extract = osm::ReadExtract(path, options.offset);
+    osm::RoadNetwork network = osm::BuildRoadNetwork(extract);
+    OsmMap map;
+    MapScene& scene = map.scene;
+    scene.poiLayers = Layers(osm::PoiLayerNames());
+    scene.lineLayers = Layers(osm::RoadLayerNames());
+    scene.polygonLayers = Layers(osm::PolygonLayerNames());
+    scene.cities = CityOf(extract);
+    scene.pois = Pois(extract);
+    scene.roads = std::move(network.roads);
+    scene.polygons = Polygons(extract);
+    scene.flaggedNodes = std::move(network.turnNodes);
+    FitPolygonMultipliers(scene);
+    AssignTowns(scene);
+    map.restrictions.turns = std::move(network.turns);
+    map.roadWays = std::move(network.roadWays);
+    map.restrictionCounts = network.restrictionCounts;
+    return map;
+}
+
+MapLayout WriteOsmMapFolder(const OsmMap& map, const std::string& folder, const std::string& prefix) {
+    MapWriteOptions options;
+    options.prefix = prefix;
+    const MapLayout layout = WriteMapFolder(map.scene, folder, options);
+    WriteRestrictionFiles(map.restrictions, folder, prefix);
+    return layout;
+}
+
+}  // namespace fixtures

@@ -1,0 +1,74 @@
+#pragma once
+// The fields of a road-network node and its links as the route search reads them: positions in
+// the low 28 bits of the node words, 24-bit road ids, node ids and shortcut lengths packed with a
+// province number, a road level and a restricted flag.
+#include <cstdint>
+
+#include "foundation/geometry_types.h"
+#include "mapengine/database/node_path.h"
+
+namespace route_link {
+
+constexpr uint32_t kId24 = 0xFFFFFF;
+constexpr uint32_t kCoordinateMask = 0x0FFFFFFF;
+constexpr uint32_t kRestrictedBit = 1u << 31;
+// Road levels index the twelve cost factors.
+constexpr unsigned int kLevels = 12;
+
+inline tagPOINT NodePosition(const SNodeFRT& node) {
+    return {static_cast<int32_t>(node.xWord & kCoordinateMask),
+            static_cast<int32_t>(node.yWord & kCoordinateMask)};
+}
+
+// The road id, with the stored "none" (0xFFFFFF) read as 0xFFFFFFFF.
+inline uint32_t Road(const SNodeLink& link) {
+    const uint32_t road = link.road & kId24;
+    return road == kId24 ? kNoTopologyId : road;
+}
+inline unsigned int Province(const SNodeLink& link) {
+    return (link.road >> 24) & 0x7F;
+}
+// Restricted links are usable only by a search that ignores restrictions.
+inline bool IsRestricted(const SNodeLink& link) {
+    return (link.road & kRestrictedBit) != 0;
+}
+inline unsigned int Level(const SNodeLink& link) {
+    return link.target >> 24;
+}
+inline uint32_t Target(const SNodeLink& link) {
+    return link.target & kId24;
+}
+inline bool HasShortcut(const SNodeLink& link) {
+    return (link.shortcut & kId24) != kId24;
+}
+inline uint32_t ShortcutNode(const SNodeLink& link) {
+    return link.shortcut & kId24;
+}
+inline uint32_t ShortcutLength(const SNodeLink& link) {
+    return (link.shortcut >> 24) << 16 | link.shortcutLow;
+}
+
+// A link the search may follow at all: its level has a cost factor and the nodes it names lie in
+// the network (a stored "none" target does not).
+inline bool IsWellFormed(const SNodeLink& link, uint32_t nodeCount) {
+    return Level(link) < kLevels && Target(link) < nodeCount &&
+           (!HasShortcut(link) || ShortcutNode(link) < nodeCount);
+}
+
+inline uint64_t SquaredDistance(const tagPOINT& a, const tagPOINT& b) {
+    const int64_t dx = int64_t{a.x} - b.x;
+    const int64_t dy = int64_t{a.y} - b.y;
+    return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
+}
+
+// The first link of node whose target is target; null when there is none.
+inline const SNodeLink* LinkTo(const SNodeFRT& node, uint32_t target) {
+    for (unsigned int i = 0; i < node.linkCount; ++i) {
+        if (Target(node.links[i]) == target) {
+            return &node.links[i];
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace route_link

@@ -1,0 +1,46 @@
+#pragma once
+// The node records of one route search: a fixed table of 196,608 records handed out in order of
+// first touch, and a map from node id to record index kept in pages of 1,024 ids, so that only
+// the parts of the network a search touches are ever filled. Node ids outside the network get no
+// record.
+#include <cstdint>
+#include <memory>
+
+#include "mapengine/routing/rt_page.h"
+#include "mapengine/routing/turn_restriction.h"
+
+class CRouteRecords {
+public:
+    static constexpr uint32_t kCapacity = 0x30000;
+    // Set in a record's predecessor word when the node was reached through a shortcut.
+    static constexpr uint32_t kShortcutBit = 1u << 31;
+
+    CRouteRecords() = default;
+    CRouteRecords(const CRouteRecords&) = delete;
+    CRouteRecords& operator=(const CRouteRecords&) = delete;
+
+    // Allocates the table and the page pool for a network of nodeCount nodes, every record
+    // unreached; false (nothing held) when the memory cannot be had.
+    bool Prepare(uint32_t nodeCount);
+    void Release();
+
+    // Every record unreached again and no node mapped.
+    void Reset();
+    // Forgets which node holds which record; the records themselves stay.
+    void DropPages();
+
+    // The node's record; null when it has none.
+    SRtNodeRecord* Find(uint32_t node) const;
+    // The node's record, handed out now when it has none; null when the table is full, the node
+    // lies outside the network or the map's page table cannot be allocated.
+    SRtNodeRecord* Take(uint32_t node);
+
+    uint32_t Used() const { return m_used; }
+
+private:
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
+
+    std::unique_ptr<SRtNodeRecord[]> m_records;
+    CRTPage<unsigned int> m_indices;  // node id -> record index, kNone for none
+    uint32_t m_used = 0;
+};

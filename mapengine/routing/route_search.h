@@ -1,0 +1,232 @@
+#pragma once
+// The route search of the map engine: a Dijkstra search over the road network between two points
+// already snapped onto routable roads, with a cost factor per road level, turn restrictions and
+// avoided roads as cost penalties, a per-province permission mask, shortcut links over chains of
+// two-link nodes and a road-level hierarchy that thins out the middle of long searches. The
+// result stays inside the search until the next successful search or Close.
+//
+// A search runs on the routing thread. The only state another thread may touch while it runs is
+// the cancel flag (Dijkstra_Cancel), polled once after every expanded node.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/cn_list.h"
+#include "foundation/geometry_types.h"
+#include "mapengine/database/node_path.h"
+#include "mapengine/routing/province_table.h"
+#include "mapengine/routing/route_hierarchy.h"
+#include "mapengine/routing/route_node_set.h"
+#include "mapengine/routing/route_open_list.h"
+#include "mapengine/routing/route_records.h"
+#include "mapengine/routing/turn_restriction.h"
+
+class CSSCore;
+
+// A start or end point of a search.
+struct SRoutingPoint {
+    tagPOINT given;    // the point the user chose
+    tagPOINT snapped;  // that point projected onto its road
+    uint32_t segment;  // segment of the road the snapped point lies on; carried, not read
+    uint32_t road;     // the road the point lies on
+    // After snapping the road's end node nearer to the snapped point; after a search the node
+    // where the search started (start point) or ended (end point).
+    uint32_t node;
+    uint32_t otherNode;  // the road's other end node
+};
+
+// The caller's options of one search.
+struct SRtParamIn {
+    uint32_t reserved;      // not read
+    uint32_t join;          // non-zero: the search may join the previous result
+    int32_t joinCostLimit;  // ... at nodes cheaper than this
+    uint32_t* avoidRoads;   // roads to avoid; sorted ascending in place by the search
+    int32_t avoidCount;
+    uint32_t headingNode;  // the node the car drives toward on its road, or kNoHeadingNode
+
+    static constexpr uint32_t kNoHeadingNode = 0xFFFFFFFF;
+};
+
+// One step of a route: the node, the road by which it is reached from the previous step's node
+// (kNoTopologyId in the first step) and that link's length in metres (0 in the first step).
+struct SRoutingResultRec {
+    uint32_t node;
+    uint32_t road;
+    uint32_t length;
+};
+
+struct SRoutingResult {
+    SRoutingPoint start;
+    SRoutingPoint end;
+    SRtParamIn params;
+    SRoutingResultRec* records;  // owned by the search
+    int32_t count;
+};
+
+// What the last search used, for diagnostics and benchmarks.
+struct SRouteSearchStats {
+    uint32_t relaxations;  // nodes expanded by the last graph search
+    uint32_t recordsUsed;  // of CRouteRecords::kCapacity
+    uint32_t openListHighWater;
+    uint32_t openListDropped;  // nodes a full open list dropped (never expanded)
+};
+
+using RoutingProgressCallback = void (*)(unsigned int value, unsigned int total);
+
+// The record index of the stored route at which snapping along the route resumes: 0 at the start
+// of every route search, read and advanced by the road snapping (CNavi).
+extern std::atomic<int> gLastRedoRet;
+
+class CRouting final : public INoTurnAux {
+public:
+    static constexpr int32_t kAvoidMultiplier = 100;
+
+    CRouting();
+    ~CRouting();
+    CRouting(const CRouting&) = delete;
+    CRouting& operator=(const CRouting&) = delete;
+
+    // Keeps the map root, opens its turn restrictions (a map without them routes without) and
+    // reads the highest routable road level from the map header. 0 (closed) when the open list
+    // cannot be allocated, else 1.
+    int Open(CSSCore* core);
+    void Close();
+
+    // Zone k gets the squared distance pairs[k][0]² × 100,000,000 and the level limit pairs[k][1];
+    // then the twelve factors, the mode and the limit (0 stored as 999.0) are taken. 0 when pairs
+    // is null (nothing changed) or factors is null (only the zones changed), else 1.
+    int SetRoutingWeight(int (*pairs)[2], float* factors, RoutingMode mode, float limit);
+    const SRoutingWeights& GetRoutingWeights() const { return m_weights; }
+
+    // Searches from from to to and stores the result. 1 on success (also when the end could not
+    // be reached and was moved to the nearest reached node within about 3 km, or the previous
+    // result was joined); -1 no network, an unreadable end node or no path collected; -2 out of
+    // memory or the record table full; -5 nothing reached near the end; -6 both points on a road
+    // that cannot be driven in the needed direction; -7 cancelled. to's node words are rewritten
+    // (node = where the search ended) and, when the end moved, its snapped point, segment and road.
+    // The last flag is not read.
+    int Dijkstra_Global(SRoutingPoint from, SRoutingPoint& to, SRtParamIn* params,
+                        RoutingProgressCallback progress, bool);
+    // Ends a running search with -7 after the node it is expanding; callable from any thread.
+    void Dijkstra_Cancel() { m_cancel.store(true); }
+
+    // Snaps p onto the nearest routable road (q gives the direction for one-way roads) and picks
+    // its end node nearer to the snapped point (the second on a tie). 0 when there is no such road
+    // or its end nodes cannot be read.
+    int GetRoutingPoint(const tagPOINT& p, const tagPOINT& q, SRoutingPoint* out);
+    // Whether roads of level may be routed on.
+    int IsSLineRoutable(int level) const { return level <= m_highestLevel; }
+    SRoutingResult* GetRoutingResult() { return &m_result; }
+    const SRouteSearchStats& GetSearchStats() const { return m_stats; }
+
+    // The search record of a node in the running search; null when it has none.
+    const SRtNodeRecord* GetPrevResultRecord(unsigned int nodeId) override;
+
+    // The provinces a route between provinces a and b may pass through (the pair in either
+    // order). The table is read once per process, from the open map's "SSC.rpb", at the first
+    // pair it holds; a pair without entry of its own, or a search that is not open, allows every
+    // province.
+    const CProvinceMask& GetRoutingProvTable(unsigned char a, unsigned char b);
+
+private:
+    struct SNearestNode {
+        uint32_t node;
+        tagPOINT position;
+        uint64_t squaredDistance;
+    };
+
+    // The whole search once its memory is held; the memory is released by the caller.
+    int SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamIn* params);
+    bool PrepareDijkstraMemory();
+    void ReleaseDijkstraMemory();
+    void TakeParams(const SRtParamIn* params);
+    void UseAvoidRoads(SRtParamIn* params);
+    uint64_t ZoneSparsity(const SRoutingPoint& to);
+    bool NewRelax(const SNodeFRT& node);
+    int Dijkstra_Aux_SamePath(const SRoutingPoint& from, SRoutingPoint& to);
+    // Picks start, its other node and end per the roads' driving directions (step 6) and applies
+    // the heading ban.
+    void ChooseEnds(const SRoutingPoint& from, SRoutingPoint& to, uint32_t& start, uint32_t& startOther);
+    void ApplyHeadingBan(const SRoutingPoint& from, uint32_t& start, uint32_t& startOther);
+    bool PrepareJoin(const SRoutingPoint& to);
+    // One graph search towards end with to as it stood before, moving the end to the nearest
+    // reached node when the end was not reached.
+    int SearchToEnd(uint32_t start, uint32_t end, const SRoutingPoint& toBefore, SRoutingPoint& to,
+                    bool pruning);
+    int MoveEndToNearestNode(SRoutingPoint& to);
+    void ResetNearestNode();
+    bool HeadingBanCostsTooMuch(int result, const SRoutingPoint& from, const SRoutingPoint& to);
+
+    // One graph search (expand.cpp).
+    int Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, bool pruning);
+    bool ReadNode(uint32_t id, SNodeFRT& out) { return m_nodePath->GetSNodeInfo_BySNodeID(id, &out) == 1; }
+    bool ReadSearchEnds(uint32_t start, uint32_t end);
+    void HandleEndPointIsMergedIssue(const SNodeFRT& end);
+    uint32_t WalkChainFrom(uint32_t end, const SNodeLink& first);
+    void ChooseProvinceMask(const SNodeFRT& start, const SNodeFRT& end);
+    bool ShouldJoin(const SNodeFRT& node) const;
+    int GraftPreviousResult();
+    bool Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool checkTurns);
+    bool IsStepRestricted(const SNodeLink& link, const SNodeFRT& node, const SRtNodeRecord& record,
+                          bool checkTurns);
+    void TrackNearest(const SNodeFRT& node, const tagPOINT& position, uint64_t toEnd);
+    void ReportProgress() const;
+    int32_t ComputeAdjCost(unsigned int level, uint32_t length, uint32_t road, bool restricted,
+                           bool other) const;
+    bool IsPathIDInAvoidArray(uint32_t road) const;
+
+    // Result collection (results.cpp).
+    bool GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRoutingResultRec>& list);
+    bool WalkShortcut(uint32_t node, const SRtNodeRecord& record, std::vector<SRoutingResultRec>& chain);
+    // The road by which the search entered node (for a shortcut, the chain's last road).
+    uint32_t EnteringRoad(uint32_t node);
+    // The first link from from to to, and the shortcut from from to to that starts on road; null
+    // when there is none. They point into a buffer that the next call reuses.
+    const SNodeLink* FindLink(uint32_t from, uint32_t to);
+    const SNodeLink* FindShortcut(uint32_t from, uint32_t to, uint32_t road);
+    uint32_t LinkLength(uint32_t from, uint32_t to);
+    int CollectResults_Stage_1(uint32_t start, uint32_t end);
+    int CollectResults_Stage_2(uint32_t frontNode, uint32_t frontRoad, uint32_t backNode, uint32_t backRoad);
+    int GetResultDistance(uint32_t node);
+    void StoreResult(const SRoutingPoint& from, const SRoutingPoint& to, uint32_t start, uint32_t startOther);
+
+    CSSCore* m_core = nullptr;
+    CNodePath* m_nodePath = nullptr;
+    uint32_t m_nodeCount = 0;
+    CNoTurn m_noTurn;
+    int m_highestLevel = 0;  // highest routable road level from the map header
+
+    SRoutingWeights m_weights;
+    CRouteHierarchy m_hierarchy;
+    CRouteRecords m_records;
+    CRouteOpenList m_openList{m_records};
+    CRouteNodeSet m_settled;
+    CRouteNodeSet m_joinSet;
+    std::atomic<bool> m_cancel{false};
+
+    // The current search.
+    SRtParamIn m_params{};
+    const uint32_t* m_avoidRoads = nullptr;  // sorted ascending
+    uint32_t m_avoidCount = 0;
+    CProvinceMask m_provinceMask{};
+    tagPOINT m_startPosition{};
+    tagPOINT m_endPosition{};
+    uint64_t m_span = 0;  // squared distance between the two end nodes
+    uint32_t m_relaxations = 0;
+    SNearestNode m_nearest{};
+    uint32_t m_mergeGuards[2] = {};
+    bool m_headingBan = false;
+    uint32_t m_banFrom = 0;
+    uint32_t m_banTo = 0;
+    int64_t m_joinDx = 0;  // direction of the previous result, start to end
+    int64_t m_joinDy = 0;
+    RoutingProgressCallback m_progress = nullptr;
+    uint32_t m_progressTotal = 0;
+    SNodeFRT m_node;      // the node being expanded
+    SNodeFRT m_end;       // the end node of the graph search
+    SNodeFRT m_linkFrom;  // FindLink's and FindShortcut's buffer
+
+    SRoutingResult m_result{};
+    std::vector<SRoutingResultRec> m_resultRecords;
+    SRouteSearchStats m_stats{};
+};
