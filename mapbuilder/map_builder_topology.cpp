@@ -158,22 +158,41 @@ private:
         }
     }
 
-    // Walks from start through link's chain to the first node that is not a chain node.
+    // Walks from start through link's chain the way it can be driven and writes the shortcut to
+    // where the walk ends, when it jumps at least one node. The route search prices a shortcut at
+    // its first link's level, so the walk stays on that level.
     void FollowChain(uint32_t start, Link& link) {
         uint32_t previous = start;
         uint32_t current = link.target;
         uint32_t length = link.length;
-        for (std::size_t steps = 0; IsChainNode(current) && steps < m_nodes.size(); ++steps) {
-            const std::vector<Link>& links = m_nodes[current].links;
-            const Link& onward = links[0].target == previous ? links[1] : links[0];
-            length = std::min(kMaxShortcutLength, length + onward.length);
+        for (std::size_t steps = 0; steps < m_nodes.size(); ++steps) {
+            const Link* onward = OnwardLink(previous, current, link.level);
+            if (onward == nullptr) {
+                break;
+            }
+            length = std::min(kMaxShortcutLength, length + onward->length);
             previous = current;
-            current = onward.target;
+            current = onward->target;
         }
-        if (current != start && !IsChainNode(current)) {
+        if (current != start && current != link.target) {
             link.shortcutNode = current;
             link.shortcutLength = length;
         }
+    }
+
+    // The link that leads on through chain node current when it is entered from previous: the one
+    // to its other neighbour. Null when current is no chain node, when previous is not one of its
+    // neighbours (entered over a one-way road, the chain cannot be driven through) or when the
+    // onward link is not on level.
+    const Link* OnwardLink(uint32_t previous, uint32_t current, uint8_t level) const {
+        if (!IsChainNode(current)) {
+            return nullptr;
+        }
+        const std::vector<Link>& links = m_nodes[current].links;
+        const Link* onward = links[0].target == previous   ? &links[1]
+                             : links[1].target == previous ? &links[0]
+                                                           : nullptr;
+        return onward != nullptr && onward->level == level ? onward : nullptr;
     }
 
     bool IsPackable(const Node& node) const {

@@ -1,7 +1,8 @@
 #pragma once
 // SSC.rtb: the road topology. Every routable road links the nodes at its first and last point;
 // nodes with exactly two links and no shortcut are packed 28-byte records after the node table's
-// nodes; links into a chain of two-link nodes carry a shortcut to the chain's far end.
+// nodes; links into a chain of two-link nodes that can be driven through carry a shortcut to the
+// chain's far end, or to the node where the road level changes.
 #include <cstdint>
 #include <string>
 #include <vector>
