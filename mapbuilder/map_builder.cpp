@@ -45,6 +45,8 @@ std::string HeaderFile(const MapScene& scene) {
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A full disk may only show when the buffered rest goes out: the file counts once closed.
+    out.close();
     if (!out) {
         throw std::runtime_error("cannot write " + path);
     }

@@ -1,6 +1,7 @@
 // Reading an OpenStreetMap extract with libosmium.
 #include "mapbuilder/osm_extract.h"
 
+#include <algorithm>
 #include <cmath>
 #include <osmium/handler.hpp>
 #include <osmium/io/any_input.hpp>
@@ -47,26 +48,27 @@ public:
     }
 
     void way(const osmium::Way& way) {
-        if (way.tags().empty()) {
-            return;
-        }
-        Way copy{way.id(), {}, CopyTags(way.tags())};
+        std::vector<int64_t> nodes;
         for (const osmium::NodeRef& ref : way.nodes()) {
-            copy.nodes.push_back(ref.ref());
+            nodes.push_back(ref.ref());
         }
-        m_extract.ways.push_back(std::move(copy));
+        if (!way.tags().empty()) {
+            m_extract.ways.push_back({way.id(), nodes, CopyTags(way.tags())});
+        }
+        m_extract.wayNodes[way.id()] = std::move(nodes);
     }
 
     void relation(const osmium::Relation& relation) {
         const char* type = relation.tags()["type"];
-        if (type == nullptr || std::string(type) != "restriction") {
+        const std::string kind = type == nullptr ? "" : type;
+        if (kind != "restriction" && kind != "multipolygon") {
             return;
         }
         Relation copy{relation.id(), {}, CopyTags(relation.tags())};
         for (const osmium::RelationMember& member : relation.members()) {
             copy.members.push_back({MemberType(member.type()), member.ref(), member.role()});
         }
-        m_extract.restrictions.push_back(std::move(copy));
+        (kind == "restriction" ? m_extract.restrictions : m_extract.multipolygons).push_back(std::move(copy));
     }
 
 private:
@@ -101,12 +103,19 @@ std::optional<tagPOINT> Extract::PositionOf(int64_t node) const {
     return it->second;
 }
 
-Extract ReadExtract(const std::string& path, const tagPOINT& offset) {
+Extract ReadExtract(const std::string& path, const tagPOINT& offset,
+                    const std::function<void(int percent)>& progress) {
     Extract extract;
     ExtractHandler handler(extract, offset);
     osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
                                         osmium::osm_entity_bits::relation);
-    osmium::apply(reader, handler);
+    while (osmium::memory::Buffer buffer = reader.read()) {
+        osmium::apply(buffer, handler);
+        if (progress && reader.file_size() != 0) {
+            progress(
+                static_cast<int>(std::min<std::size_t>(100, reader.offset() * 100 / reader.file_size())));
+        }
+    }
     reader.close();
     return extract;
 }

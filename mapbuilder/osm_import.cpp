@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "mapbuilder/osm_extract.h"
+#include "mapbuilder/osm_multipolygons.h"
 #include "mapbuilder/osm_tag_rules.h"
 
 namespace fixtures {
@@ -28,11 +29,13 @@ uint32_t Population(const osm::Tags& tags) {
 
 // The most important place is the city (rank, then population, then file order); every other
 // place is one of its towns.
-std::vector<MapCity> CityOf(const osm::Extract& extract) {
+std::vector<MapCity> CityOf(const osm::Extract& extract, OsmImportSummary& summary) {
     std::vector<std::pair<int, const osm::TaggedNode*>> places;
     for (const osm::TaggedNode& node : extract.taggedNodes) {
         if (const std::optional<int> rank = osm::PlaceRankOf(node.tags)) {
             places.push_back({*rank, &node});
+        } else if (!osm::TagValue(node.tags, "place").empty()) {
+            summary.LeaveOut("place nodes of a minor kind (hamlet, ...) or without a name");
         }
     }
     if (places.empty()) {
@@ -43,30 +46,32 @@ std::vector<MapCity> CityOf(const osm::Extract& extract) {
                                   : Population(a.second->tags) > Population(b.second->tags);
     });
     const osm::TaggedNode& capital = *places.front().second;
-    MapCity city{osm::TagValue(capital.tags, "name"), capital.position, {}};
+    MapCity city{osm::NameOf(capital.tags), capital.position, {}};
     for (std::size_t i = 1; i < places.size(); ++i) {
         const osm::TaggedNode& place = *places[i].second;
-        city.towns.push_back({osm::TagValue(place.tags, "name"), place.position, Population(place.tags)});
+        city.towns.push_back({osm::NameOf(place.tags), place.position, Population(place.tags)});
     }
     return {city};
 }
 
-std::vector<MapPoi> Pois(const osm::Extract& extract) {
+std::vector<MapPoi> Pois(const osm::Extract& extract, OsmImportSummary& summary) {
     std::vector<MapPoi> pois;
     for (const osm::TaggedNode& node : extract.taggedNodes) {
         if (const std::optional<uint8_t> layer = osm::PoiLayerOf(node.tags)) {
             MapPoi poi;
             poi.layer = *layer;
-            poi.name = osm::TagValue(node.tags, "name");
+            poi.name = osm::NameOf(node.tags);
             poi.position = node.position;
             pois.push_back(poi);
+        } else if (osm::IsUnnamedPoi(node.tags)) {
+            summary.LeaveOut("amenity, shop and tourism nodes without a name");
         }
     }
     return pois;
 }
 
 // Every k-th point, so that no more than the engine's 3,337 shape points remain.
-std::vector<tagPOINT> Thinned(const std::vector<tagPOINT>& points) {
+std::vector<tagPOINT> Thinned(const std::vector<tagPOINT>& points, OsmImportSummary& summary) {
     constexpr std::size_t kMaxPoints = 3337;
     if (points.size() <= kMaxPoints) {
         return points;
@@ -76,34 +81,57 @@ std::vector<tagPOINT> Thinned(const std::vector<tagPOINT>& points) {
     for (std::size_t i = 0; i < points.size(); i += step) {
         kept.push_back(points[i]);
     }
+    summary.LeaveOut("polygon corners thinned out (a polygon holds 3,337)", points.size() - kept.size());
     return kept;
 }
 
-// A closed way's ring without its closing point; empty unless it has three corners.
-std::vector<tagPOINT> Ring(const osm::Extract& extract, const osm::Way& way) {
-    if (way.nodes.size() < 4 || way.nodes.front() != way.nodes.back()) {
-        return {};
-    }
-    std::vector<tagPOINT> ring;
-    for (std::size_t i = 0; i + 1 < way.nodes.size(); ++i) {
-        if (const std::optional<tagPOINT> p = extract.PositionOf(way.nodes[i])) {
-            ring.push_back(*p);
+// A closed ring's corners without its closing node; empty unless three of them are in the extract.
+std::vector<tagPOINT> Corners(const osm::Extract& extract, const std::vector<int64_t>& ring,
+                              OsmImportSummary& summary) {
+    std::vector<tagPOINT> corners;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+        if (const std::optional<tagPOINT> p = extract.PositionOf(ring[i])) {
+            corners.push_back(*p);
         }
     }
-    return ring.size() >= 3 ? Thinned(ring) : std::vector<tagPOINT>{};
+    if (corners.size() < 3) {
+        summary.LeaveOut("landuse and water rings with fewer than three corners in the extract");
+        return {};
+    }
+    return Thinned(corners, summary);
 }
 
-std::vector<MapPolygon> Polygons(const osm::Extract& extract) {
+void AddPolygon(std::vector<MapPolygon>& polygons, uint8_t layer, const osm::Tags& tags,
+                std::vector<tagPOINT> corners) {
+    if (corners.empty()) {
+        return;
+    }
+    MapPolygon polygon;
+    polygon.layer = layer;
+    polygon.name = osm::NameOf(tags);
+    polygon.points = std::move(corners);
+    polygons.push_back(std::move(polygon));
+}
+
+// Closed landuse and water ways, then the outer rings of such multipolygon relations.
+std::vector<MapPolygon> Polygons(const osm::Extract& extract, OsmImportSummary& summary) {
     std::vector<MapPolygon> polygons;
     for (const osm::Way& way : extract.ways) {
         const std::optional<uint8_t> layer = osm::PolygonLayerOf(way.tags);
-        std::vector<tagPOINT> ring = layer ? Ring(extract, way) : std::vector<tagPOINT>{};
-        if (!ring.empty()) {
-            MapPolygon polygon;
-            polygon.layer = *layer;
-            polygon.name = osm::TagValue(way.tags, "name");
-            polygon.points = std::move(ring);
-            polygons.push_back(std::move(polygon));
+        if (!layer) {
+            continue;
+        }
+        if (way.nodes.size() < 4 || way.nodes.front() != way.nodes.back()) {
+            summary.LeaveOut("landuse and water ways that are not closed rings");
+            continue;
+        }
+        AddPolygon(polygons, *layer, way.tags, Corners(extract, way.nodes, summary));
+    }
+    for (const osm::Relation& relation : extract.multipolygons) {
+        if (const std::optional<uint8_t> layer = osm::PolygonLayerOf(relation.tags)) {
+            for (const std::vector<int64_t>& ring : osm::OuterRings(extract, relation, summary)) {
+                AddPolygon(polygons, *layer, relation.tags, Corners(extract, ring, summary));
+            }
         }
     }
     return polygons;
@@ -156,26 +184,47 @@ void AssignTowns(MapScene& scene) {
     }
 }
 
+void CountImported(const osm::Extract& extract, OsmMap& map) {
+    OsmImportSummary& summary = map.summary;
+    summary.nodes = extract.positions.size();
+    summary.roads = map.scene.roads.size();
+    summary.restrictions = map.restrictions.turns.size();
+    summary.pois = map.scene.pois.size();
+    summary.polygons = map.scene.polygons.size();
+    summary.towns = map.scene.cities.empty() ? 0 : map.scene.cities.front().towns.size();
+}
+
 }  // namespace
 
 OsmMap ImportOsmFile(const std::string& path, const OsmImportOptions& options) {
-    const osm::Extract extract = osm::ReadExtract(path, options.offset);
-    osm::RoadNetwork network = osm::BuildRoadNetwork(extract);
+    const auto report = [&options](const char* phase, int percent) {
+        if (options.progress) {
+            options.progress(phase, percent);
+        }
+    };
+    const osm::Extract extract =
+        osm::ReadExtract(path, options.offset, [&report](int percent) { report("reading", percent); });
     OsmMap map;
+    report("roads", 0);
+    osm::RoadNetwork network = osm::BuildRoadNetwork(extract, map.summary);
+    report("roads", 100);
     MapScene& scene = map.scene;
     scene.poiLayers = Layers(osm::PoiLayerNames());
     scene.lineLayers = Layers(osm::RoadLayerNames());
     scene.polygonLayers = Layers(osm::PolygonLayerNames());
-    scene.cities = CityOf(extract);
-    scene.pois = Pois(extract);
+    scene.cities = CityOf(extract, map.summary);
+    scene.pois = Pois(extract, map.summary);
     scene.roads = std::move(network.roads);
-    scene.polygons = Polygons(extract);
+    report("areas", 0);
+    scene.polygons = Polygons(extract, map.summary);
+    report("areas", 100);
     scene.flaggedNodes = std::move(network.turnNodes);
     FitPolygonMultipliers(scene);
     AssignTowns(scene);
     map.restrictions.turns = std::move(network.turns);
     map.roadWays = std::move(network.roadWays);
     map.restrictionCounts = network.restrictionCounts;
+    CountImported(extract, map);
     return map;
 }
 

@@ -53,12 +53,14 @@ void AppendDensified(std::vector<tagPOINT>& points, const tagPOINT& b) {
     points.push_back(b);
 }
 
-// The located nodes of the way, without repeats of the same position in a row.
-std::vector<tagPOINT> WayPoints(const Extract& extract, const Way& way) {
+// The located nodes of the way, without repeats of the same position in a row; counts the nodes
+// missing from the extract.
+std::vector<tagPOINT> WayPoints(const Extract& extract, const Way& way, OsmImportSummary& summary) {
     std::vector<tagPOINT> points;
     for (int64_t node : way.nodes) {
         const std::optional<tagPOINT> p = extract.PositionOf(node);
         if (!p) {
+            summary.LeaveOut("nodes of drivable ways missing from the extract");
             continue;
         }
         if (points.empty()) {
@@ -68,6 +70,19 @@ std::vector<tagPOINT> WayPoints(const Extract& extract, const Way& way) {
         }
     }
     return points;
+}
+
+// Why a drivable way gives no road: too few nodes, too few of them in the extract, or all at one
+// position.
+const char* ShortWayReason(const Extract& extract, const Way& way) {
+    if (way.nodes.size() < 2) {
+        return "drivable ways of fewer than two nodes";
+    }
+    const std::size_t located = std::count_if(way.nodes.begin(), way.nodes.end(), [&](int64_t node) {
+        return extract.PositionOf(node).has_value();
+    });
+    return located < 2 ? "drivable ways with fewer than two nodes in the extract"
+                       : "drivable ways of zero length (every node at one position)";
 }
 
 struct DrivableWay {
@@ -84,7 +99,8 @@ struct Approach {
 
 class NetworkBuilder {
 public:
-    explicit NetworkBuilder(const Extract& extract) : m_extract(extract) {}
+    NetworkBuilder(const Extract& extract, OsmImportSummary& summary)
+        : m_extract(extract), m_summary(summary) {}
 
     RoadNetwork Build() {
         const std::vector<DrivableWay> ways = DrivableWays();
@@ -99,17 +115,22 @@ public:
     }
 
 private:
-    std::vector<DrivableWay> DrivableWays() const {
+    std::vector<DrivableWay> DrivableWays() {
         std::vector<DrivableWay> ways;
         for (const Way& way : m_extract.ways) {
-            const std::optional<uint8_t> layer = RoadLayerOf(way.tags);
-            if (!layer) {
+            const RoadRefusal refusal = RoadRefusalOf(way.tags);
+            if (refusal != RoadRefusal::none) {
+                if (refusal != RoadRefusal::notAHighway) {
+                    m_summary.LeaveOut(RoadRefusalText(refusal));
+                }
                 continue;
             }
-            std::vector<tagPOINT> points = WayPoints(m_extract, way);
-            if (points.size() >= 2) {
-                ways.push_back({&way, *layer, std::move(points)});
+            std::vector<tagPOINT> points = WayPoints(m_extract, way, m_summary);
+            if (points.size() < 2) {
+                m_summary.LeaveOut(ShortWayReason(m_extract, way));
+                continue;
             }
+            ways.push_back({&way, *RoadLayerOf(way.tags), std::move(points)});
         }
         return ways;
     }
@@ -152,8 +173,9 @@ private:
         road.level = way.layer;
         road.points = points;
         road.oneWay = OneWayCodeOf(way.way->tags);
-        road.name = TagValue(way.way->tags, "name");
-        road.secondName = TagValue(way.way->tags, "ref");
+        road.attributeHigh = RoadFormOf(way.way->tags);
+        road.name = NameOf(way.way->tags);
+        road.secondName = SecondNameOf(way.way->tags);
         road.id = id;
         m_network.roads.push_back(std::move(road));
         m_network.roadWays.push_back(way.way->id);
@@ -200,8 +222,12 @@ private:
         ++m_network.restrictionCounts.relations;
         const std::string kind = RestrictionKind(relation);
         const bool only = kind.rfind("only_", 0) == 0;
-        if ((!only && kind.rfind("no_", 0) != 0) ||
-            TagValue(relation.tags, "except").find("motorcar") != std::string::npos) {
+        if (!only && kind.rfind("no_", 0) != 0) {
+            m_summary.LeaveOut("turn restrictions of a kind other than no_* and only_*");
+            return;
+        }
+        if (TagValue(relation.tags, "except").find("motorcar") != std::string::npos) {
+            m_summary.LeaveOut("turn restrictions that except cars");
             return;
         }
         const std::vector<uint32_t> from = RoadsOfWays(Members(relation, 'w', "from"));
@@ -213,6 +239,9 @@ private:
             }
         }
         m_network.restrictionCounts.used += used ? 1 : 0;
+        if (!used) {
+            m_summary.LeaveOut("turn restrictions that restrict no sequence of imported roads");
+        }
     }
 
     std::vector<Approach> Approaches(const Relation& relation, const std::vector<uint32_t>& from,
@@ -291,6 +320,7 @@ private:
         roads.push_back(entered);
         if (roads.size() > kMaxRestrictedRoads) {
             ++m_network.restrictionCounts.tooLong;
+            m_summary.LeaveOut("restricted sequences of more than five roads");
             return false;
         }
         m_network.turns.push_back(std::move(roads));
@@ -299,6 +329,7 @@ private:
     }
 
     const Extract& m_extract;
+    OsmImportSummary& m_summary;
     RoadNetwork m_network;
     std::map<PointKey, int> m_uses;
     std::map<int64_t, std::vector<uint32_t>> m_roadsOfWay;
@@ -307,8 +338,8 @@ private:
 
 }  // namespace
 
-RoadNetwork BuildRoadNetwork(const Extract& extract) {
-    return NetworkBuilder(extract).Build();
+RoadNetwork BuildRoadNetwork(const Extract& extract, OsmImportSummary& summary) {
+    return NetworkBuilder(extract, summary).Build();
 }
 
 }  // namespace osm

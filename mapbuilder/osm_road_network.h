@@ -9,6 +9,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_restrictions_writer.h"
 #include "mapbuilder/osm_extract.h"
+#include "mapbuilder/osm_import_summary.h"
 
 namespace fixtures {
 namespace osm {
@@ -31,7 +32,8 @@ struct RoadNetwork {
 // deltas from the box centre.
 constexpr int32_t kMaxRoadExtent = 60000;
 
-RoadNetwork BuildRoadNetwork(const Extract& extract);
+// Counts every highway way, way node and turn restriction it leaves out in summary, by reason.
+RoadNetwork BuildRoadNetwork(const Extract& extract, OsmImportSummary& summary);
 
 }  // namespace osm
 }  // namespace fixtures

@@ -22,14 +22,46 @@ const std::map<std::string, uint8_t>& RoadLayerByHighway() {
     return table;
 }
 
+}  // namespace
+
 bool ClosedToCars(const Tags& tags) {
+    static const char* const kMostSpecificFirst[] = {"motorcar", "motor_vehicle", "vehicle", "access"};
     static const std::set<std::string> refusals = {"no", "private"};
-    return refusals.count(TagValue(tags, "access")) != 0 ||
-           refusals.count(TagValue(tags, "motor_vehicle")) != 0 ||
-           refusals.count(TagValue(tags, "motorcar")) != 0;
+    for (const char* key : kMostSpecificFirst) {
+        const std::string value = TagValue(tags, key);
+        if (!value.empty()) {
+            return refusals.count(value) != 0;
+        }
+    }
+    return false;
 }
 
-}  // namespace
+RoadRefusal RoadRefusalOf(const Tags& tags) {
+    const std::string highway = TagValue(tags, "highway");
+    if (highway.empty()) {
+        return RoadRefusal::notAHighway;
+    }
+    if (RoadLayerByHighway().count(highway) == 0) {
+        return RoadRefusal::notForCars;
+    }
+    if (TagValue(tags, "area") == "yes") {
+        return RoadRefusal::area;
+    }
+    return ClosedToCars(tags) ? RoadRefusal::closedToCars : RoadRefusal::none;
+}
+
+const char* RoadRefusalText(RoadRefusal refusal) {
+    switch (refusal) {
+        case RoadRefusal::notForCars:
+            return "highway ways of a class cars do not use";
+        case RoadRefusal::area:
+            return "highway areas";
+        case RoadRefusal::closedToCars:
+            return "highway ways closed to cars by their access tags";
+        default:
+            return "";
+    }
+}
 
 const std::vector<std::string>& RoadLayerNames() {
     static const std::vector<std::string> names = {"motorway",      "trunk",    "ramp",         "primary",
@@ -49,11 +81,10 @@ const std::vector<std::string>& PolygonLayerNames() {
 }
 
 std::optional<uint8_t> RoadLayerOf(const Tags& tags) {
-    auto it = RoadLayerByHighway().find(TagValue(tags, "highway"));
-    if (it == RoadLayerByHighway().end() || TagValue(tags, "area") == "yes" || ClosedToCars(tags)) {
+    if (RoadRefusalOf(tags) != RoadRefusal::none) {
         return std::nullopt;
     }
-    return it->second;
+    return RoadLayerByHighway().at(TagValue(tags, "highway"));
 }
 
 uint8_t OneWayCodeOf(const Tags& tags) {
@@ -74,10 +105,10 @@ uint8_t OneWayCodeOf(const Tags& tags) {
     return implied ? 1 : 0;
 }
 
-std::optional<uint8_t> PoiLayerOf(const Tags& tags) {
-    if (TagValue(tags, "name").empty()) {
-        return std::nullopt;
-    }
+namespace {
+
+// The layer of the first of the amenity, shop and tourism keys the node has.
+std::optional<uint8_t> PoiKindOf(const Tags& tags) {
     const std::vector<std::string>& keys = PoiLayerNames();
     for (std::size_t layer = 0; layer < keys.size(); ++layer) {
         if (!TagValue(tags, keys[layer]).empty()) {
@@ -87,6 +118,42 @@ std::optional<uint8_t> PoiLayerOf(const Tags& tags) {
     return std::nullopt;
 }
 
+}  // namespace
+
+uint8_t RoadFormOf(const Tags& tags) {
+    constexpr uint8_t kOrdinary = 0, kRoundabout = 1, kTunnel = 2, kConnector = 3, kElevated = 4, kBridge = 5;
+    const auto tagged = [&tags](const char* key) {
+        const std::string value = TagValue(tags, key);
+        return !value.empty() && value != "no";
+    };
+    const std::string junction = TagValue(tags, "junction");
+    if (junction == "roundabout" || junction == "circular") {
+        return kRoundabout;
+    }
+    if (tagged("tunnel")) {
+        return kTunnel;
+    }
+    if (tagged("bridge")) {
+        return TagValue(tags, "bridge") == "viaduct" ? kElevated : kBridge;
+    }
+    const std::string highway = TagValue(tags, "highway");
+    const bool link = highway.size() > 5 && highway.compare(highway.size() - 5, 5, "_link") == 0;
+    // Links of motorways and trunks are ramps by their layer already.
+    const bool ramp = highway == "motorway_link" || highway == "trunk_link";
+    return link && !ramp ? kConnector : kOrdinary;
+}
+
+std::optional<uint8_t> PoiLayerOf(const Tags& tags) {
+    if (NameOf(tags).empty()) {
+        return std::nullopt;
+    }
+    return PoiKindOf(tags);
+}
+
+bool IsUnnamedPoi(const Tags& tags) {
+    return NameOf(tags).empty() && PoiKindOf(tags).has_value();
+}
+
 std::optional<uint8_t> PolygonLayerOf(const Tags& tags) {
     static const std::set<std::string> waterLanduse = {"reservoir", "basin"};
     const std::string landuse = TagValue(tags, "landuse");
@@ -94,16 +161,30 @@ std::optional<uint8_t> PolygonLayerOf(const Tags& tags) {
         waterLanduse.count(landuse) != 0) {
         return 1;
     }
-    if (!landuse.empty()) {
+    if (!landuse.empty() || TagValue(tags, "leisure") == "park" || TagValue(tags, "natural") == "wood") {
         return 0;
     }
     return std::nullopt;
 }
 
+std::string NameOf(const Tags& tags) {
+    const std::string name = TagValue(tags, "name");
+    return name.empty() ? TagValue(tags, "name:zh") : name;
+}
+
+std::string SecondNameOf(const Tags& tags) {
+    const std::string ref = TagValue(tags, "ref");
+    const std::string chinese = TagValue(tags, "name:zh");
+    if (chinese.empty() || chinese == NameOf(tags)) {
+        return ref;
+    }
+    return ref + "|" + chinese;
+}
+
 std::optional<int> PlaceRankOf(const Tags& tags) {
     static const std::map<std::string, int> ranks = {{"city", 0}, {"town", 1}, {"village", 2}, {"suburb", 3}};
     auto it = ranks.find(TagValue(tags, "place"));
-    if (it == ranks.end() || TagValue(tags, "name").empty()) {
+    if (it == ranks.end() || NameOf(tags).empty()) {
         return std::nullopt;
     }
     return it->second;

@@ -17,15 +17,46 @@ const std::vector<std::string>& RoadLayerNames();
 const std::vector<std::string>& PoiLayerNames();
 const std::vector<std::string>& PolygonLayerNames();
 
+// Why a way is no road for cars.
+enum class RoadRefusal {
+    none,          // a road for cars
+    notAHighway,   // no highway tag
+    notForCars,    // a highway class cars do not use (footway, track, ...)
+    area,          // a highway area (area=yes)
+    closedToCars,  // the access tags keep cars out
+};
+RoadRefusal RoadRefusalOf(const Tags& tags);
+// The summary's text for a refused highway way ("" for none and notAHighway).
+const char* RoadRefusalText(RoadRefusal refusal);
+
+// Whether the access tags keep cars out: the most specific of motorcar, motor_vehicle, vehicle
+// and access that is set decides; "no" and "private" refuse, every other value lets cars in.
+bool ClosedToCars(const Tags& tags);
+
 // The line layer (also the road level) of a way that cars may drive on; none for other ways.
 std::optional<uint8_t> RoadLayerOf(const Tags& tags);
 // 0 both ways, 1 along the way's node order, 2 against it.
 uint8_t OneWayCodeOf(const Tags& tags);
 
+// The road form the guidance reads from a road's bits-5-9 attribute: 0 ordinary, 1 roundabout,
+// 2 tunnel, 3 connector (the slip roads of ordinary roads, *_link), 4 elevated (bridge=viaduct),
+// 5 bridge. A road has one form: roundabout before tunnel, bridge and connector.
+uint8_t RoadFormOf(const Tags& tags);
+
 // The layer of a named amenity, shop or tourism node; none for other nodes.
 std::optional<uint8_t> PoiLayerOf(const Tags& tags);
-// The layer of a closed landuse or water way; none for other ways.
+// An amenity, shop or tourism node without a name (no point of interest).
+bool IsUnnamedPoi(const Tags& tags);
+// The polygon layer of a landuse, park or wood (0) or water (1) way or multipolygon; none for
+// others.
 std::optional<uint8_t> PolygonLayerOf(const Tags& tags);
+
+// The element's name: name, or the Chinese name (name:zh) when it has no other. Data from China
+// carries its Chinese name in name; abroad, name is the local name shown on the signs.
+std::string NameOf(const Tags& tags);
+// A road's second name, '|'-separated with the route number (ref) first: "ref", or "ref|name:zh"
+// when the road has a Chinese name other than its name.
+std::string SecondNameOf(const Tags& tags);
 
 // Importance of a named place node: 0 city, 1 town, 2 village, 3 suburb; none for others.
 std::optional<int> PlaceRankOf(const Tags& tags);

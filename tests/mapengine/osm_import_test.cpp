@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
+#include "mapbuilder/osm_extract.h"
 #include "mapbuilder/osm_import.h"
 #include "mapbuilder/osm_tag_rules.h"
 #include "mapengine/database/rijndael.h"
@@ -43,11 +46,12 @@ std::string Way(int id, const std::vector<int>& nodes, const std::string& tags) 
     return xml + tags + "</way>\n";
 }
 
-std::string Restriction(int id, const std::string& kind, int from, const std::string& via, int to) {
+std::string Restriction(int id, const std::string& kind, int from, const std::string& via, int to,
+                        const std::string& moreTags = "") {
     return "<relation id=\"" + std::to_string(id) + "\" version=\"1\"><member type=\"way\" ref=\"" +
            std::to_string(from) + "\" role=\"from\"/>" + via + "<member type=\"way\" ref=\"" +
            std::to_string(to) + "\" role=\"to\"/>" + Tag("type", "restriction") + Tag("restriction", kind) +
-           "</relation>\n";
+           moreTags + "</relation>\n";
 }
 
 std::string Via(const std::string& type, int ref) {
@@ -166,6 +170,108 @@ TEST(OsmTagRules, RoadClassesAndOneWayCodes) {
     }
 }
 
+TEST(OsmTagRules, TheMostSpecificAccessTagDecides) {
+    struct Case {
+        fixtures::osm::Tags access;
+        bool closed;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"access", "no"}}, true},
+        {{{"access", "private"}}, true},
+        {{{"access", "destination"}}, false},
+        {{{"vehicle", "no"}}, true},
+        {{{"access", "private"}, {"motor_vehicle", "yes"}}, false},
+        {{{"access", "no"}, {"motor_vehicle", "permissive"}}, false},
+        {{{"access", "private"}, {"motor_vehicle", "destination"}}, false},
+        {{{"access", "no"}, {"motorcar", "yes"}}, false},
+        {{{"vehicle", "no"}, {"motorcar", "yes"}}, false},
+        {{{"access", "yes"}, {"motor_vehicle", "no"}}, true},
+        {{{"motor_vehicle", "private"}, {"vehicle", "yes"}}, true},
+        {{{"motor_vehicle", "yes"}, {"motorcar", "no"}}, true},
+        {{{"access", "no"}, {"vehicle", "yes"}, {"motor_vehicle", "no"}, {"motorcar", "yes"}}, false},
+    };
+    for (const Case& c : cases) {
+        fixtures::osm::Tags tags = c.access;
+        tags["highway"] = "residential";
+        std::string what;
+        for (const auto& [key, value] : c.access) {
+            what += key + "=" + value + " ";
+        }
+        EXPECT_EQ(fixtures::osm::ClosedToCars(tags), c.closed) << what;
+        EXPECT_EQ(fixtures::osm::RoadLayerOf(tags).has_value(), !c.closed) << what;
+    }
+}
+
+TEST(OsmTagRules, NamesRouteNumbersAndChineseNames) {
+    struct Case {
+        fixtures::osm::Tags tags;
+        std::string name;
+        std::string secondName;
+    };
+    const Case cases[] = {
+        {{{"name", "Main Street"}}, "Main Street", ""},
+        {{{"name", "Main Street"}, {"ref", "S1"}}, "Main Street", "S1"},
+        {{{"ref", "S1"}}, "", "S1"},
+        {{{"name", "Landstrasse"}, {"name:zh", "国道"}, {"ref", "28"}}, "Landstrasse", "28|国道"},
+        {{{"name", "Landstrasse"}, {"name:zh", "国道"}}, "Landstrasse", "|国道"},
+        {{{"name", "长安街"}, {"name:zh", "长安街"}, {"ref", "G1"}}, "长安街", "G1"},
+        {{{"name:zh", "长安街"}, {"ref", "G1"}}, "长安街", "G1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fixtures::osm::NameOf(c.tags), c.name) << c.name;
+        EXPECT_EQ(fixtures::osm::SecondNameOf(c.tags), c.secondName) << c.name;
+    }
+}
+
+// Each way is a road of its own between nodes used once, so road i is way 100 + i.
+TEST_F(OsmImport, WritesRoadFormsTheGuidanceReads) {
+    struct Case {
+        fixtures::osm::Tags tags;
+        int form;  // 0 ordinary, 1 roundabout, 2 tunnel, 3 connector, 4 elevated, 5 bridge
+        int layer;
+    };
+    const Case cases[] = {
+        {{{"highway", "primary"}}, 0, 3},
+        {{{"highway", "tertiary"}, {"junction", "roundabout"}}, 1, 5},
+        {{{"highway", "residential"}, {"junction", "circular"}, {"bridge", "yes"}}, 1, 7},
+        {{{"highway", "trunk"}, {"tunnel", "yes"}}, 2, 1},
+        {{{"highway", "secondary"}, {"tunnel", "building_passage"}, {"bridge", "yes"}}, 2, 4},
+        {{{"highway", "primary_link"}}, 3, 3},
+        {{{"highway", "tertiary_link"}, {"bridge", "yes"}}, 5, 5},
+        {{{"highway", "motorway_link"}}, 0, 2},
+        {{{"highway", "trunk_link"}}, 0, 2},
+        {{{"highway", "trunk"}, {"bridge", "viaduct"}}, 4, 1},
+        {{{"highway", "motorway"}, {"bridge", "yes"}}, 5, 0},
+        {{{"highway", "residential"}, {"bridge", "no"}, {"tunnel", "no"}}, 0, 7},
+    };
+    std::string body;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int first = static_cast<int>(2 * i + 1);
+        std::string tags;
+        for (const auto& [key, value] : cases[i].tags) {
+            tags += Tag(key, value);
+        }
+        body += Node(first, 116.0, 39.9 + 0.001 * i) + Node(first + 1, 116.001, 39.9 + 0.001 * i);
+        body += Way(static_cast<int>(100 + i), {first, first + 1}, tags);
+    }
+    const OsmMap map = ImportText(Osm(body));
+    ASSERT_EQ(map.scene.roads.size(), std::size(cases));
+    const std::string folder = m_dir.File("forms");
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder);
+    CSSCore core;
+    ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(fixtures::osm::RoadFormOf(cases[i].tags), cases[i].form) << "way " << 100 + i;
+        ASSERT_EQ(map.roadWays[i], static_cast<int64_t>(100 + i));
+        SGisObject road{};
+        ASSERT_EQ(core.HC_GetSGisObjByUID_SLine(layout.roadIds[i], &road), 1) << i;
+        EXPECT_EQ(road.attributes[3], cases[i].form) << "way " << 100 + i;
+        EXPECT_EQ(road.layer, cases[i].layer) << "way " << 100 + i;
+    }
+    core.Close();
+}
+
 TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
     const OsmMap map = ImportText(TownExtract());
     struct Case {
@@ -200,6 +306,80 @@ TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
     EXPECT_EQ(map.scene.roads[alpha[1]].secondName, "S1");
     // The missing node of the service road is left out.
     EXPECT_EQ(map.scene.roads[RoadsOfWay(map, 107)[0]].points.size(), 2u);
+}
+
+// One way, node, restriction or area for each reason the import leaves something out.
+std::string LeftOutExtract() {
+    std::string body;
+    body += Node(1, 116.000, 39.900) + Node(2, 116.001, 39.900) + Node(3, 116.002, 39.900);
+    body += Node(7, 116.000, 39.900);  // at node 1's position
+    body += Node(20, 116.0005, 39.9005, Tag("amenity", "bench"));
+    body += Node(30, 116.003, 39.903, Tag("place", "hamlet") + Tag("name", "Tiny"));
+    body += Way(10, {1, 2}, Tag("highway", "residential"));
+    body += Way(11, {3}, Tag("highway", "residential"));
+    body += Way(12, {900, 901}, Tag("highway", "residential"));
+    body += Way(13, {1, 7}, Tag("highway", "residential"));
+    body += Way(14, {1, 2}, Tag("highway", "footway"));
+    body += Way(15, {1, 2}, Tag("highway", "service") + Tag("area", "yes"));
+    body += Way(16, {2, 3}, Tag("highway", "residential") + Tag("access", "private"));
+    body += Way(17, {2, 3},
+                Tag("highway", "residential") + Tag("access", "private") + Tag("motor_vehicle", "yes"));
+    body += Way(18, {2, 902, 3}, Tag("highway", "tertiary"));
+    body += Way(19, {1, 2, 3}, Tag("landuse", "grass"));
+    body += Way(20, {1, 2}, Tag("building", "yes"));
+    body += Restriction(300, "give_way", 10, Via("node", 2), 17);
+    body += Restriction(301, "no_left_turn", 10, Via("node", 2), 17, Tag("except", "bicycle;motorcar"));
+    body += Restriction(302, "no_left_turn", 998, Via("node", 2), 17);
+    return Osm(body);
+}
+
+TEST_F(OsmImport, CountsWhatItLeavesOutByReason) {
+    const OsmMap map = ImportText(LeftOutExtract());
+    const fixtures::OsmImportSummary& summary = map.summary;
+    const std::pair<const char*, uint64_t> expected[] = {
+        {"highway ways of a class cars do not use", 1},
+        {"highway areas", 1},
+        {"highway ways closed to cars by their access tags", 1},
+        {"drivable ways of fewer than two nodes", 1},
+        {"drivable ways with fewer than two nodes in the extract", 1},
+        {"drivable ways of zero length (every node at one position)", 1},
+        {"nodes of drivable ways missing from the extract", 3},
+        {"turn restrictions of a kind other than no_* and only_*", 1},
+        {"turn restrictions that except cars", 1},
+        {"turn restrictions that restrict no sequence of imported roads", 1},
+        {"amenity, shop and tourism nodes without a name", 1},
+        {"place nodes of a minor kind (hamlet, ...) or without a name", 1},
+        {"landuse and water ways that are not closed rings", 1},
+    };
+    for (const auto& [reason, count] : expected) {
+        EXPECT_EQ(summary.LeftOut(reason), count) << reason;
+    }
+    EXPECT_EQ(summary.leftOut.size(), std::size(expected));
+    // Ways 10, 17 (let in by motor_vehicle=yes) and 18 (without its missing node) are imported.
+    std::set<int64_t> imported(map.roadWays.begin(), map.roadWays.end());
+    EXPECT_EQ(imported, (std::set<int64_t>{10, 17, 18}));
+    EXPECT_EQ(summary.roads, map.scene.roads.size());
+    EXPECT_EQ(summary.nodes, 6u);
+    EXPECT_EQ(summary.pois, 0u);
+    EXPECT_EQ(summary.polygons, 0u);
+    EXPECT_EQ(summary.restrictions, 0u);
+}
+
+TEST_F(OsmImport, ReportsProgressByPhase) {
+    std::vector<std::pair<std::string, int>> reports;
+    fixtures::OsmImportOptions options;
+    options.progress = [&reports](const char* phase, int percent) { reports.push_back({phase, percent}); };
+    ImportText(TownExtract(), options);
+    std::vector<std::string> phases;
+    for (const auto& [phase, percent] : reports) {
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+        if (phases.empty() || phases.back() != phase) {
+            phases.push_back(phase);
+        }
+    }
+    EXPECT_EQ(phases, (std::vector<std::string>{"reading", "roads", "areas"}));
+    EXPECT_EQ(reports.back().second, 100);
 }
 
 TEST_F(OsmImport, CutsLongWaysIntoRoadsThatFitTheirDeltas) {
@@ -242,6 +422,47 @@ TEST_F(OsmImport, TakesNamedPointsOfInterestPolygonsAndPlaces) {
     // Elements belong to their nearest town.
     EXPECT_EQ(map.scene.pois[0].town, 1);
     EXPECT_EQ(map.scene.roads[RoadsOfWay(map, 110)[0]].town, 0);
+}
+
+std::string Member(const std::string& type, int ref, const std::string& role) {
+    return "<member type=\"" + type + "\" ref=\"" + std::to_string(ref) + "\" role=\"" + role + "\"/>";
+}
+
+// A lake of two open untagged outer ways (one running backwards) with an island, a wood whose
+// outer way is missing, a park whose outer ring stays open, and a relation of another kind.
+TEST_F(OsmImport, TakesTheOuterRingsOfMultipolygons) {
+    std::string body;
+    body += Node(1, 116.00, 39.90) + Node(2, 116.01, 39.90) + Node(3, 116.01, 39.91) + Node(4, 116.00, 39.91);
+    body += Node(5, 116.004, 39.904) + Node(6, 116.006, 39.904) + Node(7, 116.005, 39.906);
+    body += Way(10, {1, 2, 3}, "") + Way(11, {1, 4, 3}, "") + Way(12, {5, 6, 7, 5}, "");
+    body += Way(13, {4, 5, 6}, "");
+    const std::string multipolygon = Tag("type", "multipolygon");
+    body += "<relation id=\"500\" version=\"1\">" + Member("way", 10, "outer") + Member("way", 11, "outer") +
+            Member("way", 12, "inner") + multipolygon + Tag("natural", "water") + Tag("name", "Lake") +
+            "</relation>\n";
+    body += "<relation id=\"501\" version=\"1\">" + Member("way", 999, "outer") + multipolygon +
+            Tag("landuse", "forest") + "</relation>\n";
+    body += "<relation id=\"502\" version=\"1\">" + Member("way", 13, "outer") + multipolygon +
+            Tag("leisure", "park") + "</relation>\n";
+    body += "<relation id=\"503\" version=\"1\">" + Member("way", 10, "outer") + Tag("type", "route") +
+            Tag("natural", "water") + "</relation>\n";
+    const OsmMap map = ImportText(Osm(body));
+    ASSERT_EQ(map.scene.polygons.size(), 1u);
+    const fixtures::MapPolygon& lake = map.scene.polygons[0];
+    EXPECT_EQ(lake.layer, 1);
+    EXPECT_EQ(lake.name, "Lake");
+    std::vector<std::pair<int32_t, int32_t>> corners;
+    for (const tagPOINT& p : lake.points) {
+        corners.push_back({p.x, p.y});
+    }
+    const tagPOINT c1 = Micro(116.00, 39.90), c2 = Micro(116.01, 39.90), c3 = Micro(116.01, 39.91),
+                   c4 = Micro(116.00, 39.91);
+    EXPECT_EQ(corners, (std::vector<std::pair<int32_t, int32_t>>{
+                           {c1.x, c1.y}, {c2.x, c2.y}, {c3.x, c3.y}, {c4.x, c4.y}}));
+    const fixtures::OsmImportSummary& summary = map.summary;
+    EXPECT_EQ(summary.LeftOut("inner ways of multipolygons (the map's polygons have no holes)"), 1u);
+    EXPECT_EQ(summary.LeftOut("multipolygon member ways missing from the extract"), 1u);
+    EXPECT_EQ(summary.LeftOut("multipolygon outer rings that do not close"), 1u);
 }
 
 TEST_F(OsmImport, MapsTurnRestrictionsOntoRoadSequences) {
@@ -385,6 +606,57 @@ TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
     EXPECT_EQ(map.roadWays[turn[1]], 104);
     EXPECT_EQ(map.restrictionCounts.relations, 2u);
     EXPECT_EQ(map.restrictionCounts.used, 1u);
+}
+
+// On both real extracts every drivable way is imported or counted, and every node two imported
+// ways share is a map node.
+TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
+    struct Case {
+        std::string extract;
+        tagPOINT offset;
+    };
+    const Case cases[] = {
+        {"osm/liechtenstein-2013-08-03.osm.pbf", {0, 0}},
+        {"osm/West-Oakland.osm.bz2", {180000000, 0}},
+    };
+    for (const Case& c : cases) {
+        if (!fixtures::SharedDataPresent(c.extract)) {
+            GTEST_SKIP() << "no shared data";
+        }
+        fixtures::OsmImportOptions options;
+        options.offset = c.offset;
+        const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.extract), options);
+        const fixtures::osm::Extract extract =
+            fixtures::osm::ReadExtract(fixtures::SharedData(c.extract), c.offset);
+        uint64_t drivable = 0;
+        std::map<std::pair<int32_t, int32_t>, std::set<int64_t>> waysAt;
+        const std::set<int64_t> imported(map.roadWays.begin(), map.roadWays.end());
+        for (const fixtures::osm::Way& way : extract.ways) {
+            drivable += fixtures::osm::RoadLayerOf(way.tags) ? 1 : 0;
+            for (int64_t node : way.nodes) {
+                const std::optional<tagPOINT> p = extract.PositionOf(node);
+                if (p && imported.count(way.id) != 0) {
+                    waysAt[{p->x, p->y}].insert(way.id);
+                }
+            }
+        }
+        const fixtures::OsmImportSummary& summary = map.summary;
+        const uint64_t counted = summary.LeftOut("drivable ways of fewer than two nodes") +
+                                 summary.LeftOut("drivable ways with fewer than two nodes in the extract") +
+                                 summary.LeftOut("drivable ways of zero length (every node at one position)");
+        EXPECT_EQ(imported.size() + counted, drivable) << c.extract;
+        std::printf("%s: %zu of %llu drivable ways imported, %llu left out by reason\n", c.extract.c_str(),
+                    imported.size(), static_cast<unsigned long long>(drivable),
+                    static_cast<unsigned long long>(counted));
+
+        const fixtures::BuiltMap built = fixtures::BuildMap(map.scene);
+        for (const auto& [position, ways] : waysAt) {
+            if (ways.size() >= 2) {
+                EXPECT_NE(built.layout.NodeAt({position.first, position.second}), fixtures::kNoNode)
+                    << c.extract << " " << position.first << "," << position.second;
+            }
+        }
+    }
 }
 
 TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
