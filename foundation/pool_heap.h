@@ -3,7 +3,7 @@
 // at start-up, filed by size class, so frequent allocation does not fragment the process heap.
 // Whatever the pool cannot serve goes to malloc, and Mfree hands every pointer outside the pool
 // to free, so Mmalloc/Mfree are a drop-in pair for malloc/free. All calls may come from any
-// thread; one mutex guards the heap.
+// thread; one lock guards the heap.
 #include <cstddef>
 
 // Sets up the heap over `bytes` bytes from malloc. 1 on success; 0 when a heap already exists,

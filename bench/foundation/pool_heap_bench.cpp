@@ -1,5 +1,5 @@
 // Pool heap against the C allocator for the engine's allocation mix, alone and with two threads
-// contending for the heap's mutex.
+// contending for the heap's lock.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/pool_heap.h"
+#include "foundation/pool_heap_lock.h"
 
 namespace {
 
@@ -60,14 +61,23 @@ void BM_CAllocatorMix(benchmark::State& state) {
 BENCHMARK(BM_PoolHeapMix)->Setup(HeapSetUp)->Teardown(HeapTearDown)->Threads(1)->Threads(2);
 BENCHMARK(BM_CAllocatorMix)->Threads(1)->Threads(2);
 
-// The price of the heap's guard alone: one uncontended lock and unlock.
-void BM_UncontendedMutex(benchmark::State& state) {
-    static std::mutex mutex;
+// The price of a guard alone: one uncontended lock and unlock of the heap's lock, and of a
+// std::mutex for comparison.
+template <typename Lock>
+void UncontendedLock(benchmark::State& state) {
+    static Lock lock;
     for (auto _ : state) {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::lock_guard<Lock> hold(lock);
         benchmark::ClobberMemory();
     }
 }
+void BM_UncontendedHeapLock(benchmark::State& state) {
+    UncontendedLock<pool_heap::CPoolHeapLock>(state);
+}
+void BM_UncontendedMutex(benchmark::State& state) {
+    UncontendedLock<std::mutex>(state);
+}
+BENCHMARK(BM_UncontendedHeapLock);
 BENCHMARK(BM_UncontendedMutex);
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "foundation/pool_heap_classes.h"
+#include "foundation/pool_heap_lock.h"
 
 namespace {
 
@@ -132,6 +139,32 @@ TEST_F(PoolHeapTest, SplitLeavingOneUnitHandsOutTheWholeBlock) {
     Mfree(fence);
 }
 
+// Smallest blocks until the pool is used up: each split leaves the rest at the front of its
+// class, the pool holds exactly 131,070 / 2 of them, further requests go to malloc, a freed block
+// is served again first, and freeing all of them merges the pool back into one block.
+TEST_F(PoolHeapTest, ExhaustedPoolFallsBackToMallocAndMergesWholeAgain) {
+    std::vector<void*> pooled;
+    void* p = Mmalloc(8);
+    while (MHeapOwns(p)) {
+        pooled.push_back(p);
+        p = Mmalloc(8);
+    }
+    EXPECT_EQ(131070u / 2, pooled.size());
+    Mfree(p);  // from malloc
+
+    Mfree(pooled[100]);
+    EXPECT_EQ(pooled[100], Mmalloc(8));
+    // Free every other block first, so the rest merge with neighbours on both sides.
+    for (std::size_t i = 0; i < pooled.size(); i += 2) {
+        Mfree(pooled[i]);
+    }
+    for (std::size_t i = 1; i < pooled.size(); i += 2) {
+        Mfree(pooled[i]);
+    }
+    EXPECT_EQ(131070u, Units(pooled[0]));
+    EXPECT_TRUE(IsFree(pooled[0]));
+}
+
 TEST_F(PoolHeapTest, ForeignPointersAndNullGoToFree) {
     // LeakSanitizer fails the test if the malloc block is not handed to free.
     Mfree(std::malloc(64));
@@ -231,6 +264,123 @@ TEST_F(PoolHeapTest, TwoThreadsAllocateAndFreeAtOnce) {
     std::thread frame(worker, 2u);
     routing.join();
     frame.join();
+    void* whole = Mmalloc(BytesForUnits(kClass25Limit));
+    ASSERT_TRUE(MHeapOwns(whole));
+    Mfree(whole);
+    EXPECT_EQ(131070u, Units(whole));
+}
+
+// The table lookups against a plain walk of the limits, for every size a block or a request can
+// have up to well past the top class, and the largest sizes a header can hold.
+TEST(PoolHeapClasses, LookupsAgreeWithAWalkOfTheLimits) {
+    using pool_heap::kClassCount;
+    using pool_heap::kClassLimits;
+    auto check = [](std::uint32_t units) {
+        int filing = -1;
+        while (filing + 1 < kClassCount && kClassLimits[filing + 1] <= units) {
+            ++filing;
+        }
+        int start = 0;
+        while (start < kClassCount && kClassLimits[start] < units) {
+            ++start;
+        }
+        ASSERT_EQ(filing, pool_heap::FilingClass(units)) << units;
+        if (units >= 2) {
+            ASSERT_EQ(start, pool_heap::SearchStartClass(units)) << units;
+        }
+    };
+    for (std::uint32_t units = 1; units <= 2 * kTopClassUnits; ++units) {
+        check(units);
+    }
+    for (std::uint32_t units : {0x7FFFFFFEu, 0x7FFFFFFFu}) {
+        check(units);
+    }
+}
+
+TEST(PoolHeapLock, KeepsThreadsOutOfEachOthersWay) {
+    pool_heap::CPoolHeapLock lock;
+    long counter = 0;  // guarded by lock only: ThreadSanitizer reports a race if the lock leaks
+    auto addMany = [&lock, &counter] {
+        for (int i = 0; i < 20000; ++i) {
+            std::lock_guard<pool_heap::CPoolHeapLock> hold(lock);
+            ++counter;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back(addMany);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(4 * 20000, counter);
+}
+
+// Blocks often die on another thread than the one that took them (search results handed to the
+// frame thread). Each of several threads takes blocks, grows some of them, and posts them to the
+// next thread, which checks their contents and frees them, while all of them run at once. Faults
+// are counted rather than asserted inside the threads, so a failing thread still takes its share
+// and none waits for it forever.
+TEST_F(PoolHeapTest, BlocksFreedByAnotherThreadWhileManyThreadsRun) {
+    constexpr int kThreads = 4;
+    constexpr int kBlocksEach = 3000;
+    struct Mailbox {
+        std::mutex mutex;
+        std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    };
+    std::vector<Mailbox> boxes(kThreads);
+    std::vector<int> faults(kThreads, 0);
+    auto worker = [&boxes, &faults](int self) {
+        std::mt19937 random(static_cast<unsigned int>(self) + 10);
+        const std::size_t sizes[] = {0, 8, 24, 100, 600, 4096, 30000};
+        const auto mark = static_cast<unsigned char>(self + 1);
+        const auto senderMark = static_cast<unsigned char>((self + kThreads - 1) % kThreads + 1);
+        Mailbox& outbox = boxes[(self + 1) % kThreads];
+        Mailbox& inbox = boxes[self];
+        int received = 0;
+        for (int sent = 0; sent < kBlocksEach || received < kBlocksEach;) {
+            if (sent < kBlocksEach) {
+                std::size_t size = sizes[random() % std::size(sizes)];
+                auto* p = static_cast<unsigned char*>(Mmalloc(size));
+                std::memset(p, mark, size);
+                if (random() % 4 == 0) {
+                    if (auto* grown = static_cast<unsigned char*>(Mrealloc(p, size + 200))) {
+                        p = grown;
+                        std::memset(p + size, mark, 200);
+                        size += 200;
+                    } else {
+                        ++faults[self];
+                    }
+                }
+                std::lock_guard<std::mutex> hold(outbox.mutex);
+                outbox.blocks.emplace_back(p, size);
+                ++sent;
+            }
+            std::vector<std::pair<unsigned char*, std::size_t>> arrived;
+            {
+                std::lock_guard<std::mutex> hold(inbox.mutex);
+                arrived.swap(inbox.blocks);
+            }
+            for (auto [p, size] : arrived) {
+                if (std::count(p, p + size, senderMark) != static_cast<std::ptrdiff_t>(size)) {
+                    ++faults[self];
+                }
+                Mfree(p);
+                ++received;
+            }
+            if (sent == kBlocksEach && arrived.empty()) {
+                std::this_thread::yield();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back(worker, t);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(std::vector<int>(kThreads, 0), faults);
     void* whole = Mmalloc(BytesForUnits(kClass25Limit));
     ASSERT_TRUE(MHeapOwns(whole));
     Mfree(whole);
