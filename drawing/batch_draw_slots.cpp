@@ -4,63 +4,18 @@
 #include <cstring>
 
 #include "drawing/batch_draw.h"
-#include "drawing/shape_tables.h"
+#include "drawing/batch_pixels.h"
+#include "drawing/scan_lines.h"
+#include "drawing/shape_family.h"
 
 namespace {
 
-// RGB565 pixels: the blend works on the 5-, 6- and 5-bit fields themselves.
-struct Rgb565 {
-    static constexpr int kBytes = 2;
-
-    static unsigned int Red(unsigned int colour) { return (colour & 0xF8) >> 3; }
-    static unsigned int Green(unsigned int colour) { return (colour >> 10) & 0x3F; }
-    static unsigned int Blue(unsigned int colour) { return (colour >> 19) & 0x1F; }
-
-    static void Put(unsigned char* pixel, unsigned int value) {
-        pixel[0] = static_cast<unsigned char>(value);
-        pixel[1] = static_cast<unsigned char>(value >> 8);
-    }
-    static unsigned int Get(const unsigned char* pixel) { return pixel[0] | (pixel[1] << 8); }
-
-    static void Store(unsigned char* pixel, unsigned int colour) {
-        Put(pixel, (Red(colour) << 11) | (Green(colour) << 5) | Blue(colour));
-    }
-    static void Blend(unsigned char* pixel, unsigned int colour, const unsigned char* weight,
-                      const unsigned char* inverse) {
-        const unsigned int old = Get(pixel);
-        const unsigned int red = inverse[old >> 11] + weight[Red(colour)];
-        const unsigned int green = inverse[(old >> 5) & 0x3F] + weight[Green(colour)];
-        const unsigned int blue = inverse[old & 0x1F] + weight[Blue(colour)];
-        Put(pixel, (red << 11) | (green << 5) | blue);
-    }
-    static unsigned int Load(const unsigned char* pixel) { return MRGB565ToColor(Get(pixel)); }
-};
-
-// 24-bit pixels: blue, green, red bytes, each blended on its own.
-struct Bgr888 {
-    static constexpr int kBytes = 3;
-
-    static void Store(unsigned char* pixel, unsigned int colour) {
-        pixel[0] = static_cast<unsigned char>(MGetBlue(colour));
-        pixel[1] = static_cast<unsigned char>(MGetGreen(colour));
-        pixel[2] = static_cast<unsigned char>(MGetRed(colour));
-    }
-    static void Blend(unsigned char* pixel, unsigned int colour, const unsigned char* weight,
-                      const unsigned char* inverse) {
-        pixel[0] = static_cast<unsigned char>(inverse[pixel[0]] + weight[MGetBlue(colour)]);
-        pixel[1] = static_cast<unsigned char>(inverse[pixel[1]] + weight[MGetGreen(colour)]);
-        pixel[2] = static_cast<unsigned char>(inverse[pixel[2]] + weight[MGetRed(colour)]);
-    }
-    static unsigned int Load(const unsigned char* pixel) { return MRGB(pixel[2], pixel[1], pixel[0]); }
-};
-
-unsigned char* PixelRow(int y) {
-    return g_lpBits + static_cast<int64_t>(g_byte_line) * (g_height_minus_one - y);
-}
-
-unsigned char* MaskRow(int y) {
-    return g_lpMask + static_cast<int64_t>(g_mask_line) * (g_height_minus_one - y);
-}
+using batch_pixels::BlendWithWeight;
+using batch_pixels::Bgr888;
+using batch_pixels::MaskRow;
+using batch_pixels::PixelRow;
+using batch_pixels::Rgb565;
+using batch_pixels::SolidRun;
 
 bool IsDrawablePoint(int x, int y) {
     return g_begin_batch_draw != 0 && x >= g_left && x < g_right && y >= g_top && y < g_bottom;
@@ -69,21 +24,10 @@ bool IsDrawablePoint(int x, int y) {
 // Cuts x0..x1 to the clip rectangle's columns, kept inside the target so that a caller's
 // rectangle larger than the target can never write past the row.
 bool CutToClipColumns(int& x0, int& x1) {
-    x0 = std::max({x0, g_valid_rect.left, 0});
-    x1 = std::min({x1, g_valid_rect.right - 1, g_width - 1});
+    const ClipBox box = CurrentClipBox();
+    x0 = std::max(x0, box.left);
+    x1 = std::min(x1, box.right - 1);
     return x0 <= x1;
-}
-
-template <typename P>
-void BlendWithWeight(unsigned char* pixel, unsigned int colour, unsigned char alpha) {
-    P::Blend(pixel, colour, MGetAlphaTable(alpha), MGetAlphaTable(static_cast<unsigned char>(255 - alpha)));
-}
-
-template <typename P>
-void SolidRun(unsigned char* row, int x0, int x1, unsigned int colour) {
-    for (int x = x0; x <= x1; ++x) {
-        P::Store(row + P::kBytes * x, colour);
-    }
 }
 
 template <typename P>
@@ -232,7 +176,23 @@ void InstallPixelWriters() {
 }
 
 template <typename P>
+void InstallScanLines();
+
+template <>
+void InstallScanLines<Rgb565>() {
+    g_scan_line = ScanLine_2N_16;
+    g_scan_line_a = ScanLineA_2N_16;
+}
+
+template <>
+void InstallScanLines<Bgr888>() {
+    g_scan_line = ScanLine_2N_24;
+    g_scan_line_a = ScanLineA_2N_24;
+}
+
+template <typename P>
 void InstallWriters(bool blending) {
+    InstallScanLines<P>();
     g_span = Span<P>;
     g_span_aa = SpanAA<P>;
     g_span_clip = SpanClip<P>;
@@ -265,6 +225,8 @@ BatchPixelNextFn g_pixel_next = PixelNext<Rgb565, false>;
 BatchSetPixelFn g_set_pixel = SetPixel<Rgb565, false>;
 BatchGetPixelFn g_get_pixel = GetPixel<Rgb565>;
 BatchGetPixelFn g_get_pixel_checked = GetPixelChecked<Rgb565>;
+BatchSpanFn g_scan_line = ScanLine_2N_16;
+BatchScanLineAFn g_scan_line_a = ScanLineA_2N_16;
 
 void BatchInstallWriters(int bitCount, bool blending) {
     if (bitCount == 24) {

@@ -18,6 +18,8 @@ using BatchPixelBeginFn = void (*)(int x, int y, unsigned int colour);
 using BatchPixelNextFn = void (*)(unsigned int colour);
 using BatchSetPixelFn = int (*)(int x, int y, unsigned int colour);
 using BatchGetPixelFn = int (*)(int x, int y, unsigned int* colour, int* mask);
+// The under family's span with blended ends, alpha as a full word.
+using BatchScanLineAFn = void (*)(int x0, int x1, unsigned int alpha, unsigned int colour);
 
 extern BatchSpanFn g_span;                   // solid span
 extern BatchSpanAAFn g_span_aa;              // span with blended ends
@@ -32,6 +34,8 @@ extern BatchPixelNextFn g_pixel_next;        // cursor one pixel right, writes i
 extern BatchSetPixelFn g_set_pixel;          // range- and enabled-tested write; 1 when written
 extern BatchGetPixelFn g_get_pixel;          // colour and mask byte (255 without a plane); no check
 extern BatchGetPixelFn g_get_pixel_checked;  // as g_get_pixel, range- and enabled-tested
+extern BatchSpanFn g_scan_line;              // solid span only where the mask byte is 0; no check
+extern BatchScanLineAFn g_scan_line_a;       // the same with blended ends; no check
 
 extern unsigned char* g_lpMask;           // the target's mask plane, null when it has none
 extern int32_t g_mask_line;               // mask row stride, (width + 3) & ~3

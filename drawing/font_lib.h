@@ -1,4 +1,41 @@
 #pragma once
-// Start and end of the font tables and text caches; called by MGraphInit and MGraphExit.
+// The per-font text caches: an image cache of rendered cluster images and a size cache of
+// measured cluster sizes, each keeping up to 32 fonts at a time and sharing one fixed pool of
+// entries among them. Built by MGraphFontInit from the two start-up settings, switched by
+// MSetFont, torn down by MGraphFontExit; nothing is allocated while text is measured or drawn.
+// Without built caches or a current font every lookup misses and text measures (0, 0).
+#include "drawing/text_cluster.h"
+#include "foundation/geometry_types.h"
+#include "raster/dib.h"
+
+constexpr int kTextCacheFonts = 32;
+constexpr unsigned kDefaultMaxFontSize = 48;
+constexpr unsigned kDefaultFontCacheBytes = 1048576;
+
+// Start-up settings, read only by MGraphFontInit: the largest cell (48 × 48) and the budget in
+// bytes (1 MiB) from which the number of entries of each cache follows.
+void MGraphSetMaxFontSize(unsigned width, unsigned height);
+void MGraphSetFontCacheSize(unsigned bytes);
+
+// Builds both caches (freeing what an earlier run left), records and selects the back end's
+// default font and re-applies the text style. When the settings leave no entry or memory runs out the caches stay empty.
 void MGraphFontInit();
+// Tears both caches down and clears the current font; fonts themselves are not deleted.
 void MGraphFontExit();
+
+// Makes `font` current (null: the default font) and returns the previous one.
+void* MSetFont(void* font);
+void* MGetCurrentFont();
+// Drops everything cached for a font that is being deleted; when it was current the default
+// font becomes current.
+void MForgetFont(void* font);
+
+// The cluster's glyph image from the current font's image cache, rendered on a miss into the
+// cell (at most the maximum font size); null without caches.
+M_DIB* MTextImageLookup(uint32_t key, const TextCluster& cluster, const tagSIZE& cell);
+// The cluster's size from the current font's size cache, measured on a miss; (0, 0) without
+// caches.
+tagSIZE MTextSizeLookup(uint32_t key, const TextCluster& cluster);
+// Renders `count` units of the cluster into the image with the current font (0 counts as 1);
+// a cluster that renders nothing leaves an empty cell, never the image's previous glyph.
+void MMakeTextImage(M_DIB* image, const unsigned short* cluster, const tagSIZE& cell, int count);

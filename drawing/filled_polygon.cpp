@@ -1,0 +1,270 @@
+#include "drawing/filled_polygon.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "drawing/aa_lines.h"
+#include "drawing/edge_bands.h"
+#include "drawing/int_quicksort.h"
+#include "drawing/line_clip.h"
+#include "drawing/shape_family.h"
+#include "foundation/pool_heap.h"
+
+int64_t* g_poly_down_edges = nullptr;
+int64_t* g_poly_up_edges = nullptr;
+unsigned char* g_poly_down_marks = nullptr;
+unsigned char* g_poly_up_marks = nullptr;
+
+namespace {
+
+constexpr unsigned int kMaxPolygonPoints = 1u << 24;
+// Crossings one table may hold; a polygon needing more is not drawn, as when memory runs out.
+constexpr int64_t kMaxTableWords = int64_t{1} << 23;
+
+enum Table { kDown = 0, kUp = 1 };
+
+struct Bounds {
+    int64_t minx;
+    int64_t maxx;
+    int64_t miny;
+    int64_t maxy;
+};
+
+Bounds BoundsOf(const tagPOINT* points, int n) {
+    Bounds b{points[0].x, points[0].x, points[0].y, points[0].y};
+    for (int i = 1; i < n; ++i) {
+        b.minx = std::min<int64_t>(b.minx, points[i].x);
+        b.maxx = std::max<int64_t>(b.maxx, points[i].x);
+        b.miny = std::min<int64_t>(b.miny, points[i].y);
+        b.maxy = std::max<int64_t>(b.maxy, points[i].y);
+    }
+    return b;
+}
+
+bool IsDrawable(const Bounds& b, const ClipBox& box) {
+    if (box.left > b.maxx || box.right <= b.minx || box.top > b.maxy || box.bottom <= b.miny) {
+        return false;
+    }
+    return b.maxy + 1 - b.miny <= 2 * (int64_t{box.bottom} - box.top);
+}
+
+bool SamePoint(const tagPOINT& a, const tagPOINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// The polygon rows (0 = the top row miny) that lie on the surface, the only ones filled and so
+// the only ones whose crossings are kept.
+struct KeptRows {
+    int64_t first;
+    int64_t last;
+
+    bool Has(int64_t row) const { return row >= first && row <= last; }
+    int64_t Count() const { return last < first ? 0 : last - first + 1; }
+};
+
+// Every crossing of the polygon's edges, as emit(table, row, x × 1024): downward edges go to the
+// down table, upward and horizontal ones to the up table; the rows strictly between an edge's ends
+// get interior crossings, and each vertex adds its own x once per table (the marks remember which).
+template <typename Emit>
+void WalkEdges(const tagPOINT* points, int n, int64_t miny, KeptRows kept, unsigned char* const (&marks)[2],
+               Emit&& emit) {
+    const auto emitKept = [&](Table table, int64_t row, int64_t value) {
+        if (kept.Has(row)) {
+            emit(table, row, value);
+        }
+    };
+    const auto addVertex = [&](Table table, int vertex, int64_t row) {
+        if (marks[table][vertex] == 0) {
+            emitKept(table, row, int64_t{points[vertex].x} * 1024);
+            marks[table][vertex] = 1;
+        }
+    };
+    int previous = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int current = i == n ? 0 : i;
+        const tagPOINT& p = points[previous];
+        const tagPOINT& c = points[current];
+        if (SamePoint(p, c)) {
+            continue;
+        }
+        const int64_t y0 = p.y - miny;
+        const int64_t y1 = c.y - miny;
+        const Table table = y0 < y1 ? kDown : kUp;
+        const int step = y0 < y1 ? 1 : -1;
+        const int64_t d = y0 < y1 ? y1 - y0 : y0 - y1;
+        if (d > 0) {
+            const int64_t slope = (int64_t{c.x} - p.x) * 1024 / d;
+            const StepRange steps = Intersect(StepsInside(y0, step, d - 1, kept.first, kept.last + 1), StepRange{1, d - 1});
+            for (int64_t k = steps.first; k <= steps.last; ++k) {
+                emit(table, y0 + k * step, int64_t{p.x} * 1024 + k * slope);
+            }
+        }
+        addVertex(table, previous, y0);
+        addVertex(d > 0 ? table : kDown, current, y1);
+        previous = current;
+    }
+}
+
+// The two crossing tables: per kept row a record of a count and its crossings, found through
+// rowStart.
+class CrossingTables {
+public:
+    CrossingTables(const tagPOINT* points, int n, int64_t miny, KeptRows kept)
+        : m_points(points), m_n(n), m_miny(miny), m_kept(kept) {}
+    ~CrossingTables() { Release(); }
+    CrossingTables(const CrossingTables&) = delete;
+    CrossingTables& operator=(const CrossingTables&) = delete;
+
+    // Counts, sizes and fills the tables; false when they cannot be allocated.
+    bool Build() {
+        const size_t rows = static_cast<size_t>(m_kept.Count());
+        g_poly_down_marks = Cleared<unsigned char>(static_cast<size_t>(m_n));
+        g_poly_up_marks = Cleared<unsigned char>(static_cast<size_t>(m_n));
+        m_rowStart[kDown] = Cleared<int64_t>(rows + 1);
+        m_rowStart[kUp] = Cleared<int64_t>(rows + 1);
+        if (g_poly_down_marks == nullptr || g_poly_up_marks == nullptr || m_rowStart[kDown] == nullptr ||
+            m_rowStart[kUp] == nullptr) {
+            return false;
+        }
+        Walk([&](Table table, int64_t row, int64_t) { ++m_rowStart[table][row - m_kept.first + 1]; });
+        for (Table table : {kDown, kUp}) {
+            int64_t* start = m_rowStart[table];
+            for (size_t r = 0; r < rows; ++r) {
+                start[r + 1] += start[r] + 1;  // a count word, then the crossings
+            }
+            if (start[rows] > kMaxTableWords) {
+                return false;
+            }
+        }
+        g_poly_down_edges = Cleared<int64_t>(static_cast<size_t>(m_rowStart[kDown][rows]));
+        g_poly_up_edges = Cleared<int64_t>(static_cast<size_t>(m_rowStart[kUp][rows]));
+        if (g_poly_down_edges == nullptr || g_poly_up_edges == nullptr) {
+            return false;
+        }
+        std::memset(g_poly_down_marks, 0, static_cast<size_t>(m_n));
+        std::memset(g_poly_up_marks, 0, static_cast<size_t>(m_n));
+        Walk([&](Table table, int64_t row, int64_t value) {
+            int64_t* record = Record(table, row);
+            record[1 + record[0]++] = value;
+        });
+        return true;
+    }
+
+    // The record of a kept row: record[0] crossings follow.
+    int64_t* Record(Table table, int64_t row) {
+        int64_t* edges = table == kDown ? g_poly_down_edges : g_poly_up_edges;
+        return edges + m_rowStart[table][row - m_kept.first];
+    }
+
+private:
+    template <typename T>
+    static T* Cleared(size_t count) {
+        void* block = Mmalloc(std::max<size_t>(count, 1) * sizeof(T));
+        if (block != nullptr) {
+            std::memset(block, 0, std::max<size_t>(count, 1) * sizeof(T));
+        }
+        return static_cast<T*>(block);
+    }
+
+    template <typename Emit>
+    void Walk(Emit&& emit) {
+        unsigned char* const marks[2] = {g_poly_down_marks, g_poly_up_marks};
+        WalkEdges(m_points, m_n, m_miny, m_kept, marks, emit);
+    }
+
+    template <typename T>
+    static void Free(T*& block) {
+        Mfree(block);
+        block = nullptr;
+    }
+
+    void Release() {
+        Free(g_poly_down_edges);
+        Free(g_poly_up_edges);
+        Free(g_poly_down_marks);
+        Free(g_poly_up_marks);
+        Free(m_rowStart[kDown]);
+        Free(m_rowStart[kUp]);
+    }
+
+    const tagPOINT* m_points;
+    int m_n;
+    int64_t m_miny;
+    KeptRows m_kept;
+    int64_t* m_rowStart[2] = {nullptr, nullptr};
+};
+
+// Pixels ceil(lo) .. ceil(hi) − 1 of row y, cut to the clip box's columns.
+void FillSpan(int y, int64_t down, int64_t up, unsigned int fill, const ClipBox& box) {
+    const int64_t xs = std::max<int64_t>(CeilFixed(std::min(down, up)), box.left);
+    const int64_t xe = std::min<int64_t>(CeilFixed(std::max(down, up)) - 1, box.right - 1);
+    if (xs > xe) {
+        return;
+    }
+    g_pixel_begin(static_cast<int>(xs), y, fill);
+    for (int64_t x = xs + 1; x <= xe; ++x) {
+        g_pixel_next(fill);
+    }
+}
+
+void FillRows(CrossingTables& tables, int64_t miny, KeptRows kept, unsigned int fill) {
+    const ClipBox box = CurrentClipBox();
+    for (int64_t row = kept.first; row <= kept.last; ++row) {
+        int64_t* down = tables.Record(kDown, row);
+        int64_t* up = tables.Record(kUp, row);
+        shapes::_quicksort<int64_t>(1, static_cast<int>(down[0]), down, true);
+        shapes::_quicksort<int64_t>(1, static_cast<int>(up[0]), up, true);
+        for (int64_t j = std::min(down[0], up[0]); j >= 1; --j) {
+            FillSpan(static_cast<int>(miny + row), down[j], up[j], fill, box);
+        }
+    }
+}
+
+void DrawOutline(const tagPOINT* points, int n, const Bounds& b, unsigned int border) {
+    const ClipBox box = CurrentClipBox();
+    const bool inside = b.maxx + 1 < box.right && b.minx - 1 >= box.left && b.maxy + 1 < box.bottom && b.miny - 1 >= box.top;
+    const ShapeStyle style{MaskFamily::kPlain, !inside};
+    const auto vertex = [&](int i) { return Vertex{points[i].x, points[i].y}; };
+    for (int i = 1; i < n; ++i) {
+        if (!SamePoint(points[i - 1], points[i])) {
+            DrawAALine(vertex(i - 1), vertex(i), border, style);
+        }
+    }
+    DrawAALine(vertex(n - 1), vertex(0), border, style);
+}
+
+}  // namespace
+
+void MPolygonDraw(tagPOINT* points, unsigned int count, unsigned int fill, unsigned int border, int withBorder) {
+    if (points == nullptr || count < 1 || count > kMaxPolygonPoints) {
+        return;
+    }
+    int n = static_cast<int>(count);
+    while (n > 1 && SamePoint(points[n - 1], points[0])) {
+        --n;
+    }
+    const Bounds bounds = BoundsOf(points, n);
+    if (!IsDrawable(bounds, CurrentClipBox())) {
+        return;
+    }
+    const int64_t rows = bounds.maxy + 1 - bounds.miny;
+    const KeptRows kept{std::max<int64_t>(0, -bounds.miny), std::min<int64_t>(rows - 1, g_height_minus_one - bounds.miny)};
+    {
+        CrossingTables tables(points, n, bounds.miny, kept);
+        if (!tables.Build()) {
+            return;
+        }
+        FillRows(tables, bounds.miny, kept, fill);
+    }
+    if (withBorder != 0) {
+        DrawOutline(points, n, bounds, border);
+    }
+}
+
+void MPolygon(tagPOINT* points, unsigned int count, unsigned int fill, unsigned int border) {
+    MPolygonDraw(points, count, fill, border, 1);
+}
+
+void MPolygon(tagPOINT* points, unsigned int count, unsigned int fill) {
+    MPolygonDraw(points, count, fill, 0, 0);
+}

@@ -1,0 +1,186 @@
+#include "drawing/freetype_font.h"
+
+#include FT_OUTLINE_H
+
+namespace {
+
+FT_Library g_ft_library = nullptr;
+bool g_ft_initialised = false;
+
+// A 26.6 bounding-box edge scaled to the face's size, rounded up to whole pixels.
+int CeilPixels(FT_Pos fontUnits, FT_Fixed scale) {
+    const FT_Pos scaled = FT_MulFix(fontUnits, scale);
+    return static_cast<int>((scaled + 63) >> 6);
+}
+
+// Opens one file at `size`, face index 0; on an error nothing stays open.
+int OpenSizedFace(const char* path, int size, FT_Face* face) {
+    int error = FT_New_Face(g_ft_library, path, 0, face);
+    if (error != 0) {
+        return error;
+    }
+    error = FT_Set_Pixel_Sizes(*face, static_cast<FT_UInt>(size), static_cast<FT_UInt>(size));
+    if (error != 0) {
+        FT_Done_Face(*face);
+        *face = nullptr;
+    }
+    return error;
+}
+
+// Opens the faces of the system font list that exist; the error of the first file when none does.
+int OpenSystemFaces(int size, MFTFont* font) {
+    const char* paths[kMFTMaxFaces];
+    const int count = MFTSystemFontList(paths);
+    int firstError = 0;
+    for (int i = 0; i < count; ++i) {
+        FT_Face face = nullptr;
+        const int error = OpenSizedFace(paths[i], size, &face);
+        if (error == 0) {
+            font->faces[font->faceCount++] = face;
+        } else if (firstError == 0) {
+            firstError = error;
+        }
+    }
+    return font->faceCount > 0 ? 0 : firstError;
+}
+
+// Ascent and descent that hold the glyphs of every face: the highest top and the lowest bottom
+// of the faces' global bounding boxes.
+void SetLineMetrics(MFTFont* font) {
+    for (int i = 0; i < font->faceCount; ++i) {
+        const FT_Face face = font->faces[i];
+        const FT_Fixed scale = face->size->metrics.y_scale;
+        const int ascent = CeilPixels(face->bbox.yMax, scale);
+        const int descent = CeilPixels(face->bbox.yMin, scale);
+        if (i == 0 || ascent > font->ascent) {
+            font->ascent = ascent;
+        }
+        if (i == 0 || descent < font->descent) {
+            font->descent = descent;
+        }
+    }
+    font->height = font->ascent - font->descent + 1;
+}
+
+// The first face that maps the character, with its glyph index; null when none does.
+FT_Face FaceOfChar(const MFTFont* font, unsigned long code, FT_UInt* index) {
+    for (int i = 0; i < font->faceCount; ++i) {
+        *index = FT_Get_Char_Index(font->faces[i], code);
+        if (*index != 0) {
+            return font->faces[i];
+        }
+    }
+    return nullptr;
+}
+
+// Bold: the outline grows by the strengths before it is rasterised. The advance that the load
+// left in the slot stays that of the regular glyph, so measuring and layout do not change.
+int RenderEmboldened(const MFTFont* font, FT_Face face, FT_UInt index) {
+    int error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
+    if (error != 0) {
+        return error;
+    }
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        error = FT_Outline_EmboldenXY(&slot->outline, font->emboldenX, font->emboldenY);
+        if (error != 0) {
+            return error;
+        }
+    }
+    return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL);
+}
+
+}  // namespace
+
+int MFTInit() {
+    if (g_ft_initialised) {
+        return 1;
+    }
+    if (FT_Init_FreeType(&g_ft_library) != 0) {
+        g_ft_library = nullptr;
+        return 0;
+    }
+    g_ft_initialised = true;
+    return 1;
+}
+
+void MFTExit() {
+    if (!g_ft_initialised) {
+        return;
+    }
+    FT_Done_FreeType(g_ft_library);
+    g_ft_library = nullptr;
+    g_ft_initialised = false;
+}
+
+int MFTCreateFace(int size, int weight, const char* path, MFTFont* font) {
+    if (font == nullptr) {
+        return kMFTErrInvalidArgument;
+    }
+    *font = MFTFont{};
+    if (!g_ft_initialised || size < 1) {
+        return kMFTErrInvalidArgument;
+    }
+    int error = 0;
+    if (path == nullptr || path[0] == '\0') {
+        error = OpenSystemFaces(size, font);
+    } else {
+        error = OpenSizedFace(path, size, &font->faces[0]);
+        font->faceCount = error == 0 ? 1 : 0;
+    }
+    if (error != 0) {
+        return error;
+    }
+    font->face = font->faces[0];
+    font->lastFace = font->face;
+    font->size = size;
+    const int strength = weight >= kMFTBoldWeight ? 64 : 0;
+    font->emboldenX = strength;
+    font->emboldenY = strength;
+    SetLineMetrics(font);
+    return 0;
+}
+
+void MFTReleaseFace(MFTFont* font) {
+    if (font == nullptr) {
+        return;
+    }
+    for (int i = 0; i < font->faceCount; ++i) {
+        FT_Done_Face(font->faces[i]);
+    }
+    *font = MFTFont{};
+}
+
+int MFTRenderChar(MFTFont* font, unsigned long code) {
+    if (font == nullptr || font->faceCount < 1) {
+        return kMFTErrInvalidArgument;
+    }
+    FT_UInt index = 0;
+    const FT_Face face = FaceOfChar(font, code, &index);
+    if (face == nullptr) {
+        return kMFTErrInvalidCharacterCode;
+    }
+    font->lastFace = face;
+    if (font->emboldenX != 0 || font->emboldenY != 0) {
+        return RenderEmboldened(font, face, index);
+    }
+    return FT_Load_Glyph(face, index, FT_LOAD_RENDER);
+}
+
+FT_GlyphSlot MFTGetGlyphSlot(MFTFont* font) {
+    return font != nullptr && font->lastFace != nullptr ? font->lastFace->glyph : nullptr;
+}
+
+int MFTGetCharSize(MFTFont* font, unsigned long code, tagSIZE* size) {
+    if (size == nullptr) {
+        return kMFTErrInvalidArgument;
+    }
+    *size = tagSIZE{0, 0};
+    const int error = MFTRenderChar(font, code);
+    if (error != 0) {
+        return error;
+    }
+    size->cx = static_cast<int32_t>(MFTGetGlyphSlot(font)->advance.x >> 6);
+    size->cy = font->height;
+    return 0;
+}
