@@ -23,12 +23,7 @@ constexpr int64_t kMaxTableWords = int64_t{1} << 23;
 
 enum Table { kDown = 0, kUp = 1 };
 
-struct Bounds {
-    int64_t minx;
-    int64_t maxx;
-    int64_t miny;
-    int64_t maxy;
-};
+using Bounds = PolygonBounds;
 
 Bounds BoundsOf(const tagPOINT* points, int n) {
     Bounds b{points[0].x, points[0].x, points[0].y, points[0].y};
@@ -195,19 +190,15 @@ private:
 };
 
 // Pixels ceil(lo) .. ceil(hi) − 1 of row y, cut to the clip box's columns.
-void FillSpan(int y, int64_t down, int64_t up, unsigned int fill, const ClipBox& box) {
+void ScanSpan(int y, int64_t down, int64_t up, const ClipBox& box, PolygonSpanSink& sink) {
     const int64_t xs = std::max<int64_t>(CeilFixed(std::min(down, up)), box.left);
     const int64_t xe = std::min<int64_t>(CeilFixed(std::max(down, up)) - 1, box.right - 1);
-    if (xs > xe) {
-        return;
-    }
-    g_pixel_begin(static_cast<int>(xs), y, fill);
-    for (int64_t x = xs + 1; x <= xe; ++x) {
-        g_pixel_next(fill);
+    if (xs <= xe) {
+        sink.Span(y, static_cast<int>(xs), static_cast<int>(xe));
     }
 }
 
-void FillRows(CrossingTables& tables, int64_t miny, KeptRows kept, unsigned int fill) {
+void ScanRows(CrossingTables& tables, int64_t miny, KeptRows kept, PolygonSpanSink& sink) {
     const ClipBox box = CurrentClipBox();
     for (int64_t row = kept.first; row <= kept.last; ++row) {
         int64_t* down = tables.Record(kDown, row);
@@ -215,49 +206,63 @@ void FillRows(CrossingTables& tables, int64_t miny, KeptRows kept, unsigned int 
         shapes::_quicksort<int64_t>(1, static_cast<int>(down[0]), down, true);
         shapes::_quicksort<int64_t>(1, static_cast<int>(up[0]), up, true);
         for (int64_t j = std::min(down[0], up[0]); j >= 1; --j) {
-            FillSpan(static_cast<int>(miny + row), down[j], up[j], fill, box);
+            ScanSpan(static_cast<int>(miny + row), down[j], up[j], box, sink);
         }
     }
-}
-
-void DrawOutline(const tagPOINT* points, int n, const Bounds& b, unsigned int border) {
-    const ClipBox box = CurrentClipBox();
-    const bool inside = b.maxx + 1 < box.right && b.minx - 1 >= box.left && b.maxy + 1 < box.bottom && b.miny - 1 >= box.top;
-    const ShapeStyle style{MaskFamily::kPlain, !inside};
-    const auto vertex = [&](int i) { return Vertex{points[i].x, points[i].y}; };
-    for (int i = 1; i < n; ++i) {
-        if (!SamePoint(points[i - 1], points[i])) {
-            DrawAALine(vertex(i - 1), vertex(i), border, style);
-        }
-    }
-    DrawAALine(vertex(n - 1), vertex(0), border, style);
 }
 
 }  // namespace
 
-void MPolygonDraw(tagPOINT* points, unsigned int count, unsigned int fill, unsigned int border, int withBorder) {
+void SolidPolygonSpans::Span(int y, int x0, int x1) {
+    g_pixel_begin(x0, y, m_fill);
+    for (int x = x0 + 1; x <= x1; ++x) {
+        g_pixel_next(m_fill);
+    }
+}
+
+int ScanPolygon(const tagPOINT* points, unsigned int count, PolygonSpanSink& sink, PolygonBounds* bounds) {
     if (points == nullptr || count < 1 || count > kMaxPolygonPoints) {
-        return;
+        return 0;
     }
     int n = static_cast<int>(count);
     while (n > 1 && SamePoint(points[n - 1], points[0])) {
         --n;
     }
-    const Bounds bounds = BoundsOf(points, n);
-    if (!IsDrawable(bounds, CurrentClipBox())) {
-        return;
+    *bounds = BoundsOf(points, n);
+    if (!IsDrawable(*bounds, CurrentClipBox())) {
+        return 0;
     }
-    const int64_t rows = bounds.maxy + 1 - bounds.miny;
-    const KeptRows kept{std::max<int64_t>(0, -bounds.miny), std::min<int64_t>(rows - 1, g_height_minus_one - bounds.miny)};
-    {
-        CrossingTables tables(points, n, bounds.miny, kept);
-        if (!tables.Build()) {
-            return;
+    const int64_t rows = bounds->maxy + 1 - bounds->miny;
+    const KeptRows kept{std::max<int64_t>(0, -bounds->miny),
+                        std::min<int64_t>(rows - 1, g_height_minus_one - bounds->miny)};
+    CrossingTables tables(points, n, bounds->miny, kept);
+    if (!tables.Build()) {
+        return 0;
+    }
+    sink.Start(*bounds);
+    ScanRows(tables, bounds->miny, kept, sink);
+    return n;
+}
+
+void DrawPolygonEdges(const tagPOINT* points, int n, const PolygonBounds& b, PolygonEdgeLineFn insideLine,
+                      PolygonEdgeLineFn clippedLine, unsigned int colour) {
+    const ClipBox box = CurrentClipBox();
+    const bool inside = b.maxx + 1 < box.right && b.minx - 1 >= box.left && b.maxy + 1 < box.bottom && b.miny - 1 >= box.top;
+    const PolygonEdgeLineFn line = inside ? insideLine : clippedLine;
+    for (int i = 1; i < n; ++i) {
+        if (!SamePoint(points[i - 1], points[i])) {
+            line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour);
         }
-        FillRows(tables, bounds.miny, kept, fill);
     }
-    if (withBorder != 0) {
-        DrawOutline(points, n, bounds, border);
+    line(points[n - 1].x, points[n - 1].y, points[0].x, points[0].y, colour);
+}
+
+void MPolygonDraw(tagPOINT* points, unsigned int count, unsigned int fill, unsigned int border, int withBorder) {
+    SolidPolygonSpans spans(fill);
+    PolygonBounds bounds{};
+    const int n = ScanPolygon(points, count, spans, &bounds);
+    if (n > 0 && withBorder != 0) {
+        DrawPolygonEdges(points, n, bounds, AALine_0N, AALine_0, border);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "drawing/aa_lines.h"
 #include "drawing/edge_bands.h"
-#include "drawing/triangle_sort.h"
+#include "drawing/triangle_setup.h"
 
 namespace {
 
