@@ -1,0 +1,52 @@
+#pragma once
+// CRectBase: a positioned rectangle (top-left corner in the owner's coordinates, a draw offset
+// that pictures add when they draw, and a size). CMoveRect: a rectangle that a frame-by-frame
+// move steps towards a target point; scenes and views are built on it.
+#include "foundation/geometry_types.h"
+
+class CRectBase {
+public:
+    virtual void GetPoint(tagPOINT* point) const {
+        point->x = m_nX;
+        point->y = m_nY;
+    }
+    virtual void SetPoint(tagPOINT point) { SetPoint(point.x, point.y); }
+    virtual void SetPoint(int x, int y) {
+        m_nX = x;
+        m_nY = y;
+    }
+    virtual void SetWidth(int width) { m_nCX = width; }
+    virtual void SetHeight(int height) { m_nCY = height; }
+
+    int GetX() const { return m_nX; }
+    int GetY() const { return m_nY; }
+    int GetWidth() const { return m_nCX; }
+    int GetHeight() const { return m_nCY; }
+
+protected:
+    CRectBase() = default;
+    ~CRectBase() = default;
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nDrawOffsetX = 0;
+    int m_nDrawOffsetY = 0;
+    int m_nCX = 0;
+    int m_nCY = 0;
+};
+
+class CMoveRect : public CRectBase {
+public:
+    virtual void SetMoving(int moving) { m_bMoving = moving; }
+    int IsMoving() const { return m_bMoving; }
+
+protected:
+    CMoveRect() = default;
+    ~CMoveRect() = default;
+
+    int m_nStep = 0;
+    int m_nTargetX = 0;
+    int m_nTargetY = 0;
+    int m_bMoveActive = 0;
+    int m_bMoving = 0;
+};

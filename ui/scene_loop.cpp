@@ -1,0 +1,15 @@
+#include "ui/scene_loop.h"
+
+#include "ui/scene_base.h"
+
+void SceneLoop() {
+    for (auto* node = CSceneBase::m_ScenePtrList.GetHead(); node;) {
+        CSceneBase* scene = node->object;
+        node = node->next;
+        if (scene->IsDestroyed()) {
+            CSceneBase::DeleteDestroyed(scene);
+        } else if (scene->IsCreated()) {
+            scene->UpdateRenderEnvironment();
+        }
+    }
+}
