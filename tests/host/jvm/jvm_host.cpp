@@ -31,12 +31,12 @@ JvmHost& JvmHost::Get() {
 }
 
 JvmHost::JvmHost() {
-    std::string classPath = std::string("-Djava.class.path=") + NAVCORE_HOST_JAR;
+    std::string classPath = std::string("-Djava.class.path=") + NAVCORE_CLASS_PATH;
     std::string library = std::string("-Dnavcore.library=") + NAVCORE_LIBRARY;
     // -Xrs: the virtual machine leaves the process's signals alone (the sanitizers own them).
     // No attach listener: the test needs none, and its thread races inside the machine itself.
-    std::vector<std::string> options = {classPath, library, "-Xrs", "-XX:+DisableAttachMechanism",
-                                        "-Djava.awt.headless=true"};
+    // Java's windowing is headless unless DISPLAY names a display, which only the window tests set.
+    std::vector<std::string> options = {classPath, library, "-Xrs", "-XX:+DisableAttachMechanism"};
     std::vector<JavaVMOption> vmOptions;
     for (std::string& option : options) {
         vmOptions.push_back(JavaVMOption{&option[0], nullptr});
@@ -112,6 +112,29 @@ void JvmHost::ClearFrameBuffer() {
 
 void JvmHost::SetScreen(jint width, jint height) {
     CallVoid("setScreen", "(II)V", width, height);
+}
+
+jobject JvmHost::FrameBuffer() {
+    return m_env->GetStaticObjectField(m_bridge, StaticField("bmp_buffer", "Ljava/nio/ShortBuffer;"));
+}
+
+void* JvmHost::FrameAddress() {
+    jobject frame = FrameBuffer();
+    void* address = frame ? m_env->GetDirectBufferAddress(frame) : nullptr;
+    m_env->DeleteLocalRef(frame);
+    return address;
+}
+
+unsigned short JvmHost::FramePixel(jint index) {
+    jobject frame = FrameBuffer();
+    jclass buffer = m_env->GetObjectClass(frame);
+    jmethodID get = m_env->GetMethodID(buffer, "get", "(I)S");
+    CheckException(m_env, "ShortBuffer.get");
+    jshort pixel = m_env->CallShortMethod(frame, get, index);
+    CheckException(m_env, "ShortBuffer.get");
+    m_env->DeleteLocalRef(buffer);
+    m_env->DeleteLocalRef(frame);
+    return static_cast<unsigned short>(pixel);
 }
 
 jstring JvmHost::String(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
-// One Java virtual machine per test process, with the host jar on its class path. Touching the
+// One Java virtual machine per test process, with the host jar on its class path (and whatever
+// else the test's NAVCORE_CLASS_PATH names). Touching the
 // bridge class loads libnavcore.so through Java, so the library's JNI_OnLoad really runs; the
 // tests then call the natives through Java and read what the library called back.
 #include <jni.h>
@@ -27,6 +28,10 @@ public:
     void ClearFrameBuffer();
     // WendaxJNI.setScreen: a new direct frame buffer of width x height pixels.
     void SetScreen(jint width, jint height);
+    // Where the frame buffer's pixels are, as the library is handed them.
+    void* FrameAddress();
+    // Pixel index of the frame buffer as Java reads it (ShortBuffer.get), unsigned.
+    unsigned short FramePixel(jint index);
 
     // A local Java string from UTF-8 text (deleted by the caller's frame).
     jstring String(const std::string& text);
@@ -45,6 +50,7 @@ private:
     ~JvmHost();
     jmethodID StaticMethod(jclass cls, const char* name, const char* signature);
     jfieldID StaticField(const char* name, const char* signature);
+    jobject FrameBuffer();  // a local reference to bmp_buffer
 
     JavaVM* m_vm = nullptr;
     JNIEnv* m_env = nullptr;

@@ -1,5 +1,6 @@
 package com.WendaxEastmere;
 
+import java.awt.GraphicsEnvironment;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
@@ -12,6 +13,10 @@ import javax.imageio.ImageIO;
  * A desktop stand-in for the phone application: loads the library, connects it to the two
  * services, starts it on a data root, drives it with a frame timer and a moving location fix for
  * a few seconds, and writes the last frame as a PNG.
+ *
+ * With a display it also opens a window that shows every frame and turns mouse presses, drags
+ * and releases into touches; it then runs until the window is closed unless seconds are given.
+ * Without a display (or with -Djava.awt.headless=true) it runs the given seconds, 4 by default.
  *
  * Usage: DesktopHost library.so data-root/ frame.png [seconds]
  * The screen size comes from the properties navcore.width and navcore.height (800 x 480).
@@ -28,19 +33,22 @@ public final class DesktopHost {
             System.err.println("usage: DesktopHost library.so data-root/ frame.png [seconds]");
             System.exit(2);
         }
-        System.setProperty("java.awt.headless", "true");
         System.setProperty("navcore.library", new File(args[0]).getAbsolutePath());
         WendaxJNI.setScreen(Integer.getInteger("navcore.width", 800), Integer.getInteger("navcore.height", 480));
-        double seconds = args.length > 3 ? Double.parseDouble(args[3]) : 4.0;
+        FrameWindow window = GraphicsEnvironment.isHeadless() ? null : FrameWindow.open("navcore");
+        double seconds = args.length > 3 ? Double.parseDouble(args[3]) : (window == null ? 4.0 : 0.0);
         try {
             connectServices();
             int started = WendaxJNI.jniInit(args[1], "");
             System.out.println("start-up: " + (started == 1 ? "done" : "had run before"));
             WendaxJNI.enableUI_Present(1);
-            runFrames(seconds);
+            runFrames(seconds, window);
             writeFrame(new File(args[2]));
         } finally {
             Wendax_CN.stopServers();
+            if (window != null) {
+                window.close();
+            }
         }
         printCallSummary();
     }
@@ -70,24 +78,33 @@ public final class DesktopHost {
         return false;
     }
 
-    // The frame timer: every tick one frame, and once a second a new fix of a car driving east.
-    private static void runFrames(double seconds) throws InterruptedException {
+    // The frame timer: every tick the window's touches, one frame shown in the window, and once a
+    // second a new fix of a car driving east. No seconds (0) runs until the window is closed.
+    private static void runFrames(double seconds, FrameWindow window) throws InterruptedException {
         setSatellites();
         long periodNs = 1_000_000_000L / FRAMES_PER_SECOND;
         long start = System.nanoTime();
-        int frames = (int) Math.round(seconds * FRAMES_PER_SECOND);
-        for (int frame = 0; frame < frames; frame++) {
+        boolean untilClosed = window != null && seconds <= 0;
+        int frames = untilClosed ? Integer.MAX_VALUE : (int) Math.round(seconds * FRAMES_PER_SECOND);
+        int frame = 0;
+        for (; frame < frames && (window == null || !window.isClosed()); frame++) {
             if (frame % FRAMES_PER_SECOND == 0) {
                 sendFix(frame / FRAMES_PER_SECOND);
             }
+            if (window != null) {
+                window.deliverTouches();
+            }
             WendaxJNI.updateMap();
+            if (window != null) {
+                window.present();
+            }
             long next = start + (frame + 1) * periodNs;
             long waitNs = next - System.nanoTime();
             if (waitNs > 0) {
                 Thread.sleep(waitNs / 1_000_000, (int) (waitNs % 1_000_000));
             }
         }
-        System.out.println(frames + " frames in " + (System.nanoTime() - start) / 1_000_000 + " ms");
+        System.out.println(frame + " frames in " + (System.nanoTime() - start) / 1_000_000 + " ms");
     }
 
     private static void setSatellites() {
@@ -112,12 +129,8 @@ public final class DesktopHost {
     private static void writeFrame(File png) throws IOException {
         int w = WendaxJNI.width;
         int h = WendaxJNI.height;
-        BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
-        for (int y = 0; y < h; y++) {
-            for (int x = 0; x < w; x++) {
-                image.setRGB(x, y, rgb565ToRgb(WendaxJNI.bmp_buffer.get(y * w + x)));
-            }
-        }
+        BufferedImage image = FrameImage.blank(w, h);
+        FrameImage.copy(WendaxJNI.bmp_buffer, image);
         File folder = png.getAbsoluteFile().getParentFile();
         if (folder != null) {
             folder.mkdirs();
@@ -126,14 +139,6 @@ public final class DesktopHost {
             throw new IOException("no PNG writer");
         }
         System.out.println("frame written to " + png.getAbsolutePath());
-    }
-
-    private static int rgb565ToRgb(short pixel) {
-        int p = pixel & 0xFFFF;
-        int r = (p >> 11) & 0x1F;
-        int g = (p >> 5) & 0x3F;
-        int b = p & 0x1F;
-        return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
     }
 
     private static void printCallSummary() {
