@@ -4,9 +4,14 @@
 // registration order; FindTool answers the first one with a shape. The pointer capture names the
 // scene that receives every pointer message until it is released.
 //
-// The handlers here answer 0 and change nothing; the framework's tools override them.
+// The base handlers keep the pointer statics (press point, latest and previous point, the
+// flags of the current press) and take the capture on a left press and drop it on the release
+// and on cancel; the framework's tools override them and end with the base step. Every handler
+// answers 0.
 #include "foundation/geometry_types.h"
 #include "foundation/object_ptr_list.h"
+
+struct tagMSG;
 
 class CSceneBase;
 
@@ -26,21 +31,28 @@ public:
     void Disconnect();
     // The first registered tool with that shape, or null.
     static CMouseTool* FindTool(ToolShape shape);
+    static void SetMousePoint(int x, int y) { c_MousePoint = tagPOINT{x, y}; }
+    // Hands a text to the focus scene, when there is one.
+    static void SetInputChar(unsigned short* text);
+    // The one entry of host input: routes a key, character or pointer message to its scene (the
+    // capture holder, else the given scene, else the topmost scene under the point). 1 when the
+    // message was handled, 0 for other codes and for a point outside every scene.
+    static int DoMouseTool(tagMSG& msg, CSceneBase* scene, int unused);
 
     virtual int Reset() { return 0; }
     virtual int OnRepeatDown(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnRButtonDown(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnRButtonUp(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnLButtonDown(CSceneBase*, unsigned int, int, int) { return 0; }
+    virtual int OnRButtonDown(CSceneBase* scene, unsigned int flags, int x, int y);
+    virtual int OnRButtonUp(CSceneBase* scene, unsigned int flags, int x, int y);
+    virtual int OnLButtonDown(CSceneBase* scene, unsigned int flags, int x, int y);
     virtual int OnLButtonDblClk(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnLButtonUp(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnMButtonDown(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnMButtonUp(CSceneBase*, unsigned int, int, int) { return 0; }
+    virtual int OnLButtonUp(CSceneBase* scene, unsigned int flags, int x, int y);
+    virtual int OnMButtonDown(CSceneBase* scene, unsigned int flags, int x, int y);
+    virtual int OnMButtonUp(CSceneBase* scene, unsigned int flags, int x, int y);
     virtual int OnMouseEnter(CSceneBase*, unsigned int, int, int) { return 0; }
     virtual int OnMouseLeave(CSceneBase*, unsigned int, int, int) { return 0; }
-    virtual int OnMouseMove(CSceneBase*, unsigned int, int, int) { return 0; }
+    virtual int OnMouseMove(CSceneBase* scene, unsigned int flags, int x, int y);
     virtual int OnMouseWheel(CSceneBase*, short, tagPOINT) { return 0; }
-    virtual int OnCancel(CSceneBase*) { return 0; }
+    virtual int OnCancel(CSceneBase* scene);
     virtual int OnKeyUp(CSceneBase*, unsigned int, unsigned char*) { return 0; }
     virtual int OnKeyDown(CSceneBase*, unsigned int, unsigned char*) { return 0; }
     virtual int OnBeginShowHint(CSceneBase*, unsigned int, tagPOINT) { return 0; }
@@ -48,10 +60,22 @@ public:
     virtual int OnDragging(CSceneBase*, unsigned int, tagPOINT) { return 0; }
     virtual int OnInputChar(CSceneBase*, unsigned short*) { return 0; }
 
+    // Points in the coordinates the scene handlers passed: the last press, the latest point and
+    // the one before it; the flags of the current press (0 when released).
+    static tagPOINT c_down;
+    static tagPOINT c_last;
+    static tagPOINT c_backup;
+    static unsigned int c_nDownFlags;
+    // The point of the latest pointer message, in screen coordinates.
+    static tagPOINT c_MousePoint;
     // The scene that last received pointer input; cleared when that scene goes.
     static CSceneBase* c_pNowMouseScene;
 
 private:
+    // The press step without the capture, and the step of every other pointer message.
+    static void NotePress(unsigned int flags, int x, int y);
+    static void NotePoint(int x, int y);
+
     static CObjectPtrList<CMouseTool> c_tools;
     ToolShape m_eShape;
 };

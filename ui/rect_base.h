@@ -40,6 +40,22 @@ public:
     virtual void SetMoving(int moving) { m_bMoving = moving; }
     int IsMoving() const { return m_bMoving; }
 
+    // Starts a move towards (x, y) by step pixels per StartMove.
+    void SetMoveTarget(int x, int y, int step) {
+        m_nTargetX = x;
+        m_nTargetY = y;
+        m_nStep = step;
+        m_bMoveActive = 1;
+    }
+    int IsMoveActive() const { return m_bMoveActive; }
+    // One step of an active move: each coordinate goes one step towards its target, never past
+    // it; the move ends on the step that reaches the target. The new point goes through the
+    // virtual SetPoint, so owners move their contents along. A step below 1 would never arrive
+    // and ends the move at the target at once.
+    void StartMove();
+    // Ends the move at once at the target.
+    void WaitMove();
+
 protected:
     CMoveRect() = default;
     ~CMoveRect() = default;

@@ -62,6 +62,7 @@ public:
     CSceneBase* GetRoot() const { return m_pRoot; }
     int GetDepth() const { return m_nDepth; }
     int GetSceneID() const { return m_nSceneID; }
+    unsigned char GetSceneClass() const { return m_bySceneClass; }
     CObjectPtrList<CSceneBase>& GetChildren() { return m_Children; }
     // The first scene with that id, depth first in list order, skipping destroyed subtrees.
     static CSceneBase* Find(int sceneID);

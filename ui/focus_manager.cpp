@@ -1,0 +1,3 @@
+#include "ui/focus_manager.h"
+
+CFocusManager g_obFocusManager;
