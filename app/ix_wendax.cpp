@@ -14,6 +14,8 @@
 #include "host/position_device.h"
 #include "host/process_core.h"
 #include "host/socket_clients.h"
+#include "ui/mouse_tool.h"
+#include "ui/scene_loop.h"
 
 CIxWendax g_obApp;
 
@@ -138,8 +140,8 @@ void CIxWendax::MainProc() {
     }
 }
 
-// Presentation needs the root screen scene, which the user-interface framework will provide;
-// until then there is nothing to present, to enable or to loop over.
+// Presentation is the root screen scene's flag; there is no root screen scene yet, so nothing
+// is presented and the flag has nowhere to go.
 int CIxWendax::GetPresentStatus() const {
     return 0;
 }
@@ -147,15 +149,15 @@ int CIxWendax::GetPresentStatus() const {
 void CIxWendax::EnablePresent(int /*enable*/) {}
 
 int CIxWendax::SceneProc() {
+    SceneLoop();
     return 0;
 }
 
 int CIxWendax::MouseProc(tagMSG& msg) {
-    // No pointer tools exist yet to route the message to a scene, so none handles it.
     if (m_pfnMouseObserver) {
         m_pfnMouseObserver(msg);
     }
-    return 0;
+    return CMouseTool::DoMouseTool(msg, nullptr, 0);
 }
 
 void CIxWendax::SwitchScreenLayout() {

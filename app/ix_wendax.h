@@ -7,7 +7,7 @@
 
 class CIxWendax {
 public:
-    // Receives every touch message MouseProc is given while no pointer tools exist to take it.
+    // Sees every touch message MouseProc is given, before the pointer tools route it.
     using MouseObserver = void (*)(const tagMSG& msg);
 
     // Points g_pProcessCore at g_ProcessCore and clears the host's satellite table.
