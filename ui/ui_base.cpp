@@ -26,6 +26,23 @@ int CUIBase::Create(int x, int y, int width, int height) {
     return 1;
 }
 
+void CUIBase::CopyBaseFrom(const CUIBase& other) {
+    static_cast<CRectBase&>(*this) = other;
+    m_bDirty = other.m_bDirty;
+    m_nID = other.m_nID;
+    m_bEnabled = other.m_bEnabled;
+    m_bVisible = other.m_bVisible;
+    m_bMouseOver = other.m_bMouseOver;
+    m_bSelected = other.m_bSelected;
+    m_bTransparent = other.m_bTransparent;
+    m_bHasAlpha = other.m_bHasAlpha;
+    m_bCanDrop = other.m_bCanDrop;
+    m_byOpacity = other.m_byOpacity;
+    m_bHitWhenDisabled = other.m_bHitWhenDisabled;
+    m_byBeep = other.m_byBeep;
+    m_pOwner = other.m_pOwner;
+}
+
 CUIView* CUIBase::GetViewOwner() const {
     if (m_pOwner && m_pOwner->GetSceneClass() == CSceneBase::CLASS_VIEW) {
         return static_cast<CUIView*>(m_pOwner);

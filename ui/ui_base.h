@@ -98,6 +98,9 @@ public:
 protected:
     // The end of every Draw form.
     int DrawEnd();
+    // For Duplicate: takes the rectangle, state flags and owner of `other`; the reference count
+    // and the type stay.
+    void CopyBaseFrom(const CUIBase& other);
 
     int m_bDirty = 0;
     unsigned short m_nID = 0;
