@@ -1,13 +1,16 @@
-// The route search and the nearest-road search of the engine on the imported Liechtenstein road
-// network, timed query by query in one run against references on the same data: 1,000 routes
-// between random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A*
-// over the same graph and link costs, and 100,000 nearest-road snaps with a brute-force scan of
-// every road. Prints per-query medians, their ratios and the engine's route cost over the
-// optimal cost. Has its own main: the figures are medians and ratios of paired queries.
+// The route search and the nearest-road search of the engine on imported road networks, timed
+// query by query in one run against references on the same data: on Liechtenstein and on West
+// Oakland (moved east by 180 degrees, as it lies west of Greenwich) 1,000 routes each between
+// random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A* over the
+// same graph and link costs, and on Liechtenstein 100,000 nearest-road snaps with a brute-force
+// scan of every road. Prints per-query medians, their ratios, the median of the per-pair ratios
+// and the engine's route cost over the optimal cost. Has its own main: the figures are medians
+// and ratios of paired queries.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -25,7 +28,17 @@
 
 namespace {
 
-constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
+struct Extract {
+    const char* name;
+    const char* path;
+    tagPOINT offset;
+    bool snaps;  // also time nearest-road snaps
+};
+
+constexpr Extract kExtracts[] = {
+    {"Liechtenstein", "osm/liechtenstein-2013-08-03.osm.pbf", {0, 0}, true},
+    {"West Oakland", "osm/West-Oakland.osm.bz2", {180000000, 0}, false},
+};
 constexpr int kRoutes = 1000;
 constexpr int kSnaps = 100000;
 constexpr int32_t kSnapSpread = 2000;  // micro-degrees around a road's middle point
@@ -48,7 +61,7 @@ double Median(std::vector<double> values) {
 }
 
 struct RouteFigures {
-    std::vector<double> engine, dijkstra, astar, costRatio;
+    std::vector<double> engine, dijkstra, astar, costRatio, expanded;
     int unreachedByEngine = 0;  // pairs the reference connects that the engine did not route
     int unconnected = 0;
     int astarMismatches = 0;
@@ -74,6 +87,7 @@ RouteFigures RunRoutes(CSSCore& core, CRouting& routing, const fixtures::OsmMap&
             params.headingNode = SRtParamIn::kNoHeadingNode;
             result = routing.Dijkstra_Global(from, to, &params, nullptr, false);
         }));
+        figures.expanded.push_back(routing.GetSearchStats().relaxations);
         int64_t optimal = 0;
         int64_t estimated = 0;
         figures.dijkstra.push_back(Microseconds([&] { optimal = reference.Dijkstra(ends.start, ends.end); }));
@@ -150,57 +164,122 @@ SnapFigures RunSnaps(CSSCore& core, const fixtures::MapScene& scene) {
     return figures;
 }
 
-void PrintTable(const RouteFigures& routes, const SnapFigures& snaps) {
+// The median over the pairs of engine time / reference time.
+double MedianPairRatio(const std::vector<double>& engine, const std::vector<double>& reference) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < engine.size() && i < reference.size(); ++i) {
+        ratios.push_back(reference[i] > 0 ? engine[i] / reference[i] : 0);
+    }
+    return Median(ratios);
+}
+
+void PrintTableHead() {
+    std::printf(
+        "| map | query | engine median (us) | reference | reference median (us) | engine / reference | "
+        "median of per-pair ratios |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+}
+
+void PrintRouteRows(const char* name, const RouteFigures& routes) {
     const double engine = Median(routes.engine);
     const double dijkstra = Median(routes.dijkstra);
     const double astar = Median(routes.astar);
-    std::printf("| query | engine median (us) | reference | reference median (us) | engine / reference |\n");
-    std::printf("|---|---|---|---|---|\n");
-    std::printf("| route, %d pairs | %.1f | Boost Dijkstra | %.1f | %.2f |\n", kRoutes, engine, dijkstra,
-                engine / dijkstra);
-    std::printf("| route, %d pairs | %.1f | Boost A* | %.1f | %.2f |\n", kRoutes, engine, astar,
-                engine / astar);
+    std::printf("| %s | route, %d pairs | %.1f | Boost Dijkstra | %.1f | %.2f | %.2f |\n", name, kRoutes,
+                engine, dijkstra, engine / dijkstra, MedianPairRatio(routes.engine, routes.dijkstra));
+    std::printf("| %s | route, %d pairs | %.1f | Boost A* | %.1f | %.2f | %.2f |\n", name, kRoutes, engine,
+                astar, engine / astar, MedianPairRatio(routes.engine, routes.astar));
+}
+
+void PrintSnapRow(const char* name, const SnapFigures& snaps) {
     const double snap = Median(snaps.engine);
     const double scan = Median(snaps.bruteForce);
-    std::printf("| nearest road, %d points | %.2f | brute-force scan | %.2f | %.3f |\n\n", kSnaps, snap, scan,
-                snap / scan);
+    std::printf("| %s | nearest road, %d points | %.2f | brute-force scan | %.2f | %.3f | %.3f |\n", name,
+                kSnaps, snap, scan, snap / scan, MedianPairRatio(snaps.engine, snaps.bruteForce));
+}
+
+void PrintRouteNotes(const char* name, const RouteFigures& routes) {
     const double worst =
         routes.costRatio.empty() ? 0 : *std::max_element(routes.costRatio.begin(), routes.costRatio.end());
-    std::printf("route cost / optimal cost: median %.4f, worst %.4f over %zu routed pairs\n",
-                Median(routes.costRatio), worst, routes.costRatio.size());
     std::printf(
-        "pairs without a path in the reference: %d; connected pairs the engine did not route: %d; "
+        "%s: route cost / optimal cost: median %.4f, worst %.4f over %zu routed pairs; median %.0f nodes "
+        "expanded per search\n",
+        name, Median(routes.costRatio), worst, routes.costRatio.size(), Median(routes.expanded));
+    std::printf(
+        "%s: pairs without a path in the reference: %d; connected pairs the engine did not route: %d; "
         "A* costs differing from Dijkstra: %d\n",
-        routes.unconnected, routes.unreachedByEngine, routes.astarMismatches);
+        name, routes.unconnected, routes.unreachedByEngine, routes.astarMismatches);
+}
+
+void PrintSnapNotes(const char* name, const SnapFigures& snaps) {
     std::printf(
-        "snaps farther than the nearest road by more than %.0f micro-degrees: %d of %d (worst %.1f)\n",
-        kSnapTolerance, snaps.notNearest, kSnaps, snaps.worstExcess);
+        "%s: snaps farther than the nearest road by more than %.0f micro-degrees: %d of %d (worst %.1f)\n",
+        name, kSnapTolerance, snaps.notNearest, kSnaps, snaps.worstExcess);
+}
+
+struct ExtractFigures {
+    RouteFigures routes;
+    SnapFigures snaps;
+};
+
+// Imports the extract, opens it and times its queries; false when the map did not open.
+bool RunExtract(const Extract& extract, ExtractFigures& figures) {
+    const fixtures::ScratchDir dir;
+    fixtures::OsmImportOptions options;
+    options.offset = extract.offset;
+    const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract.path), options);
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, dir.File("map"));
+    CSSCore core;
+    CRouting routing;
+    if (core.Open(dir.File("map").c_str(), "") != 1 || routing.Open(&core) != 1) {
+        std::fprintf(stderr, "%s: the imported map did not open\n", extract.name);
+        return false;
+    }
+    std::printf("%s: %zu roads, %u nodes\n", extract.name, map.scene.roads.size(), layout.nodeCount);
+    figures.routes = RunRoutes(core, routing, map, fixtures::RoadLevels(map.scene, layout));
+    if (extract.snaps) {
+        figures.snaps = RunSnaps(core, map.scene);
+    }
+    routing.Close();
+    core.Close();
+    return true;
 }
 
 }  // namespace
 
 int main() {
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        std::printf("skipped: %s is absent\n", fixtures::SharedData(kExtract).c_str());
-        return 0;
-    }
     MMathInit();
     MFileSystemInit(0xA00000);
     CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
-    const fixtures::ScratchDir dir;
-    const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
-    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, dir.File("li"));
-    CSSCore core;
-    CRouting routing;
-    if (core.Open(dir.File("li").c_str(), "") != 1 || routing.Open(&core) != 1) {
-        std::fprintf(stderr, "the imported map did not open\n");
-        return 1;
+    std::vector<ExtractFigures> figures(std::size(kExtracts));
+    std::vector<bool> ran(std::size(kExtracts), false);
+    for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
+        if (!fixtures::SharedDataPresent(kExtracts[i].path)) {
+            std::printf("skipped: %s is absent\n", fixtures::SharedData(kExtracts[i].path).c_str());
+            continue;
+        }
+        if (!RunExtract(kExtracts[i], figures[i])) {
+            return 1;
+        }
+        ran[i] = true;
     }
-    std::printf("Liechtenstein: %zu roads, %u nodes\n\n", map.scene.roads.size(), layout.nodeCount);
-    const RouteFigures routes = RunRoutes(core, routing, map, fixtures::RoadLevels(map.scene, layout));
-    const SnapFigures snaps = RunSnaps(core, map.scene);
-    PrintTable(routes, snaps);
-    routing.Close();
-    core.Close();
+    std::printf("\n");
+    PrintTableHead();
+    for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
+        if (ran[i]) {
+            PrintRouteRows(kExtracts[i].name, figures[i].routes);
+            if (kExtracts[i].snaps) {
+                PrintSnapRow(kExtracts[i].name, figures[i].snaps);
+            }
+        }
+    }
+    std::printf("\n");
+    for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
+        if (ran[i]) {
+            PrintRouteNotes(kExtracts[i].name, figures[i].routes);
+            if (kExtracts[i].snaps) {
+                PrintSnapNotes(kExtracts[i].name, figures[i].snaps);
+            }
+        }
+    }
     return 0;
 }

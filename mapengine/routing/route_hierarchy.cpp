@@ -33,9 +33,8 @@ constexpr uint64_t kLongGap = 810000000000ull;
 constexpr uint64_t kMiddleGap = 40000000000ull;
 constexpr uint64_t kShortGap = 10000000000ull;
 
-// Road level 2 does not lower the minimum level seen.
-constexpr int kUnnotedLevel = 2;
 constexpr int kNoLevelSeen = 10000;
+constexpr uint64_t kNoZoneDistance = ~uint64_t{0};
 
 constexpr unsigned int kFirstLimitedProvince = 3;
 constexpr int kProvinceLimits[] = {3, 2, 2, 4, 2, 3, 3, 2, 2, 2, 2, 2, 2, 2,
@@ -57,16 +56,40 @@ void WidenZones(SRoutingWeights& w, const int (&levelSteps)[3], const uint64_t (
 
 }  // namespace
 
-void WidenZonesForSparseEnd(SRoutingWeights& w, uint64_t sparsity, const tagPOINT& endGiven) {
+int SparsityClass(uint64_t sparsity) {
     if (sparsity >= kSparsestEnd) {
-        SetZones(w, {8, 7, 6}, 6400000000000ull);
-    } else if (sparsity >= kSparserEnd) {
-        WidenZones(w, {0, 1, 1}, {4000000000000ull, 4000000000000ull, 4000000000000ull});
-        w.zones[0].levelLimit = 7;
-    } else if (sparsity >= kSparseEnd) {
-        WidenZones(w, {1, 1, 2}, {2000000000000ull, 2000000000000ull, 2200000000000ull});
-    } else if (sparsity > kDenseEnd) {
-        w.zones[0].squaredDistance += 20000000000ull;
+        return kWidestSparsityClass;
+    }
+    if (sparsity >= kSparserEnd) {
+        return 3;
+    }
+    if (sparsity >= kSparseEnd) {
+        return 2;
+    }
+    return sparsity > kDenseEnd ? 1 : 0;
+}
+
+void WidenZonesForSparseEnd(SRoutingWeights& w, uint64_t sparsity, const tagPOINT& endGiven) {
+    WidenZonesForClass(w, SparsityClass(sparsity), endGiven);
+}
+
+void WidenZonesForClass(SRoutingWeights& w, int sparsityClass, const tagPOINT& endGiven) {
+    switch (sparsityClass) {
+        case kWidestSparsityClass:
+            SetZones(w, {8, 7, 6}, 6400000000000ull);
+            break;
+        case 3:
+            WidenZones(w, {0, 1, 1}, {4000000000000ull, 4000000000000ull, 4000000000000ull});
+            w.zones[0].levelLimit = 7;
+            break;
+        case 2:
+            WidenZones(w, {1, 1, 2}, {2000000000000ull, 2000000000000ull, 2200000000000ull});
+            break;
+        case 1:
+            w.zones[0].squaredDistance += 20000000000ull;
+            break;
+        default:
+            break;
     }
     if (endGiven.y > kNorthOfZoneWidening) {
         w.zones[2].squaredDistance = kNorthernOuterZone;
@@ -85,7 +108,22 @@ int ProvinceLevelLimit(unsigned int province) {
 }
 
 void CRouteHierarchy::Begin(const SRoutingWeights& weights, uint64_t squaredSpan, bool fast) {
-    m_weights = &weights;
+    Begin(&weights, 1, squaredSpan, fast);
+}
+
+void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int count, uint64_t squaredSpan,
+                            bool fast) {
+    m_weights = candidates;
+    m_candidates = count;
+    m_nearestZone = m_nearestInnerZone = kNoZoneDistance;
+    for (unsigned int c = 0; c < count; ++c) {
+        for (const SRoutingZone& zone : candidates[c].zones) {
+            m_nearestZone = std::min(m_nearestZone, zone.squaredDistance);
+        }
+        m_nearestInnerZone = std::min(m_nearestInnerZone, candidates[c].zones[0].squaredDistance);
+    }
+    // Fast mode reads the zones at every link.
+    m_needsZones = fast && count > 1;
     m_span = squaredSpan;
     m_fast = fast;
     m_far = false;
@@ -103,17 +141,40 @@ void CRouteHierarchy::NoteRelaxation(uint32_t relaxations, uint64_t fromStart) {
     } else if (relaxations == kLastFarCheck) {
         m_far = true;
     }
+    // A far search prunes by the zones at every link.
+    m_needsZones = m_needsZones || (m_far && m_candidates > 1);
 }
 
-int CRouteHierarchy::LevelLimit(int carried, uint64_t fromStart, uint64_t toEnd, int provinceLimit) const {
-    if (!m_fast) {
-        for (unsigned int k = SRoutingWeights::kZones; k-- > 0;) {
-            if (fromStart > Zone(k).squaredDistance && toEnd > Zone(k).squaredDistance) {
-                return Zone(k).levelLimit;
-            }
+int CRouteHierarchy::ZoneLevelLimit(int carried, uint64_t fromStart, uint64_t toEnd) const {
+    return ZoneLimitUnder(*m_weights, carried, fromStart, toEnd);
+}
+
+int CRouteHierarchy::ZoneLimitUnder(const SRoutingWeights& w, int carried, uint64_t fromStart,
+                                    uint64_t toEnd) {
+    for (unsigned int k = SRoutingWeights::kZones; k-- > 0;) {
+        if (fromStart > w.zones[k].squaredDistance && toEnd > w.zones[k].squaredDistance) {
+            return w.zones[k].levelLimit;
         }
-        return carried;
     }
+    return carried;
+}
+
+// Every zone test asks whether both distances lie beyond the zone, so nearer than every zone of
+// every candidate each gives carried.
+SLevelLimits CRouteHierarchy::ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) const {
+    if (std::min(fromStart, toEnd) <= m_nearestZone) {
+        return {carried, carried};
+    }
+    const int first = ZoneLevelLimit(carried, fromStart, toEnd);
+    SLevelLimits limits{first, first};
+    for (unsigned int c = 1; c < m_candidates; ++c) {
+        const int limit = ZoneLimitUnder(m_weights[c], carried, fromStart, toEnd);
+        limits = {std::min(limits.low, limit), std::max(limits.high, limit)};
+    }
+    return limits;
+}
+
+int CRouteHierarchy::FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const {
     if (toEnd > Zone(2).squaredDistance || m_minLevel > Zone(2).levelLimit) {
         return provinceLimit >= m_minLevel && m_far ? provinceLimit : carried;
     }
@@ -134,18 +195,30 @@ bool CRouteHierarchy::PassesLevelGate(int level, int limit) const {
     return m_span < kNarrowGateSpan && excess <= 1;
 }
 
-bool CRouteHierarchy::Prune(int level, uint64_t toEnd) {
-    if (level != kUnnotedLevel) {
-        m_minLevel = std::min(m_minLevel, level);
+// The gate passes more levels the higher the limit, so it agrees under every limit between low
+// and high when it agrees under both.
+bool CRouteHierarchy::PassesLevelGateAbove(int level, const SLevelLimits& limits) {
+    const bool passes = PassesLevelGate(level, limits.low);
+    if (limits.low != limits.high && PassesLevelGate(level, limits.high) != passes) {
+        m_needsZones = true;
     }
-    if (Zone(2).levelLimit > m_minLevel && level > Zone(0).levelLimit && toEnd > Zone(0).squaredDistance) {
-        return true;
+    return passes;
+}
+
+// A minor link beyond the inner zone, once a level under the outer zone's limit was seen; asked
+// only beyond the nearest inner zone of the candidates, as nearer no link is pruned so.
+bool CRouteHierarchy::PrunesNearZoneMinor(int level, uint64_t toEnd) {
+    const auto prunes = [this, level, toEnd](const SRoutingWeights& w) {
+        return w.zones[2].levelLimit > m_minLevel && level > w.zones[0].levelLimit &&
+               toEnd > w.zones[0].squaredDistance;
+    };
+    const bool first = prunes(*m_weights);
+    for (unsigned int c = 1; c < m_candidates; ++c) {
+        if (prunes(m_weights[c]) != first) {
+            m_needsZones = true;
+        }
     }
-    if (toEnd < m_minToEnd) {
-        m_minToEnd = toEnd;
-        return false;
-    }
-    return m_far && PrunesFarFromBest(level, toEnd, toEnd - m_minToEnd);
+    return first;
 }
 
 bool CRouteHierarchy::PrunesFarFromBest(int level, uint64_t toEnd, uint64_t gap) const {

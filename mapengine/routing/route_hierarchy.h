@@ -29,9 +29,16 @@ struct SRoutingWeights {
     float limit = 0;  // stored for callers; no search step reads it
 };
 
+// Which of the five widenings below a sparsity gets, 0 (none) to kWidestSparsityClass: equal
+// classes widen the zones alike.
+constexpr int kWidestSparsityClass = 4;
+int SparsityClass(uint64_t sparsity);
+
 // Widens the zones after the probe around the end found that 700 relaxations reach as far as
 // sparsity (squared, from the end node); endGiven is the end point the user chose.
 void WidenZonesForSparseEnd(SRoutingWeights& weights, uint64_t sparsity, const tagPOINT& endGiven);
+// The same for a sparsity of the given class.
+void WidenZonesForClass(SRoutingWeights& weights, int sparsityClass, const tagPOINT& endGiven);
 
 // Whether a search between nodes a and b, squaredSpan apart, runs in fast mode (the level limit
 // from the provinces once it has gone far).
@@ -40,33 +47,88 @@ bool IsFastRoutingEnable(uint64_t squaredSpan, const tagPOINT& a, const tagPOINT
 // The highest level worth keeping for long searches through a province.
 int ProvinceLevelLimit(unsigned int province);
 
+// The level limits of a node under each of the weights a search may still turn out to have: the
+// limit is low under some, high under others and between them under the rest.
+struct SLevelLimits {
+    int low;
+    int high;
+};
+
+// A search may begin before its zones are known: it is then given every weights they may turn out
+// to be (candidates). Each step that reads the zones is taken when all candidates agree on it;
+// where they do not, the search stops asking (NeedsZones) and must be run again with the
+// zones known. Steps are taken before any disagreement exactly as under each candidate.
 class CRouteHierarchy {
 public:
-    // A new search between two nodes squaredSpan apart.
+    // A new search between two nodes squaredSpan apart, with known weights ...
     void Begin(const SRoutingWeights& weights, uint64_t squaredSpan, bool fast);
+    // ... or with count candidates (1 or more; kept by the caller for the search).
+    void Begin(const SRoutingWeights* candidates, unsigned int count, uint64_t squaredSpan, bool fast);
+    // Whether a step since Begin needed the zones while they were not known; the steps' answers
+    // are then not to be used.
+    bool NeedsZones() const { return m_needsZones; }
 
     // Once per search the far flag is decided from the relaxation count and the node's squared
     // distance from the start: at the 4,000th relaxation when the search is still near the
     // start, at the 8,000th in any case.
     void NoteRelaxation(uint32_t relaxations, uint64_t fromStart);
     // The level limit for a link given the limit carried from the previous link, the node's
-    // squared distances from the start and to the end, and the province limit of the link.
-    int LevelLimit(int carried, uint64_t fromStart, uint64_t toEnd, int provinceLimit) const;
-    // Whether a link of level may be followed under limit.
+    // squared distances from the start and to the end, and the province limit of the link: the
+    // fast limit in fast mode, else the zone limit.
+    int LevelLimit(int carried, uint64_t fromStart, uint64_t toEnd, int provinceLimit) const {
+        return m_fast ? FastLevelLimit(carried, toEnd, provinceLimit)
+                      : ZoneLevelLimit(carried, fromStart, toEnd);
+    }
+    // The limit of the widest zone both distances lie beyond; carried when there is none.
+    int ZoneLevelLimit(int carried, uint64_t fromStart, uint64_t toEnd) const;
+    // The same under every candidate.
+    SLevelLimits ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) const;
+    // The limit by the distance to the end, the lowest level seen so far and the province limit.
+    int FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const;
+    // Whether a link of level may be followed under limit, or under every limit of limits.
     bool PassesLevelGate(int level, int limit) const;
+    bool PassesLevelGate(int level, const SLevelLimits& limits) {
+        // Within both limits a link passes under every limit between them (inline: asked per link).
+        return (level <= limits.low && level <= limits.high) || PassesLevelGateAbove(level, limits);
+    }
     // Whether a link of level from a node toEnd from the end is pruned; notes the level and the
-    // distance as seen.
-    bool Prune(int level, uint64_t toEnd);
+    // distance as seen. Inline: asked per link.
+    bool Prune(int level, uint64_t toEnd) {
+        if (level != kUnnotedLevel) {
+            m_minLevel = level < m_minLevel ? level : m_minLevel;
+        }
+        if (toEnd > m_nearestInnerZone && PrunesNearZoneMinor(level, toEnd)) {
+            return true;
+        }
+        if (toEnd < m_minToEnd) {
+            m_minToEnd = toEnd;
+            return false;
+        }
+        return m_far && PrunesFarFromBest(level, toEnd, toEnd - m_minToEnd);
+    }
 
     uint64_t MinDistanceToEnd() const { return m_minToEnd; }
     bool IsFar() const { return m_far; }
+    bool IsFast() const { return m_fast; }
 
 private:
+    // Road level 2 does not lower the minimum level seen.
+    static constexpr int kUnnotedLevel = 2;
+
     const SRoutingZone& Zone(unsigned int k) const { return m_weights->zones[k]; }
+    static int ZoneLimitUnder(const SRoutingWeights& w, int carried, uint64_t fromStart, uint64_t toEnd);
+    // PassesLevelGate for a level above one of the limits.
+    bool PassesLevelGateAbove(int level, const SLevelLimits& limits);
+    // For a link beyond the nearest inner zone.
+    bool PrunesNearZoneMinor(int level, uint64_t toEnd);
     bool PrunesFarFromBest(int level, uint64_t toEnd, uint64_t gap) const;
 
-    const SRoutingWeights* m_weights = nullptr;
-    uint64_t m_span = 0;  // squared distance between the two end nodes
+    const SRoutingWeights* m_weights = nullptr;  // the first candidate
+    unsigned int m_candidates = 1;
+    bool m_needsZones = false;
+    uint64_t m_nearestZone = 0;       // the smallest zone distance of any candidate
+    uint64_t m_nearestInnerZone = 0;  // the smallest inner zone distance of any candidate
+    uint64_t m_span = 0;              // squared distance between the two end nodes
     bool m_fast = false;
     bool m_far = false;
     int m_minLevel = 0;

@@ -15,7 +15,9 @@ constexpr uint32_t kRestrictedBit = 1u << 31;
 // Road levels index the twelve cost factors.
 constexpr unsigned int kLevels = 12;
 
-inline tagPOINT NodePosition(const SNodeFRT& node) {
+// Node is a node as read from the file (SNodeFRT) or as the search keeps it (SRouteNode).
+template <class Node>
+tagPOINT NodePosition(const Node& node) {
     return {static_cast<int32_t>(node.xWord & kCoordinateMask),
             static_cast<int32_t>(node.yWord & kCoordinateMask)};
 }
@@ -62,13 +64,39 @@ inline uint64_t SquaredDistance(const tagPOINT& a, const tagPOINT& b) {
 }
 
 // The first link of node whose target is target; null when there is none.
-inline const SNodeLink* LinkTo(const SNodeFRT& node, uint32_t target) {
+template <class Node>
+const SNodeLink* LinkTo(const Node& node, uint32_t target) {
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         if (Target(node.links[i]) == target) {
             return &node.links[i];
         }
     }
     return nullptr;
+}
+
+// The two provinces whose pair gives a search's permission mask: those of the first links of the
+// start and end nodes; where restricted links count (allLinks false), the start's first
+// unrestricted link from the second on, and, when the end's first link is unrestricted, the end's
+// first restricted link from the second on, take their place when there is one.
+template <class Node>
+void SearchProvinces(const Node& start, const Node& end, bool allLinks, unsigned int& a, unsigned int& b) {
+    a = start.linkCount > 0 ? Province(start.links[0]) : 0;
+    b = end.linkCount > 0 ? Province(end.links[0]) : 0;
+    if (allLinks) {
+        return;
+    }
+    for (unsigned int i = 1; i < start.linkCount; ++i) {
+        if (!IsRestricted(start.links[i])) {
+            a = Province(start.links[i]);
+            break;
+        }
+    }
+    for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(end.links[0]) && i < end.linkCount; ++i) {
+        if (IsRestricted(end.links[i])) {
+            b = Province(end.links[i]);
+            break;
+        }
+    }
 }
 
 }  // namespace route_link

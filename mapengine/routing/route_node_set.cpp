@@ -1,32 +1,34 @@
 #include "mapengine/routing/route_node_set.h"
 
-#include <cstring>
 #include <new>
 
 bool CRouteNodeSet::Allocate(uint32_t nodeCount) {
-    m_bits.reset(new (std::nothrow) uint8_t[nodeCount / 8 + 1]);
-    m_nodeCount = m_bits ? nodeCount : 0;
-    Clear();
-    return m_bits != nullptr;
+    if (m_words && m_nodeCount == nodeCount) {
+        Clear();
+        return true;
+    }
+    Free();
+    const uint32_t words = nodeCount / 64 + 1;
+    m_words.reset(new (std::nothrow) uint64_t[words]());
+    m_touched.reset(new (std::nothrow) uint32_t[words]);
+    if (!m_words || !m_touched) {
+        Free();
+        return false;
+    }
+    m_nodeCount = nodeCount;
+    return true;
 }
 
 void CRouteNodeSet::Free() {
-    m_bits.reset();
+    m_words.reset();
+    m_touched.reset();
+    m_touchedCount = 0;
     m_nodeCount = 0;
 }
 
 void CRouteNodeSet::Clear() {
-    if (m_bits) {
-        std::memset(m_bits.get(), 0, m_nodeCount / 8 + 1);
+    for (uint32_t i = 0; i < m_touchedCount; ++i) {
+        m_words[m_touched[i]] = 0;
     }
-}
-
-void CRouteNodeSet::Insert(uint32_t node) {
-    if (node < m_nodeCount) {
-        m_bits[node / 8] |= static_cast<uint8_t>(1u << (node % 8));
-    }
-}
-
-bool CRouteNodeSet::Contains(uint32_t node) const {
-    return node < m_nodeCount && (m_bits[node / 8] >> (node % 8) & 1) != 0;
+    m_touchedCount = 0;
 }

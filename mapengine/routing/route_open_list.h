@@ -1,8 +1,18 @@
 #pragma once
-// The open list of a route search: node ids kept sorted by the cost of their records, dearest
-// first, so that the cheapest node is the last one. A node goes in front of every node of equal
-// cost, so among equal costs the node added first is taken first. A full list drops what it is
-// given (the dropped nodes are counted).
+// The open list of a route search: the nodes waiting to be expanded, taken cheapest first by the
+// cost of their records. A new node is taken after every listed node of equal cost, so among
+// equal costs the node added first is taken first; a node whose cost is lowered is taken before
+// every listed node of its new cost. A full list drops what it is given (the dropped nodes are
+// counted).
+//
+// The nodes are kept in a four-way heap ordered by cost and then by a sequence number that
+// encodes that order: nodes added count up from the middle of the range, nodes lowered count
+// down from it, so a node added later sorts after every equal-cost node and a node lowered later
+// before every one; no two keys are equal, so the order taken is the keys' order whatever the
+// heap's shape. Each entry carries its key and its record's place in the record table, the keys
+// in an array of their own (the four children of a node share a cache line), and the heap
+// position of a listed node is kept per record, so that neither ordering nor lowering looks a
+// record up or scans the list.
 #include <cstdint>
 #include <memory>
 
@@ -24,27 +34,53 @@ public:
     // Empties the list and its high-water mark and drop count.
     void Reset();
 
-    // The first position whose node costs at most cost.
-    uint32_t Search(int32_t cost) const;
-    // Inserts a node that has a record; dropped silently when the list is full.
+    // Inserts a node that has a record (given, or looked up); dropped silently when the list is
+    // full.
     void Add(uint32_t node);
-    // Removes and returns the cheapest node; kEmpty when there is none.
-    uint32_t Take();
-    // Lowers a listed node's cost to newCost and moves it in front of (to be taken before) every
-    // node of the same cost. 0 (cost unchanged) when the node is not listed.
+    void Add(uint32_t node, const SRtNodeRecord& record);
+    // Removes and returns the cheapest node, and its record when record is given; kEmpty when
+    // there is none.
+    uint32_t Take(SRtNodeRecord** record = nullptr);
+    // Sets a listed node's cost to newCost (the search only ever lowers it) and places it before
+    // every node of the same cost; record, when given, is the node's. 0 (cost unchanged) when the
+    // node is not listed.
     int Update(uint32_t node, int32_t newCost);
+    int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);
 
     uint32_t Count() const { return m_count; }
     uint32_t HighWater() const { return m_highWater; }
     uint32_t Dropped() const { return m_dropped; }
 
 private:
-    int32_t CostAt(uint32_t position) const;
+    struct Entry {
+        uint64_t key;  // cost in the high word, the sequence number in the low word
+        uint32_t node;
+        uint32_t record;  // the node's place in the record table
+    };
+    struct Item {
+        uint32_t node;
+        uint32_t record;
+    };
+
+    static uint64_t Key(int32_t cost, uint32_t sequence) {
+        return uint64_t{static_cast<uint32_t>(cost) ^ 0x80000000u} << 32 | sequence;
+    }
+    // Room for a heap position per record of the table, once it holds more records than there is
+    // room for; false when it cannot be had.
+    bool FitPositions();
+    static uint32_t LeastChild(const uint64_t* keys, uint32_t first, uint32_t count);
+    void SiftUp(uint32_t at, const Entry& entry);
+    void SiftDown(uint32_t at, const Entry& entry);
 
     CRouteRecords& m_records;
-    std::unique_ptr<uint32_t[]> m_nodes;
+    std::unique_ptr<uint64_t[]> m_keys;
+    std::unique_ptr<Item[]> m_items;
+    std::unique_ptr<uint32_t[]> m_positions;  // per record: where its node lies in the heap
+    uint32_t m_positionCount = 0;
     uint32_t m_capacity = 0;
     uint32_t m_count = 0;
+    uint32_t m_added = 0;    // the next sequence number of an added node
+    uint32_t m_lowered = 0;  // the next sequence number of a lowered node
     uint32_t m_highWater = 0;
     uint32_t m_dropped = 0;
 };

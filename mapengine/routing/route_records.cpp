@@ -1,16 +1,23 @@
 #include "mapengine/routing/route_records.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 bool CRouteRecords::Prepare(uint32_t nodeCount) {
+    if (m_records && m_indices.Count() == nodeCount) {
+        Reset();
+        return true;
+    }
     Release();
-    m_records.reset(new (std::nothrow) SRtNodeRecord[kCapacity]);
+    // Every node takes one record at most, so a smaller network never needs the whole table.
+    m_size = std::min(nodeCount, kCapacity);
+    m_records.reset(new (std::nothrow) SRtNodeRecord[m_size]);
     if (!m_records || !m_indices.Create(nodeCount)) {
         Release();
         return false;
     }
-    std::memset(m_records.get(), 0xFF, sizeof(SRtNodeRecord) * kCapacity);
+    std::memset(static_cast<void*>(m_records.get()), 0xFF, sizeof(SRtNodeRecord) * m_size);
     return true;
 }
 
@@ -18,6 +25,7 @@ void CRouteRecords::Release() {
     m_records.reset();
     m_indices.Destroy();
     m_used = 0;
+    m_size = 0;
 }
 
 void CRouteRecords::Reset() {
@@ -32,23 +40,4 @@ void CRouteRecords::Reset() {
 
 void CRouteRecords::DropPages() {
     m_indices.DropPages();
-}
-
-SRtNodeRecord* CRouteRecords::Find(uint32_t node) const {
-    const unsigned int* index = m_indices.Find(node);
-    return index && *index != kNone ? &m_records[*index] : nullptr;
-}
-
-SRtNodeRecord* CRouteRecords::Take(uint32_t node) {
-    unsigned int* index = m_records ? m_indices.Take(node) : nullptr;
-    if (!index) {
-        return nullptr;
-    }
-    if (*index == kNone) {
-        if (m_used == kCapacity) {
-            return nullptr;
-        }
-        *index = m_used++;
-    }
-    return &m_records[*index];
 }

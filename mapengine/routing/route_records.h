@@ -1,8 +1,9 @@
 #pragma once
-// The node records of one route search: a fixed table of 196,608 records handed out in order of
-// first touch, and a map from node id to record index kept in pages of 1,024 ids, so that only
-// the parts of the network a search touches are ever filled. Node ids outside the network get no
-// record.
+// The node records of one route search: a table of at most 196,608 records handed out in order
+// of first touch, and a map from node id to record index kept in pages of 1,024 ids, so that only
+// the parts of the network a search touches are ever allocated. The table holds one record per
+// node for networks of fewer nodes, and is kept and reset from one search to the next. Node ids
+// outside the network get no record.
 #include <cstdint>
 #include <memory>
 
@@ -20,7 +21,8 @@ public:
     CRouteRecords& operator=(const CRouteRecords&) = delete;
 
     // Allocates the table and the page pool for a network of nodeCount nodes, every record
-    // unreached; false (nothing held) when the memory cannot be had.
+    // unreached (memory already held for as many nodes is reset and kept); false (nothing held)
+    // when the memory cannot be had.
     bool Prepare(uint32_t nodeCount);
     void Release();
 
@@ -30,12 +32,35 @@ public:
     void DropPages();
 
     // The node's record; null when it has none.
-    SRtNodeRecord* Find(uint32_t node) const;
+    SRtNodeRecord* Find(uint32_t node) const {
+        const unsigned int* index = m_indices.Find(node);
+        return index && *index != kNone ? &m_records[*index] : nullptr;
+    }
     // The node's record, handed out now when it has none; null when the table is full, the node
     // lies outside the network or the map's page table cannot be allocated.
-    SRtNodeRecord* Take(uint32_t node);
+    SRtNodeRecord* Take(uint32_t node) {
+        unsigned int* index = m_records ? m_indices.Take(node) : nullptr;
+        if (!index) {
+            return nullptr;
+        }
+        if (*index == kNone) {
+            if (m_used == m_size) {
+                return nullptr;
+            }
+            *index = m_used++;
+        }
+        return &m_records[*index];
+    }
 
     uint32_t Used() const { return m_used; }
+    // The records in the table, and where one of them lies in it.
+    uint32_t Size() const { return m_size; }
+    uint32_t IndexOf(const SRtNodeRecord& record) const {
+        return static_cast<uint32_t>(&record - m_records.get());
+    }
+    SRtNodeRecord& At(uint32_t index) const { return m_records[index]; }
+    // The nodes of the network the table was prepared for.
+    uint32_t NodeCount() const { return m_indices.Count(); }
 
 private:
     static constexpr uint32_t kNone = 0xFFFFFFFF;
@@ -43,4 +68,5 @@ private:
     std::unique_ptr<SRtNodeRecord[]> m_records;
     CRTPage<unsigned int> m_indices;  // node id -> record index, kNone for none
     uint32_t m_used = 0;
+    uint32_t m_size = 0;  // records in the table
 };

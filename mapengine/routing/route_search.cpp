@@ -35,6 +35,7 @@ std::atomic<int> gLastRedoRet{0};
 CRouting::CRouting() = default;
 
 CRouting::~CRouting() {
+    m_zonesPending = false;  // nobody can read the weights any more
     Close();
 }
 
@@ -56,10 +57,12 @@ int CRouting::Open(CSSCore* core) {
 }
 
 void CRouting::Close() {
+    ResolveZones();
     m_noTurn.Close();
     m_openList.Close();
-    m_resultRecords.clear();
-    m_resultRecords.shrink_to_fit();
+    FreeDijkstraMemory();
+    m_resultRecords = {};
+    m_spareRecords = {};
     m_result.records = nullptr;
     m_result.count = 0;
     m_core = nullptr;
@@ -70,6 +73,7 @@ int CRouting::SetRoutingWeight(int (*pairs)[2], float* factors, RoutingMode mode
     if (!pairs) {
         return 0;
     }
+    m_zonesPending = false;  // the zones are replaced whole
     for (unsigned int k = 0; k < SRoutingWeights::kZones; ++k) {
         const int64_t distance = pairs[k][0];
         const uint64_t squared = static_cast<uint64_t>(distance * distance);
@@ -127,33 +131,48 @@ int CRouting::Dijkstra_Global(SRoutingPoint from, SRoutingPoint& to, SRtParamIn*
         return -1;
     }
     m_progress = progress;
+    m_progressReported = -1;
+    ResolveZones();  // the previous search's widening, on the tables it was searched with
     int result = -2;
     if (PrepareDijkstraMemory()) {
         result = SearchHeld(from, to, params);
+    }
+    // A node page that could not be had hid nodes from the search: its answer is not trusted.
+    if (m_nodes.LostPage()) {
+        result = -2;
     }
     m_stats = {m_relaxations, m_records.Used(), m_openList.HighWater(), m_openList.Dropped()};
     ReleaseDijkstraMemory();
     return result;
 }
 
+// The search's tables are sized by the network and kept from one search to the next; only what
+// a search touched is reset.
 bool CRouting::PrepareDijkstraMemory() {
     m_nodeCount = static_cast<uint32_t>(std::max(0, m_nodePath->GetNodeCount()));
     m_relaxations = 0;
     m_openList.Reset();
-    return m_records.Prepare(m_nodeCount) && m_settled.Allocate(m_nodeCount);
+    return m_nodes.Prepare(*m_nodePath) && m_records.Prepare(m_nodeCount) &&
+           m_settled.Allocate(m_nodeCount) && m_sparsity.Prepare(m_nodeCount, m_weights.factors);
 }
 
 void CRouting::ReleaseDijkstraMemory() {
-    m_records.Release();
-    m_settled.Free();
-    m_joinSet.Free();
+    m_records.Reset();
     m_openList.Reset();
     m_headingBan = false;
 }
 
+void CRouting::FreeDijkstraMemory() {
+    m_nodes.Clear();
+    m_records.Release();
+    m_settled.Free();
+    m_joinSet.Free();
+    m_sparsity.Clear();
+}
+
 int CRouting::SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamIn* params) {
     TakeParams(params);
-    WidenZonesForSparseEnd(m_weights, ZoneSparsity(to), to.given);
+    BeginZones(to);
     if (m_nodeCount == 0) {
         return -1;
     }
@@ -167,6 +186,8 @@ int CRouting::SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamI
     uint32_t startOther = 0;
     ChooseEnds(from, to, start, startOther);
     ApplyHeadingBan(from, start, startOther);
+    m_startRoad = from.road;
+    m_startOther = startOther;
     if (!PrepareJoin(to)) {
         return -2;
     }
@@ -187,7 +208,10 @@ int CRouting::SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamI
         return result;
     }
     const bool leavesOnStartRoad = m_resultRecords.size() >= 2 && m_resultRecords[1].road == from.road;
-    const bool arrivesOnEndRoad = m_resultRecords.back().road == to.road;
+    // A route of the start node alone arrives on the end road when the end was moved onto the
+    // start road.
+    const bool arrivesOnEndRoad =
+        m_resultRecords.back().road == to.road || (m_resultRecords.size() == 1 && to.road == from.road);
     CollectResults_Stage_2(leavesOnStartRoad ? kNoTopologyId : startOther, from.road,
                            arrivesOnEndRoad ? kNoTopologyId : to.otherNode, to.road);
     StoreResult(from, to, start, startOther);
@@ -213,14 +237,15 @@ void CRouting::ResetNearestNode() {
 }
 
 int CRouting::Dijkstra_Aux_SamePath(const SRoutingPoint& from, SRoutingPoint& to) {
-    if (!ReadNode(from.node, m_node)) {
+    const SRouteNode* node = ReadNode(from.node);
+    if (!node) {
         return -1;
     }
-    const tagPOINT nodeAt = NodePosition(m_node);
+    const tagPOINT nodeAt = NodePosition(*node);
     const bool towardOther = Dist_2D(nodeAt, from.snapped) < Dist_2D(nodeAt, to.snapped);
     const uint32_t behind = towardOther ? from.node : from.otherNode;
     const uint32_t ahead = towardOther ? from.otherNode : from.node;
-    if (!m_nodePath->IsConnection(behind, ahead)) {
+    if (!m_nodes.IsConnection(behind, ahead)) {
         return -6;
     }
     m_resultRecords = {{behind, kNoTopologyId, 0}, {ahead, to.road, 0}};
@@ -234,28 +259,43 @@ void CRouting::ChooseEnds(const SRoutingPoint& from, SRoutingPoint& to, uint32_t
                           uint32_t& startOther) {
     start = from.node;
     startOther = from.otherNode;
-    if (to.node == start) {
+    if (to.node == start && !DrivesThroughSharedNode(from, to)) {
         std::swap(start, startOther);
     }
     // The start road must lead from the other node into the start.
-    if (!m_nodePath->IsConnection(startOther, start)) {
+    if (!m_nodes.IsConnection(startOther, start)) {
         std::swap(start, startOther);
     }
     // The end road must lead on from the end node.
-    if (!m_nodePath->IsConnection(to.node, to.otherNode)) {
+    if (!m_nodes.IsConnection(to.node, to.otherNode)) {
         std::swap(to.node, to.otherNode);
     }
+}
+
+// Start and end roads meet at the start road's nearer node: the route passes straight through it
+// when the start road leads into it, the end road leads on from it and the car is not banned
+// from turning back towards it.
+bool CRouting::DrivesThroughSharedNode(const SRoutingPoint& from, const SRoutingPoint& to) {
+    const bool turnsBack =
+        m_params.headingNode == from.otherNode && HeadingBanApplies(from, from.node, from.otherNode);
+    return !turnsBack && m_nodes.IsConnection(from.otherNode, from.node) &&
+           m_nodes.IsConnection(to.node, to.otherNode);
+}
+
+bool CRouting::HeadingBanApplies(const SRoutingPoint& from, uint32_t start, uint32_t startOther) {
+    const uint32_t heading = m_params.headingNode;
+    return m_weights.mode != kRoutingModeUnrestricted && heading != SRtParamIn::kNoHeadingNode &&
+           (heading == start || heading == startOther) &&
+           m_core->HC_GetSLineLength_BySLineID(from.road) < kShortStartRoad;
 }
 
 // A car driving on a short start road toward the heading node is not routed back along it.
 void CRouting::ApplyHeadingBan(const SRoutingPoint& from, uint32_t& start, uint32_t& startOther) {
     m_headingBan = false;
-    const uint32_t heading = m_params.headingNode;
-    if (m_weights.mode == kRoutingModeUnrestricted || heading == SRtParamIn::kNoHeadingNode ||
-        (heading != start && heading != startOther) ||
-        !(m_core->HC_GetSLineLength_BySLineID(from.road) < kShortStartRoad)) {
+    if (!HeadingBanApplies(from, start, startOther)) {
         return;
     }
+    const uint32_t heading = m_params.headingNode;
     startOther = heading == start ? startOther : start;
     start = heading;
     m_headingBan = true;
@@ -264,7 +304,7 @@ void CRouting::ApplyHeadingBan(const SRoutingPoint& from, uint32_t& start, uint3
 }
 
 bool CRouting::PrepareJoin(const SRoutingPoint& to) {
-    m_joinSet.Free();
+    m_joinSet.Clear();
     m_joinDx = m_joinDy = 0;
     if (!m_params.join || m_resultRecords.empty() || m_resultRecords.back().road != to.road) {
         return true;
@@ -282,11 +322,17 @@ bool CRouting::PrepareJoin(const SRoutingPoint& to) {
     return true;
 }
 
+// A search that needed zones not yet known is run again once they are: every search starts from
+// the same state, so the second run is the one that would have run with the zones known from the
+// start.
 int CRouting::SearchToEnd(uint32_t start, uint32_t end, const SRoutingPoint& toBefore, SRoutingPoint& to,
                           bool pruning) {
-    to = toBefore;
-    ResetNearestNode();
-    const int result = Dijkstra_Aux_ByNode(start, end, true, pruning);
+    int result = 0;
+    do {
+        to = toBefore;
+        ResetNearestNode();
+        result = Dijkstra_Aux_ByNode(start, end, true, pruning);
+    } while (result == kZonesNeeded && ResolveZones());
     return result == -5 ? MoveEndToNearestNode(to) : result;
 }
 
@@ -296,7 +342,12 @@ int CRouting::MoveEndToNearestNode(SRoutingPoint& to) {
     if (m_nearest.node == kNoTopologyId) {
         return -5;
     }
-    const uint32_t enteredBy = EnteringRoad(m_nearest.node);
+    // Only the start node was reached by no road: the end then lies on the start road.
+    uint32_t enteredBy = EnteringRoad(m_nearest.node);
+    if (enteredBy == kNoTopologyId) {
+        enteredBy = m_startRoad;
+        to.otherNode = m_startOther;
+    }
     tagSLineElemHdr road{};
     if (m_core->GetHdrByUID_SLine(enteredBy, &road)) {
         m_core->GetNearestSLineSeg_ByID(&road, m_nearest.position, &to.snapped, &to.segment);

@@ -11,14 +11,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/cn_list.h"
 #include "foundation/geometry_types.h"
 #include "mapengine/database/node_path.h"
 #include "mapengine/routing/province_table.h"
 #include "mapengine/routing/route_hierarchy.h"
+#include "mapengine/routing/route_node_cache.h"
 #include "mapengine/routing/route_node_set.h"
 #include "mapengine/routing/route_open_list.h"
 #include "mapengine/routing/route_records.h"
+#include "mapengine/routing/route_sparsity_memo.h"
 #include "mapengine/routing/turn_restriction.h"
 
 class CSSCore;
@@ -96,7 +97,11 @@ public:
     // then the twelve factors, the mode and the limit (0 stored as 999.0) are taken. 0 when pairs
     // is null (nothing changed) or factors is null (only the zones changed), else 1.
     int SetRoutingWeight(int (*pairs)[2], float* factors, RoutingMode mode, float limit);
-    const SRoutingWeights& GetRoutingWeights() const { return m_weights; }
+    // The weights, with the zones as the last search widened them.
+    const SRoutingWeights& GetRoutingWeights() {
+        ResolveZones();
+        return m_weights;
+    }
 
     // Searches from from to to and stores the result. 1 on success (also when the end could not
     // be reached and was moved to the nearest reached node within about 3 km, or the previous
@@ -135,18 +140,28 @@ private:
         uint64_t squaredDistance;
     };
 
+    // Dijkstra_Aux_ByNode's answer when it needed the zones before they were known.
+    static constexpr int kZonesNeeded = -100;
+
     // The whole search once its memory is held; the memory is released by the caller.
     int SearchHeld(const SRoutingPoint& from, SRoutingPoint& to, SRtParamIn* params);
     bool PrepareDijkstraMemory();
     void ReleaseDijkstraMemory();
+    void FreeDijkstraMemory();
     void TakeParams(const SRtParamIn* params);
     void UseAvoidRoads(SRtParamIn* params);
-    uint64_t ZoneSparsity(const SRoutingPoint& to);
-    bool NewRelax(const SNodeFRT& node);
+    void BeginZones(const SRoutingPoint& to);
+    int ReachableSparsityClass(const SRouteNode& end);
+    bool ResolveZones();
+    uint64_t ZoneSparsity(uint32_t endNode);
+    uint64_t ProbeSparsity(uint32_t endNode);
+    bool NewRelax(const SRouteNode& node, const SRtNodeRecord& record);
     int Dijkstra_Aux_SamePath(const SRoutingPoint& from, SRoutingPoint& to);
     // Picks start, its other node and end per the roads' driving directions (step 6) and applies
     // the heading ban.
     void ChooseEnds(const SRoutingPoint& from, SRoutingPoint& to, uint32_t& start, uint32_t& startOther);
+    bool DrivesThroughSharedNode(const SRoutingPoint& from, const SRoutingPoint& to);
+    bool HeadingBanApplies(const SRoutingPoint& from, uint32_t start, uint32_t startOther);
     void ApplyHeadingBan(const SRoutingPoint& from, uint32_t& start, uint32_t& startOther);
     bool PrepareJoin(const SRoutingPoint& to);
     // One graph search towards end with to as it stood before, moving the end to the nearest
@@ -159,29 +174,32 @@ private:
 
     // One graph search (expand.cpp).
     int Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, bool pruning);
-    bool ReadNode(uint32_t id, SNodeFRT& out) { return m_nodePath->GetSNodeInfo_BySNodeID(id, &out) == 1; }
+    const SRouteNode* ReadNode(uint32_t id) { return m_nodes.Find(id); }
     bool ReadSearchEnds(uint32_t start, uint32_t end);
-    void HandleEndPointIsMergedIssue(const SNodeFRT& end);
-    uint32_t WalkChainFrom(uint32_t end, const SNodeLink& first);
-    void ChooseProvinceMask(const SNodeFRT& start, const SNodeFRT& end);
-    bool ShouldJoin(const SNodeFRT& node) const;
+    void HandleEndPointIsMergedIssue(const SRouteNode& end);
+    void WalkChainFrom(uint32_t end, const SNodeLink& first);
+    bool IsMergeGuard(uint32_t node) const;
+    void ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end);
+    bool ShouldJoin(const SRouteNode& node, const SRtNodeRecord& record) const;
     int GraftPreviousResult();
-    bool Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool checkTurns);
-    bool IsStepRestricted(const SNodeLink& link, const SNodeFRT& node, const SRtNodeRecord& record,
-                          bool checkTurns);
-    void TrackNearest(const SNodeFRT& node, const tagPOINT& position, uint64_t toEnd);
-    void ReportProgress() const;
+    bool Relax(const SRouteNode& node, const SRtNodeRecord& record, bool shortcuts, bool pruning);
+    // Whether a step over link from node completes a turn restriction; only at nodes flagged for
+    // them.
+    bool IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record);
+    void TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd);
+    void ReportProgress();
     int32_t ComputeAdjCost(unsigned int level, uint32_t length, uint32_t road, bool restricted,
                            bool other) const;
     bool IsPathIDInAvoidArray(uint32_t road) const;
 
     // Result collection (results.cpp).
-    bool GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRoutingResultRec>& list);
+    // The route's records from end back to start, end first.
+    bool GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingResultRec>& list);
     bool WalkShortcut(uint32_t node, const SRtNodeRecord& record, std::vector<SRoutingResultRec>& chain);
     // The road by which the search entered node (for a shortcut, the chain's last road).
     uint32_t EnteringRoad(uint32_t node);
     // The first link from from to to, and the shortcut from from to to that starts on road; null
-    // when there is none. They point into a buffer that the next call reuses.
+    // when there is none.
     const SNodeLink* FindLink(uint32_t from, uint32_t to);
     const SNodeLink* FindShortcut(uint32_t from, uint32_t to, uint32_t road);
     uint32_t LinkLength(uint32_t from, uint32_t to);
@@ -197,11 +215,20 @@ private:
     int m_highestLevel = 0;  // highest routable road level from the map header
 
     SRoutingWeights m_weights;
+    // The widening of the zones for the last search's end, while it is not yet known: the zones
+    // of m_weights are then the unwidened ones, and the search runs under every widening they may
+    // get (see CRouteHierarchy).
+    bool m_zonesPending = false;
+    uint32_t m_pendingEnd = 0;
+    tagPOINT m_pendingGiven{};
+    SRoutingWeights m_zoneCandidates[kWidestSparsityClass + 1];
     CRouteHierarchy m_hierarchy;
+    CRouteNodeCache m_nodes;
     CRouteRecords m_records;
     CRouteOpenList m_openList{m_records};
     CRouteNodeSet m_settled;
     CRouteNodeSet m_joinSet;
+    CRouteSparsityMemo m_sparsity;
     std::atomic<bool> m_cancel{false};
 
     // The current search.
@@ -214,7 +241,10 @@ private:
     uint64_t m_span = 0;  // squared distance between the two end nodes
     uint32_t m_relaxations = 0;
     SNearestNode m_nearest{};
-    uint32_t m_mergeGuards[2] = {};
+    uint32_t m_startRoad = kNoTopologyId;
+    uint32_t m_startOther = kNoTopologyId;
+    // The two-link chain through the end node: shortcuts into these nodes are not taken.
+    std::vector<uint32_t> m_mergeGuards;  // sorted
     bool m_headingBan = false;
     uint32_t m_banFrom = 0;
     uint32_t m_banTo = 0;
@@ -222,11 +252,13 @@ private:
     int64_t m_joinDy = 0;
     RoutingProgressCallback m_progress = nullptr;
     uint32_t m_progressTotal = 0;
-    SNodeFRT m_node;      // the node being expanded
-    SNodeFRT m_end;       // the end node of the graph search
-    SNodeFRT m_linkFrom;  // FindLink's and FindShortcut's buffer
+    // The highest value reported in this call of Dijkstra_Global: a search run again (zones
+    // widened late, heading ban lifted) starts its progress from 0, which is not reported again.
+    int64_t m_progressReported = -1;
 
     SRoutingResult m_result{};
     std::vector<SRoutingResultRec> m_resultRecords;
+    std::vector<SRoutingResultRec> m_spareRecords;  // where the next route is collected
+    std::vector<SRoutingResultRec> m_chain;         // the chain a shortcut jumped over
     SRouteSearchStats m_stats{};
 };

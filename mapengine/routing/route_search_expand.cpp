@@ -2,6 +2,7 @@
 // step, the graft onto a previous result, the chain guards at the end node, progress and link
 // costs.
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "mapengine/database/ss_core.h"
@@ -26,6 +27,13 @@ int64_t TruncatedCost(float cost) {
     return cost >= static_cast<float>(kMaxCost) ? kMaxCost : static_cast<int64_t>(cost);
 }
 
+// The largest squared distance from p to a point of the rectangle: to one of its corners.
+uint64_t FarthestSquaredDistance(const tagRECT& rect, const tagPOINT& p) {
+    const int64_t dx = std::max(std::abs(int64_t{rect.left} - p.x), std::abs(int64_t{rect.right} - p.x));
+    const int64_t dy = std::max(std::abs(int64_t{rect.top} - p.y), std::abs(int64_t{rect.bottom} - p.y));
+    return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
+}
+
 int32_t ClampedCost(int64_t cost) {
     return static_cast<int32_t>(std::min<int64_t>(cost, kMaxCost));
 }
@@ -41,54 +49,119 @@ void OfferReach(CRouteOpenList& open, SRtNodeRecord* reached, uint32_t target, i
     reached->road = road;
     if (reached->cost == -1) {
         reached->cost = cost;
-        open.Add(target);
+        open.Add(target, *reached);
     } else {
-        open.Update(target, cost);
+        open.Update(target, *reached, cost);
     }
 }
 
 }  // namespace
 
+// The zones are widened by how sparse the network is around the end, which takes a probe around
+// it (ZoneSparsity). When the probe's value is not remembered, the probe waits until a step needs
+// the zones: the search runs under every widening they may get (each step it takes is the same
+// under all of them) and is run again with the zones known at the first step where the widenings
+// differ. Most searches end before such a step, and the probe is then left until the weights are
+// read: by the next search, by GetRoutingWeights or by Close, on the same network and tables, or
+// never when the caller replaces the zones first.
+void CRouting::BeginZones(const SRoutingPoint& to) {
+    m_pendingEnd = to.node;
+    m_pendingGiven = to.given;
+    // A remembered value, or a probe that has nothing to search, is taken at once.
+    const SRouteNode* end = ReadNode(to.node);
+    if (m_sparsity.Find(to.node) || !end || ReachableSparsityClass(*end) == 0) {
+        WidenZonesForSparseEnd(m_weights, ZoneSparsity(to.node), to.given);
+        return;
+    }
+    for (int c = 0; c <= kWidestSparsityClass; ++c) {
+        m_zoneCandidates[c] = m_weights;
+        WidenZonesForClass(m_zoneCandidates[c], c, to.given);
+    }
+    m_zonesPending = true;
+}
+
+// The highest class a probe from end can find: that of the farthest corner of the network's
+// extent, or the widest class where the network is too large for its extent to be found.
+int CRouting::ReachableSparsityClass(const SRouteNode& end) {
+    const tagRECT* extent = m_nodes.Extent();
+    return extent ? SparsityClass(FarthestSquaredDistance(*extent, NodePosition(end))) : kWidestSparsityClass;
+}
+
+// Widens the zones for the end whose probe is pending; false when none is.
+bool CRouting::ResolveZones() {
+    if (!m_zonesPending) {
+        return false;
+    }
+    m_zonesPending = false;
+    WidenZonesForSparseEnd(m_weights, ZoneSparsity(m_pendingEnd), m_pendingGiven);
+    return true;
+}
+
 // How far 700 relaxations reach around the end node: the largest squared distance from it of
-// any node settled by a plain search that far.
-uint64_t CRouting::ZoneSparsity(const SRoutingPoint& to) {
+// any node settled by a plain search that far; remembered per end node for the next searches.
+uint64_t CRouting::ZoneSparsity(uint32_t endNode) {
+    if (const uint64_t* known = m_sparsity.Find(endNode)) {
+        return *known;
+    }
+    const uint64_t sparsity = ProbeSparsity(endNode);
+    if (sparsity != kUnknownSparsity) {
+        m_sparsity.Store(endNode, sparsity);
+    }
+    return sparsity;
+}
+
+// Only the widening class of the distance is used, and it never exceeds the class of the
+// farthest corner of the network's extent (or the widest class, where the network is too large
+// for its extent to be found), so the probe stops as soon as the distance reached has that class
+// (or is not run at all when the whole network is near): every node it could still settle lies
+// within the extent, so the value it would have returned has the same class.
+uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
     m_records.Reset();
     m_settled.Clear();
     m_openList.Reset();
     m_relaxations = 0;
-    if (!ReadNode(to.node, m_node)) {
-        return 0;
+    const SRouteNode* end = ReadNode(endNode);
+    if (!end) {
+        return m_nodes.LostPage() ? kUnknownSparsity : 0;
     }
-    SRtNodeRecord* origin = m_records.Take(to.node);
+    const tagPOINT originAt = NodePosition(*end);
+    const int reachableClass = ReachableSparsityClass(*end);
+    uint64_t widest = 0;
+    if (SparsityClass(widest) == reachableClass) {
+        return widest;
+    }
+    SRtNodeRecord* origin = m_records.Take(endNode);
     if (!origin) {
         return kUnknownSparsity;  // the node map's page table cannot be had
     }
-    const tagPOINT originAt = NodePosition(m_node);
     origin->cost = 0;
-    m_openList.Add(to.node);
-    uint64_t widest = 0;
-    while (m_relaxations <= kProbeRelaxations) {
-        const uint32_t node = m_openList.Take();
+    m_openList.Add(endNode);
+    while (m_relaxations <= kProbeRelaxations && SparsityClass(widest) < reachableClass) {
+        SRtNodeRecord* record = nullptr;
+        const uint32_t node = m_openList.Take(&record);
         if (node == CRouteOpenList::kEmpty) {
             break;
         }
         m_settled.Insert(node);
-        if (!ReadNode(node, m_node)) {
+        const SRouteNode* settled = ReadNode(node);
+        if (!settled) {
+            if (m_nodes.LostPage()) {
+                break;
+            }
             continue;
         }
-        widest = std::max(widest, SquaredDistance(NodePosition(m_node), originAt));
-        if (!NewRelax(m_node)) {
+        widest = std::max(widest, SquaredDistance(NodePosition(*settled), originAt));
+        if (!NewRelax(*settled, *record)) {
             break;
         }
     }
     m_records.DropPages();
-    return widest;
+    return m_nodes.LostPage() ? kUnknownSparsity : widest;
 }
 
-bool CRouting::NewRelax(const SNodeFRT& node) {
+bool CRouting::NewRelax(const SRouteNode& node, const SRtNodeRecord& record) {
     ++m_relaxations;
-    const SRtNodeRecord* record = m_records.Find(node.id);
-    for (unsigned int i = 0; record && i < node.linkCount; ++i) {
+    for (unsigned int i = 0; i < node.linkCount; ++i) {
         const SNodeLink& link = node.links[i];
         const uint32_t target = Target(link);
         if (!IsWellFormed(link, m_nodeCount) || m_settled.Contains(target) ||
@@ -100,7 +173,7 @@ bool CRouting::NewRelax(const SNodeFRT& node) {
             return false;
         }
         const int32_t cost = ClampedCost(
-            record->cost + TruncatedCost(static_cast<float>(link.length) * m_weights.factors[Level(link)]));
+            record.cost + TruncatedCost(static_cast<float>(link.length) * m_weights.factors[Level(link)]));
         OfferReach(m_openList, reached, target, cost, node.id, Road(link));
     }
     return true;
@@ -110,13 +183,21 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     m_cancel.store(false);
     m_relaxations = 0;
     m_settled.Clear();
-    m_mergeGuards[0] = m_mergeGuards[1] = kNoTopologyId;
+    m_mergeGuards.clear();
     m_records.Reset();
     if (!ReadSearchEnds(start, end)) {
         return -1;
     }
     m_span = SquaredDistance(m_startPosition, m_endPosition);
-    m_hierarchy.Begin(m_weights, m_span, IsFastRoutingEnable(m_span, m_startPosition, m_endPosition));
+    const bool fast = IsFastRoutingEnable(m_span, m_startPosition, m_endPosition);
+    if (m_zonesPending) {
+        m_hierarchy.Begin(m_zoneCandidates, kWidestSparsityClass + 1, m_span, fast);
+    } else {
+        m_hierarchy.Begin(m_weights, m_span, fast);
+    }
+    if (m_hierarchy.NeedsZones()) {
+        return kZonesNeeded;
+    }
     m_progressTotal = static_cast<uint32_t>(m_span >> kProgressShift);
     SRtNodeRecord* first = m_records.Take(start);
     if (!first) {
@@ -126,7 +207,8 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     m_openList.Reset();
     m_openList.Add(start);
     do {
-        const uint32_t node = m_openList.Take();
+        SRtNodeRecord* record = nullptr;
+        const uint32_t node = m_openList.Take(&record);
         if (node == CRouteOpenList::kEmpty) {
             return -5;
         }
@@ -134,13 +216,12 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
         if (node == end) {
             return 1;
         }
-        bool checkTurns = false;
-        if (m_nodePath->GetSNodeInfo_BySNodeID(node, &m_node, &checkTurns)) {
-            if (ShouldJoin(m_node)) {
+        if (const SRouteNode* expanded = ReadNode(node)) {
+            if (ShouldJoin(*expanded, *record)) {
                 return GraftPreviousResult();
             }
-            if (!Relax(m_node, shortcuts, pruning, checkTurns)) {
-                return -2;
+            if (!Relax(*expanded, *record, shortcuts, pruning)) {
+                return m_hierarchy.NeedsZones() ? kZonesNeeded : -2;
             }
         }
         ReportProgress();
@@ -149,71 +230,65 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
 }
 
 bool CRouting::ReadSearchEnds(uint32_t start, uint32_t end) {
-    if (!ReadNode(start, m_node) || !ReadNode(end, m_end)) {
+    const SRouteNode* first = ReadNode(start);
+    const SRouteNode* last = ReadNode(end);
+    if (!first || !last) {
         return false;
     }
-    m_startPosition = NodePosition(m_node);
-    m_endPosition = NodePosition(m_end);
-    if (m_end.linkCount == 2) {
-        HandleEndPointIsMergedIssue(m_end);
+    m_startPosition = NodePosition(*first);
+    m_endPosition = NodePosition(*last);
+    if (last->linkCount == 2) {
+        HandleEndPointIsMergedIssue(*last);
     }
-    ChooseProvinceMask(m_node, m_end);
+    ChooseProvinceMask(*first, *last);
     return true;
 }
 
-// An end node inside a chain of two-link nodes: the chain's last nodes before the junctions on
-// either side become guards, so that shortcuts do not jump over the end.
-void CRouting::HandleEndPointIsMergedIssue(const SNodeFRT& end) {
+// An end node inside a chain of two-link nodes: every node of the chain becomes a guard, so that
+// no shortcut jumps over the end, however the chain is closed on either side.
+void CRouting::HandleEndPointIsMergedIssue(const SRouteNode& end) {
+    m_mergeGuards.push_back(end.id);
     for (unsigned int i = 0; i < 2; ++i) {
-        m_mergeGuards[i] = WalkChainFrom(end.id, end.links[i]);
+        WalkChainFrom(end.id, end.links[i]);
     }
+    std::sort(m_mergeGuards.begin(), m_mergeGuards.end());
+    m_mergeGuards.erase(std::unique(m_mergeGuards.begin(), m_mergeGuards.end()), m_mergeGuards.end());
 }
 
-uint32_t CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
-    SNodeFRT node;
+// Guards the two-link nodes from the end's neighbour over first onward, up to the first node
+// that has another link count or no link back, or the end itself.
+void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
     uint32_t previous = end;
     uint32_t current = Target(first);
     for (uint32_t steps = 0; steps <= m_nodeCount && current != end; ++steps) {
-        if (!ReadNode(current, node)) {
-            break;
+        const SRouteNode* node = ReadNode(current);
+        if (!node || node->linkCount != 2 || !LinkTo(*node, previous)) {
+            return;
         }
-        if (node.linkCount != 2) {
-            return LinkTo(node, previous) ? previous : kNoTopologyId;
-        }
-        const SNodeLink& onward = Target(node.links[0]) == previous ? node.links[1] : node.links[0];
+        m_mergeGuards.push_back(current);
+        const SNodeLink& onward = Target(node->links[0]) == previous ? node->links[1] : node->links[0];
         previous = current;
         current = Target(onward);
     }
-    return kNoTopologyId;
 }
 
-void CRouting::ChooseProvinceMask(const SNodeFRT& start, const SNodeFRT& end) {
-    unsigned int a = start.linkCount > 0 ? Province(start.links[0]) : 0;
-    unsigned int b = end.linkCount > 0 ? Province(end.links[0]) : 0;
-    if (m_weights.mode != kRoutingModeUnrestricted) {
-        for (unsigned int i = 1; i < start.linkCount; ++i) {
-            if (!IsRestricted(start.links[i])) {
-                a = Province(start.links[i]);
-                break;
-            }
-        }
-        for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(end.links[0]) && i < end.linkCount; ++i) {
-            if (IsRestricted(end.links[i])) {
-                b = Province(end.links[i]);
-                break;
-            }
-        }
-    }
+bool CRouting::IsMergeGuard(uint32_t node) const {
+    return std::binary_search(m_mergeGuards.begin(), m_mergeGuards.end(), node);
+}
+
+void CRouting::ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end) {
+    unsigned int a = 0;
+    unsigned int b = 0;
+    SearchProvinces(start, end, m_weights.mode == kRoutingModeUnrestricted, a, b);
     m_provinceMask = GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
-bool CRouting::ShouldJoin(const SNodeFRT& node) const {
+bool CRouting::ShouldJoin(const SRouteNode& node, const SRtNodeRecord& record) const {
     if (!m_params.join || !m_joinSet.Contains(node.id)) {
         return false;
     }
-    const SRtNodeRecord* record = m_records.Find(node.id);
-    if (!record || !m_joinSet.Contains(record->PredecessorNode()) || record->cost >= m_params.joinCostLimit) {
+    if (!m_joinSet.Contains(record.PredecessorNode()) || record.cost >= m_params.joinCostLimit) {
         return false;
     }
     const tagPOINT at = NodePosition(node);
@@ -243,40 +318,63 @@ int CRouting::GraftPreviousResult() {
     return 2;
 }
 
-bool CRouting::Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool checkTurns) {
-    const SRtNodeRecord* record = m_records.Find(node.id);
-    ++m_relaxations;
-    if (!record) {
-        return true;
+// The link cost helpers are called once per link: defined here, before Relax, to be inlined.
+inline bool CRouting::IsPathIDInAvoidArray(uint32_t road) const {
+    return m_avoidRoads && std::binary_search(m_avoidRoads, m_avoidRoads + m_avoidCount, road);
+}
+
+inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uint32_t road, bool restricted,
+                                        bool other) const {
+    int64_t cost = IsPathIDInAvoidArray(road)
+                       ? int64_t{length} * kAvoidMultiplier
+                       : TruncatedCost(static_cast<float>(length) * m_weights.factors[level]);
+    if (restricted || other) {
+        cost *= 3;
     }
+    return ClampedCost(cost);
+}
+
+// Outside fast mode the level limit depends on the node alone (see CRouteHierarchy::LevelLimit),
+// so it is found once for all its links. False when the record table is full or a step needed
+// zones not yet known.
+bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool shortcuts, bool pruning) {
+    ++m_relaxations;
+    const bool checkTurns = node.HasTurnRestrictions();
     const tagPOINT at = NodePosition(node);
     const uint64_t fromStart = SquaredDistance(at, m_startPosition);
     const uint64_t toEnd = SquaredDistance(at, m_endPosition);
     TrackNearest(node, at, toEnd);
     m_hierarchy.NoteRelaxation(m_relaxations, fromStart);
+    const bool limitPerLink = m_hierarchy.IsFast();
     int limit = std::min<int>(m_highestLevel, kLevels - 1);
+    SLevelLimits limits{limit, limit};
+    if (!limitPerLink) {
+        limits = m_hierarchy.ZoneLevelLimits(limit, fromStart, toEnd);
+    }
+    const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         const SNodeLink& link = node.links[i];
         const unsigned int province = Province(link);
         if (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.Test(province)) {
             continue;
         }
-        limit = m_hierarchy.LevelLimit(limit, fromStart, toEnd, ProvinceLevelLimit(province));
+        if (limitPerLink) {
+            limit = m_hierarchy.FastLevelLimit(limit, toEnd, ProvinceLevelLimit(province));
+            limits = {limit, limit};
+        }
         const int level = static_cast<int>(Level(link));
-        if ((IsRestricted(link) && m_weights.mode != kRoutingModeUnrestricted) ||
-            !m_hierarchy.PassesLevelGate(level, limit)) {
+        if ((IsRestricted(link) && skipRestricted) || !m_hierarchy.PassesLevelGate(level, limits)) {
             continue;
         }
         uint32_t target = Target(link);
-        const bool viaShortcut =
-            shortcuts && target != m_mergeGuards[0] && target != m_mergeGuards[1] && HasShortcut(link);
+        const bool viaShortcut = shortcuts && HasShortcut(link) && !IsMergeGuard(target);
         if (viaShortcut) {
             target = ShortcutNode(link);
         }
         if (m_settled.Contains(target)) {
             continue;
         }
-        const bool restricted = IsStepRestricted(link, node, *record, checkTurns);
+        const bool restricted = checkTurns && IsStepRestricted(link, node, record);
         if (m_headingBan && node.id == m_banFrom && Target(link) == m_banTo) {
             continue;
         }
@@ -289,29 +387,29 @@ bool CRouting::Relax(const SNodeFRT& node, bool shortcuts, bool pruning, bool ch
         }
         const uint32_t length = viaShortcut ? ShortcutLength(link) : link.length;
         const int32_t cost =
-            ClampedCost(int64_t{record->cost} + ComputeAdjCost(static_cast<unsigned int>(level), length,
-                                                               Road(link), restricted, false));
+            ClampedCost(int64_t{record.cost} + ComputeAdjCost(static_cast<unsigned int>(level), length,
+                                                              Road(link), restricted, false));
         OfferReach(m_openList, reached, target, cost,
                    node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0), Road(link));
     }
-    return true;
+    return !m_hierarchy.NeedsZones();
 }
 
-bool CRouting::IsStepRestricted(const SNodeLink& link, const SNodeFRT& node, const SRtNodeRecord& record,
-                                bool checkTurns) {
-    return checkTurns && m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() &&
-           record.road != kNoTopologyId && m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
+bool CRouting::IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
+    return m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() && record.road != kNoTopologyId &&
+           m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
 }
 
-void CRouting::TrackNearest(const SNodeFRT& node, const tagPOINT& position, uint64_t toEnd) {
+void CRouting::TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd) {
     if (toEnd < kNearEnd && toEnd < m_nearest.squaredDistance) {
         m_nearest = {node.id, position, toEnd};
     }
 }
 
 // The reported value runs from 0 to the total as the best distance to the end shrinks; the
-// first 70 % of the way cover the first half.
-void CRouting::ReportProgress() const {
+// first 70 % of the way cover the first half. Within one call of Dijkstra_Global the values
+// never go back: a value below one already reported (a search run again) is left out.
+void CRouting::ReportProgress() {
     if (!m_progress) {
         return;
     }
@@ -324,20 +422,9 @@ void CRouting::ReportProgress() const {
     const uint32_t value = done < firstStage
                                ? static_cast<uint32_t>(done * 0.7142857)
                                : static_cast<uint32_t>((done - firstStage) * 1.6666666 + total / 2);
-    m_progress(value, total);
-}
-
-int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uint32_t road, bool restricted,
-                                 bool other) const {
-    int64_t cost = IsPathIDInAvoidArray(road)
-                       ? int64_t{length} * kAvoidMultiplier
-                       : TruncatedCost(static_cast<float>(length) * m_weights.factors[level]);
-    if (restricted || other) {
-        cost *= 3;
+    if (int64_t{value} < m_progressReported) {
+        return;
     }
-    return ClampedCost(cost);
-}
-
-bool CRouting::IsPathIDInAvoidArray(uint32_t road) const {
-    return m_avoidRoads && std::binary_search(m_avoidRoads, m_avoidRoads + m_avoidCount, road);
+    m_progressReported = value;
+    m_progress(value, total);
 }

@@ -1,7 +1,6 @@
 // Turning the search tree of CRouting into the stored route: the records from start to end with
 // the road and length of every step, the partial roads at both ends, and the length of a route.
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <new>
 
@@ -19,7 +18,8 @@ bool ReachedViaShortcut(const SRtNodeRecord& record) {
 }  // namespace
 
 const SNodeLink* CRouting::FindLink(uint32_t from, uint32_t to) {
-    return ReadNode(from, m_linkFrom) ? LinkTo(m_linkFrom, to) : nullptr;
+    const SRouteNode* node = ReadNode(from);
+    return node ? LinkTo(*node, to) : nullptr;
 }
 
 uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
@@ -28,11 +28,9 @@ uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
 }
 
 const SNodeLink* CRouting::FindShortcut(uint32_t from, uint32_t to, uint32_t road) {
-    if (!ReadNode(from, m_linkFrom)) {
-        return nullptr;
-    }
-    for (unsigned int i = 0; i < m_linkFrom.linkCount; ++i) {
-        const SNodeLink& link = m_linkFrom.links[i];
+    const SRouteNode* node = ReadNode(from);
+    for (unsigned int i = 0; node && i < node->linkCount; ++i) {
+        const SNodeLink& link = node->links[i];
         if (HasShortcut(link) && ShortcutNode(link) == to && Road(link) == road) {
             return &link;
         }
@@ -52,14 +50,14 @@ bool CRouting::WalkShortcut(uint32_t node, const SRtNodeRecord& record,
     }
     SNodeLink link = *first;
     uint32_t previous = record.PredecessorNode();
-    SNodeFRT at;
     for (uint32_t steps = 0; steps <= m_nodeCount; ++steps) {
         const uint32_t current = Target(link);
         chain.push_back({current, Road(link), link.length});
-        if (current == node || !ReadNode(current, at) || at.linkCount == 0) {
+        const SRouteNode* at = current == node ? nullptr : ReadNode(current);
+        if (!at || at->linkCount == 0) {
             break;
         }
-        link = Target(at.links[0]) == previous && at.linkCount > 1 ? at.links[1] : at.links[0];
+        link = Target(at->links[0]) == previous && at->linkCount > 1 ? at->links[1] : at->links[0];
         previous = current;
     }
     return chain.back().node == node;
@@ -70,18 +68,16 @@ uint32_t CRouting::EnteringRoad(uint32_t node) {
     if (!record) {
         return kNoTopologyId;
     }
-    std::vector<SRoutingResultRec> chain;
-    return ReachedViaShortcut(*record) && WalkShortcut(node, *record, chain) ? chain.back().road
-                                                                             : record->road;
+    return ReachedViaShortcut(*record) && WalkShortcut(node, *record, m_chain) ? m_chain.back().road
+                                                                               : record->road;
 }
 
 // One record per node from the end back to the start, end first. A node reached through a
 // shortcut is preceded by the chain nodes the shortcut jumped over.
-bool CRouting::GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRoutingResultRec>& list) {
+bool CRouting::GetResultNode(uint32_t start, uint32_t end, std::vector<SRoutingResultRec>& list) {
     list.clear();
     uint32_t node = end;
     const SRtNodeRecord* record = m_records.Find(node);
-    std::vector<SRoutingResultRec> chain;
     // Every node has one record, so a longer walk has met a loop in the tree.
     for (uint32_t steps = 0; record; ++steps) {
         if (steps > m_records.Used()) {
@@ -89,10 +85,8 @@ bool CRouting::GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRo
             return false;
         }
         const uint32_t predecessor = record->PredecessorNode();
-        if (ReachedViaShortcut(*record) && WalkShortcut(node, *record, chain)) {
-            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-                list.push_back(*it);
-            }
+        if (ReachedViaShortcut(*record) && WalkShortcut(node, *record, m_chain)) {
+            list.insert(list.end(), m_chain.rbegin(), m_chain.rend());
         } else {
             const uint32_t length = predecessor == SRtNodeRecord::kNoNode ? 0 : LinkLength(predecessor, node);
             list.push_back({node, record->road, length});
@@ -106,18 +100,18 @@ bool CRouting::GetResultNode(uint32_t start, uint32_t end, WendaxStl::CnList<SRo
     return true;
 }
 
+// The new route is built in the spare buffer and swapped in, so that a failure leaves the previous
+// route in place and neither buffer is allocated anew once it is large enough.
 int CRouting::CollectResults_Stage_1(uint32_t start, uint32_t end) {
     try {
-        WendaxStl::CnList<SRoutingResultRec> list;
-        const bool listed = GetResultNode(start, end, list);
+        const bool listed = GetResultNode(start, end, m_spareRecords);
         m_records.DropPages();
-        if (!listed || list.empty()) {
+        if (!listed || m_spareRecords.empty()) {
             return -1;
         }
-        std::vector<SRoutingResultRec> records;
-        records.reserve(list.size() + 2);
-        records.assign(std::make_reverse_iterator(list.end()), std::make_reverse_iterator(list.begin()));
-        m_resultRecords.swap(records);
+        m_spareRecords.reserve(m_spareRecords.size() + 2);
+        std::reverse(m_spareRecords.begin(), m_spareRecords.end());
+        m_resultRecords.swap(m_spareRecords);
     } catch (const std::bad_alloc&) {
         return -2;
     }

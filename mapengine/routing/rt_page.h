@@ -1,9 +1,11 @@
 #pragma once
 // A sparse array over the ids 0 .. n-1 kept in pages of 1,024 values: a page table with one
-// entry per page, allocated zeroed when the first page is taken, and the pages themselves carved
-// in turn from one pool allocated at once for every page, each page filled with 0xFF bytes when
-// it is taken. Only the pages that hold a touched id are ever filled, so a search over a large
-// network pays for the part it reaches. Ids of n or more have no slot.
+// entry per page, and each page allocated when one of its ids is first taken, filled with 0xFF
+// bytes. Dropping the pages refills the pages taken since the last drop and forgets them, but
+// keeps their memory for the next time they are taken, so repeated passes over the same part of
+// a network allocate nothing after the first. Only the pages that hold a touched id are ever
+// allocated or filled, so a search over a large network pays for the part it reaches, not
+// 4 bytes per id. Ids of n or more have no slot.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,66 +26,82 @@ public:
     CRTPage(const CRTPage&) = delete;
     CRTPage& operator=(const CRTPage&) = delete;
 
-    // Room for the ids 0 .. count-1: the pool of (count >> 10) + 1 pages; false (nothing held)
-    // when it cannot be had.
+    // Room for the ids 0 .. count-1: the page table of (count >> 10) + 1 entries and the list of
+    // pages taken, no page yet; false (nothing held) when they cannot be had.
     bool Create(uint32_t count) {
         Destroy();
         const uint32_t pages = (count >> 10) + 1;
-        m_pool.reset(new (std::nothrow) T[size_t{pages} * kPageSize]);
-        if (!m_pool) {
+        m_table.reset(new (std::nothrow) T*[pages]());
+        m_held.reset(new (std::nothrow) std::unique_ptr<T[]>[pages]);
+        m_taken.reset(new (std::nothrow) uint32_t[pages]);
+        if (!m_table || !m_held || !m_taken) {
+            Destroy();
             return false;
         }
-        m_pageCount = pages;
         m_count = count;
         return true;
     }
 
     void Destroy() {
-        DropPages();
-        m_pool.reset();
-        m_pageCount = m_count = 0;
+        m_table.reset();
+        m_held.reset();
+        m_taken.reset();
+        m_pagesTaken = 0;
+        m_count = 0;
     }
 
-    // Forgets every page taken (the page table is freed); the pool stays for the next pages.
+    // Forgets every page taken, each filled again for its next taking; the memory stays.
     void DropPages() {
-        m_table.reset();
+        for (uint32_t i = 0; i < m_pagesTaken; ++i) {
+            const uint32_t index = m_taken[i];
+            std::memset(static_cast<void*>(m_table[index]), 0xFF, sizeof(T) * kPageSize);
+            m_table[index] = nullptr;
+        }
         m_pagesTaken = 0;
     }
 
+    uint32_t Count() const { return m_count; }
+
     // The id's slot; null when the id has none or its page has not been taken.
     T* Find(uint32_t id) const {
-        if (!m_table || id >= m_count) {
+        if (id >= m_count) {
             return nullptr;
         }
         T* page = m_table[id >> 10];
         return page ? page + (id & (kPageSize - 1)) : nullptr;
     }
 
-    // The id's slot, its page taken now when needed; null when the id has none or the page table
+    // The id's slot, its page taken now when needed; null when the id has none or the page
     // cannot be allocated.
     T* Take(uint32_t id) {
-        if (id >= m_count || !HoldTable()) {
+        if (id >= m_count) {
             return nullptr;
         }
-        T*& page = m_table[id >> 10];
-        if (!page) {
-            page = m_pool.get() + size_t{m_pagesTaken++} * kPageSize;
-            std::memset(static_cast<void*>(page), 0xFF, sizeof(T) * kPageSize);
+        T* page = m_table[id >> 10];
+        if (!page && !(page = TakePage(id >> 10))) {
+            return nullptr;
         }
         return page + (id & (kPageSize - 1));
     }
 
 private:
-    bool HoldTable() {
-        if (!m_table) {
-            m_table.reset(new (std::nothrow) T*[m_pageCount]());
+    // A page held from an earlier taking is already filled.
+    T* TakePage(uint32_t index) {
+        std::unique_ptr<T[]>& held = m_held[index];
+        if (!held) {
+            held.reset(new (std::nothrow) T[kPageSize]);
+            if (!held) {
+                return nullptr;
+            }
+            std::memset(static_cast<void*>(held.get()), 0xFF, sizeof(T) * kPageSize);
         }
-        return m_table != nullptr;
+        m_taken[m_pagesTaken++] = index;
+        return m_table[index] = held.get();
     }
 
-    std::unique_ptr<T[]> m_pool;
-    std::unique_ptr<T*[]> m_table;
-    uint32_t m_pageCount = 0;
+    std::unique_ptr<T*[]> m_table;                   // per page: the page while taken, else null
+    std::unique_ptr<std::unique_ptr<T[]>[]> m_held;  // per page: its memory, once allocated
+    std::unique_ptr<uint32_t[]> m_taken;             // the pages taken since the last drop
     uint32_t m_pagesTaken = 0;
     uint32_t m_count = 0;
 };

@@ -17,98 +17,16 @@
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_search.h"
 #include "tests/fixtures/map_test_keys.h"
-#include "tests/fixtures/osm_reference_routes.h"
-#include "tests/fixtures/osm_route_pairs.h"
-#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/osm_inline_network.h"
 
 namespace {
 
-struct OsmNode {
-    int id;
-    double lon;
-    double lat;
-};
+using fixtures::Micro;
+using fixtures::OsmNode;
+using fixtures::OsmWay;
+using fixtures::OsmXml;
 
-struct OsmWay {
-    int id;
-    std::vector<int> nodes;
-    std::string highway;
-    bool oneWay = false;
-};
-
-std::string OsmXml(const std::vector<OsmNode>& nodes, const std::vector<OsmWay>& ways) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osm version=\"0.6\" generator=\"test\">\n";
-    for (const OsmNode& n : nodes) {
-        xml += "<node id=\"" + std::to_string(n.id) + "\" version=\"1\" lat=\"" + std::to_string(n.lat) +
-               "\" lon=\"" + std::to_string(n.lon) + "\"/>\n";
-    }
-    for (const OsmWay& w : ways) {
-        xml += "<way id=\"" + std::to_string(w.id) + "\" version=\"1\">";
-        for (int n : w.nodes) {
-            xml += "<nd ref=\"" + std::to_string(n) + "\"/>";
-        }
-        xml += "<tag k=\"highway\" v=\"" + w.highway + "\"/>";
-        xml += w.oneWay ? "<tag k=\"oneway\" v=\"yes\"/>" : "";
-        xml += "</way>\n";
-    }
-    return xml + "</osm>\n";
-}
-
-tagPOINT Micro(const OsmNode& n) {
-    return {static_cast<int32_t>(n.lon * 1e6 + 0.5), static_cast<int32_t>(n.lat * 1e6 + 0.5)};
-}
-
-// An extract imported into a map folder and opened with its route search and a reference search.
-struct ImportedNetwork {
-    fixtures::ScratchDir dir;
-    fixtures::OsmMap map;
-    fixtures::MapLayout layout;
-    CSSCore core;
-    CRouting routing;
-    std::unique_ptr<fixtures::ReferenceRoutes> reference;
-
-    explicit ImportedNetwork(const std::string& xml) {
-        map = fixtures::ImportOsmFile(dir.Write("extract.osm", xml));
-        layout = fixtures::WriteOsmMapFolder(map, dir.File("map"));
-        if (core.Open(dir.File("map").c_str(), "") == 1 && routing.Open(&core) == 1) {
-            reference =
-                std::make_unique<fixtures::ReferenceRoutes>(core.GetNodePath(), fixtures::RouteTestFactors());
-        }
-    }
-    ~ImportedNetwork() {
-        routing.Close();
-        core.Close();
-    }
-
-    // The engine's point at the middle of the first road cut from way.
-    SRoutingPoint PointOnWay(int64_t way) {
-        const auto it = std::find(map.roadWays.begin(), map.roadWays.end(), way);
-        EXPECT_NE(it, map.roadWays.end()) << "way " << way;
-        const std::vector<tagPOINT>& points = map.scene.roads[it - map.roadWays.begin()].points;
-        const tagPOINT middle{(points.front().x + points.back().x) / 2,
-                              (points.front().y + points.back().y) / 2};
-        SRoutingPoint point{};
-        EXPECT_EQ(routing.GetRoutingPoint(middle, {0, 0}, &point), 1) << "way " << way;
-        return point;
-    }
-
-    int Route(const SRoutingPoint& from, SRoutingPoint& to) {
-        fixtures::SetRouteTestWeights(routing);
-        SRtParamIn params{};
-        params.headingNode = SRtParamIn::kNoHeadingNode;
-        return routing.Dijkstra_Global(from, to, &params, nullptr, false);
-    }
-
-    std::vector<uint32_t> RouteNodes() {
-        const SRoutingResult& result = *routing.GetRoutingResult();
-        std::vector<uint32_t> nodes;
-        for (int i = 0; i < result.count; ++i) {
-            nodes.push_back(result.records[i].node);
-        }
-        return nodes;
-    }
-};
+using ImportedNetwork = fixtures::InlineNetwork;
 
 struct ShortcutCase {
     const char* name;
