@@ -361,7 +361,8 @@ void CMnmea::StartSatelliteCycle(SCPS_BASE_RAWINFO* record) {
     m_nTalkersInTable |= talkerBit;
     m_nCycleTalker = talker;
     m_nCycleStart = m_nSatelliteCount;
-    const int inView = record->satellitesInView + std::max(0, FieldInt(3));
+    // The field may hold any number: clamped first, so that the sum cannot overflow.
+    const int inView = record->satellitesInView + std::clamp(FieldInt(3), 0, UCHAR_MAX);
     record->satellitesInView = static_cast<unsigned char>(std::min(inView, UCHAR_MAX));
 }
 

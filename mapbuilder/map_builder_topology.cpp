@@ -18,7 +18,6 @@ constexpr uint32_t kMaxShortcutLength = 0xFFFFFF;
 constexpr uint32_t kMaxLinksPerNode = 15;
 constexpr uint32_t kMaxRecordOffset = (1u << 27) - 1;
 constexpr uint32_t kHeaderBytes = 20;
-constexpr uint32_t kPackedNodeBytes = 28;
 constexpr uint32_t kNoShortcutLow = 0xFFFF;
 constexpr double kEarthRadiusMetres = 6367000.0;
 constexpr double kPi = 3.14159265358979323846;

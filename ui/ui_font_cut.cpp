@@ -1,6 +1,7 @@
 // The whole-word cuts and the fit classification of scrolling text. These measure in the text
 // state the caller selected (font and style), so that a bordered text is fitted at its drawn width.
 #include <algorithm>
+#include <cstddef>
 
 #include "drawing/text_draw.h"
 #include "foundation/mstring.h"
@@ -60,10 +61,10 @@ void CUIFont::DrawWholeWord(const tagRECT& rect, const unsigned short* text, uns
         }
     }
     unsigned short buffer[kWholeWordUnits + kMarkerUnits + 1] = {};
-    n = std::min(n, kWholeWordUnits);
-    std::copy(text, text + n, buffer);
+    const auto units = static_cast<std::size_t>(std::clamp(n, 0, kWholeWordUnits));
+    std::copy(text, text + units, buffer);
     if (marker) {
-        std::copy(kMarker, kMarker + kMarkerUnits, buffer + n);
+        std::copy(kMarker, kMarker + kMarkerUnits, buffer + units);
     }
     MDrawText(rect, buffer, flags);
 }

@@ -3,8 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/block_cache.h"
 #include "mapengine/database/config_manager.h"
 #include "tests/fuzz/fuzz_input_file.h"
+#include "tests/fuzz/fuzz_seeds.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MFileSystemInit(0xA00000);  // the file reader reads through the block cache
+    fuzz::WriteSeedsWhenAsked([] {
+        return fuzz::SeedList{"[Display]\r\nScale=1.5\r\na=2\r\n", "; remark\n[Scale]\n=\n[\na=b=c\n"};
+    });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::WriteInputFile(data, size)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <unistd.h>
@@ -38,10 +39,8 @@ inline const char* InputFilePath() {
 
 // The path as UTF-16 units with a terminator (the temporary folder's path is ASCII).
 inline std::vector<unsigned short> InputFilePathUtf16() {
-    std::vector<unsigned short> units;
-    for (const char* c = InputFilePath(); *c; ++c) {
-        units.push_back(static_cast<unsigned char>(*c));
-    }
+    const char* path = InputFilePath();
+    std::vector<unsigned short> units(path, path + std::strlen(path));
     units.push_back(0);
     return units;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/nmea_parser.h"
+#include "tests/fuzz/nmea_seeds.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ int ReadRecord(SCPS_BASE_RAWINFO* record, void* context) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::WriteSeedsWhenAsked(fuzz::NmeaSeeds);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int count = size > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);

@@ -417,6 +417,10 @@ TEST(NmeaSkyViewTest, CyclesOfOneEpochAddUpInTheSatelliteTable) {
           "GLGSV,1,1,01,65,20,200,33,1"},
          {{1, 46}, {2, 41}, {12, 39}, {14, 45}, {15, 30}, {65, 33}},
          6},
+        {"an in-view count past the int range adds up to the byte's limit",
+         {"GLGSV,,1,1", "GPGSV,,1,4139990219"},
+         {},
+         255},
     };
     for (const Case& c : cases) {
         SCPS_BASE_RAWINFO record = RecordAfterEpoch(c.bodies);

@@ -1,0 +1,66 @@
+// Opens arbitrary bytes as an image pack and decodes every record id the seeds use and a few
+// beyond, reading each surface it hands over row by row.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster/image_file_pack.h"
+#include "tests/fixtures/packed_record_writer.h"
+#include "tests/fuzz/fuzz_input_file.h"
+#include "tests/fuzz/image_seeds.h"
+
+namespace {
+
+constexpr uint32_t kIdsTried = 16;
+
+// Image records with ids from 1 on: the BMP seeds, then the JPEG seeds.
+fuzz::SeedList PackSeeds() {
+    std::vector<fixtures::PackedRecord> records;
+    for (const std::string& bmp : fuzz::BmpSeeds()) {
+        records.push_back({static_cast<uint32_t>(records.size() + 1), CImageFilePack::kTypeBmp, 0, bmp});
+    }
+    for (const std::string& jpeg : fuzz::JpegSeeds()) {
+        records.push_back({static_cast<uint32_t>(records.size() + 1), CImageFilePack::kTypeJpeg, 0, jpeg});
+    }
+    fuzz::SeedList seeds = {fixtures::BuildPackedRecordContainer(records)};
+    for (const fixtures::PackedRecord& record : records) {
+        seeds.push_back(fixtures::BuildPackedRecordContainer({record}));
+    }
+    return seeds;
+}
+
+unsigned ReadSurface(const M_DIB& dib) {
+    const size_t bytes =
+        static_cast<size_t>(MDibRowStride(MDibWidth(&dib), MDibBitCount(&dib)) * MDibHeight(&dib));
+    unsigned sum = 0;
+    for (size_t i = 0; i < bytes; ++i) {
+        sum += dib.lpBits[i];
+    }
+    return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::WriteSeedsWhenAsked(PackSeeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!fuzz::WriteInputFile(data, size)) {
+        return 0;
+    }
+    CImageFilePack pack;
+    if (pack.OpenFile(fuzz::InputFilePathUtf16().data()) != 1) {
+        return 0;
+    }
+    for (uint32_t id = 0; id < kIdsTried; ++id) {
+        if (M_DIB* dib = pack.GetDib(id)) {
+            ReadSurface(*dib);
+            MDibRelease(dib);
+            delete dib;
+        }
+    }
+    return 0;
+}

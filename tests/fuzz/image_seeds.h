@@ -1,0 +1,45 @@
+#pragma once
+// Seeds of the image targets: small BMP files of every depth and form the decoder reads, and JPEG
+// files in grey and colour, with and without restart markers, from the tests' writers.
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_seeds.h"
+#include "tests/imagekit/bmp_file.h"
+#include "tests/imagekit/jpeg_file.h"
+
+namespace fuzz {
+
+inline SeedList BmpSeeds() {
+    using imagekit_test::BmpSpec;
+    const std::vector<uint32_t> palette = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
+    const BmpSpec specs[] = {
+        {3, 2, 1, 0, 40, {}, {0x000000, 0xFFFFFF}, {"\x20", "\xA0"}},
+        {3, 2, 4, 0, 40, {}, palette, {"\x10\x20", "\x23\x40"}},
+        {3, -2, 8, 0, 40, {}, palette, {std::string("\x01\x00\x02", 3), "\x02\x03\x04"}},
+        {2, 2, 16, 3, 40, {0xF800, 0x07E0, 0x001F}, {}, {"\x00\xF8\xE0\x07", "\x1F\x00\xFF\xFF"}},
+        {2, 2, 24, 0, 40, {}, {}, {std::string(6, '\x7F'), std::string(6, '\x10')}},
+        {1, 2, 32, 3, 108, {0xFF0000, 0xFF00, 0xFF}, {}, {std::string(4, '\x40'), std::string(4, '\x80')}},
+    };
+    SeedList seeds;
+    for (const BmpSpec& spec : specs) {
+        seeds.push_back(imagekit_test::BuildBmp(spec));
+    }
+    return seeds;
+}
+
+inline SeedList JpegSeeds() {
+    std::vector<unsigned char> colour;
+    std::vector<unsigned char> grey;
+    for (int i = 0; i < 16 * 16; ++i) {
+        colour.insert(colour.end(),
+                      {static_cast<unsigned char>(i), static_cast<unsigned char>(255 - i), 0x80});
+        grey.push_back(static_cast<unsigned char>(i * 7));
+    }
+    return {
+        imagekit_test::EncodeJpeg(16, 16, 3, colour), imagekit_test::EncodeJpeg(16, 16, 1, grey),
+        imagekit_test::EncodeJpeg(10, 16, 1, std::vector<unsigned char>(grey.begin(), grey.begin() + 160)),
+        imagekit_test::EncodeJpeg(16, 16, 3, colour, 1)};
+}
+
+}  // namespace fuzz
