@@ -1,0 +1,98 @@
+// Opens arbitrary bytes as a UI resource package: indexes the group and every UI file, loads each
+// UI file through the stdio file and the block-cached file, seeks every indexed object by id, and
+// loads the whole group, reading every picture and parameter string handed over.
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/block_cache.h"
+#include "foundation/gfile.h"
+#include "foundation/gmm_file.h"
+#include "tests/fixtures/ui_package_samples.h"
+#include "tests/fuzz/fuzz_input_file.h"
+#include "tests/fuzz/fuzz_seeds.h"
+#include "ui/log_font.h"
+#include "ui/object_param.h"
+#include "ui/ui_file.h"
+#include "ui/ui_file_seeker.h"
+#include "ui/ui_group.h"
+#include "ui/ui_group_seeker.h"
+
+namespace {
+
+void ReadObjects(const CUIFile& uiFile) {
+    for (const CGPtrList::CNode* node = uiFile.GetObjects().GetHead(); node != nullptr; node = node->pNext) {
+        const auto* object = static_cast<const CUIObject*>(node->data);
+        if (const tagUIOBJECTINFO* info = object->GetInfo()) {
+            tagLOGFONTW font{};
+            UIFilter_TXT_set_font_Param(&font, info->params);
+            UIFilter_TXT_get_color_Param(info->params);
+            UIFilter_LSTBTN_check_Param(info->params);
+            uiFile.FindByTypeIDName(info->kind, "bar");
+        }
+        for (int slot = 0; slot < 16; ++slot) {
+            if (const CUIImage* image = object->GetImageAt(slot)) {
+                fixtures::SumPictureBytes(image->GetDib());
+            }
+        }
+    }
+    uiFile.GetUIFileSize();
+}
+
+// Every object of the UI file at the file's position, found again by id.
+void SeekObjects(CUIGroupSeeker& groups, CGFile& file, unsigned short uiFileId) {
+    CUIFileSeeker objects;
+    if (objects.AttachFile(&file, 0) == 0) {
+        return;
+    }
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        UIOBJECTSEEKINFO info{};
+        if (objects.GetInfoAt(i, &info) == 1 && SeekGUIObjectByID(&groups, uiFileId, info.id) == 1) {
+            CUIObject object;
+            object.LoadUIObject(&file);
+        }
+    }
+}
+
+void ReadIndexedFiles(CGFile& file, CGMMFile& cached) {
+    CUIGroupSeeker groups;
+    if (groups.AttachFile(&file, 0) == 0) {
+        return;
+    }
+    for (int i = 0; i < groups.GetCount(); ++i) {
+        UIFILESEEKINFO info{};
+        if (groups.GetInfoAt(i, &info) == 0 || groups.SeekByIndex(i) != 0) {
+            continue;
+        }
+        CUIFile uiFile(1, 0);
+        uiFile.LoadUIFile(&file);
+        ReadObjects(uiFile);
+        cached.GetMMFile().SetCurrentPos(info.position);
+        CUIFile cachedFile(1, 0);
+        cachedFile.LoadUIFile(&cached.GetMMFile());
+        ReadObjects(cachedFile);
+        groups.SeekByIndex(i);
+        SeekObjects(groups, file, info.id);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    MFileSystemInit(0x100000);
+    fuzz::WriteSeedsWhenAsked(fixtures::SampleUIPackages);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!fuzz::WriteInputFile(data, size)) {
+        return 0;
+    }
+    const std::vector<unsigned short> path = fuzz::InputFilePathUtf16();
+    CGFile file(path.data(), GFILE_READ | GFILE_BINARY);
+    CGMMFile cached(path.data(), GFILE_READ);
+    ReadIndexedFiles(file, cached);
+    file.Seek(0, GFILE_SEEK_BEGIN);
+    CUIGroup group(0);
+    group.LoadUIGroup(&file);
+    return 0;
+}

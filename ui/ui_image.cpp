@@ -1,0 +1,31 @@
+#include "ui/ui_image.h"
+
+#include "raster/dib_file.h"
+
+CUIImage::CUIImage() {
+    MDibInit(&m_dib);
+    m_dib.alpha = 255;
+}
+
+CUIImage::~CUIImage() {
+    DeleteContents();
+}
+
+int CUIImage::LoadImageFile(CGFile* file, unsigned short) {
+    return MDibReadFile3(file, &m_dib);
+}
+
+int CUIImage::LoadImageFile(CMMFile* file, unsigned short) {
+    return MDibReadFile3(file, &m_dib);
+}
+
+void CUIImage::DeleteContents() {
+    MDibRelease(&m_dib);
+}
+
+void CDBImageArray::DeleteImages() {
+    for (int i = 0; i < GetSize(); ++i) {
+        delete GetAt(i);
+        SetAt(i, nullptr);
+    }
+}
