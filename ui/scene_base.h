@@ -31,7 +31,7 @@ enum EFlipMode : int {
     FLIP_TOGGLE = 2,       // normal and presented flip surface swap
     FLIP_NORMAL = 3,
     FLIP_NORMAL_AGAIN = 4,
-    FLIP_PRESENT = 5,      // draw into the flip surface and present it
+    FLIP_PRESENT = 5,  // draw into the flip surface and present it
 };
 
 // The failure code of the render steps.
@@ -208,6 +208,7 @@ protected:
     int ToTool(PointerSlot slot, unsigned int flags, tagPOINT point);
     // Links the scene after the last non-topmost sibling (the head when there is none).
     void LinkAfterLastNormal();
+    int MoveBeside(CSceneBase* sibling, bool after);
     // Blits the source rectangle of src at (x, y) of dst without mask planes.
     static void BlitPlain(M_DIB* dst, M_DIB* src, int x, int y, int srcX, int srcY, int width, int height);
 

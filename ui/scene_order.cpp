@@ -52,34 +52,25 @@ void CSceneBase::SetTopMost(int on) {
     }
 }
 
-int CSceneBase::MoveBefore(CSceneBase* sibling) {
+// Moves the scene next to a connected sibling of the same parent: before it, or after it when
+// after is set. A normal scene cannot pass into the topmost run, nor a topmost one out of it: each
+// goes to the end of its own run instead, so the scene never leaves the list (0 for a topmost
+// scene, 1 for a normal one). 0 without such a sibling.
+int CSceneBase::MoveBeside(CSceneBase* sibling, bool after) {
     if (!sibling || sibling == this || sibling->m_pParent != m_pParent || !IsConnected() ||
         !sibling->IsConnected()) {
         return 0;
     }
-    CObjectPtrList<CSceneBase>& list = SiblingList();
-    if (m_bTopMost != sibling->m_bTopMost) {
-        // A normal scene cannot pass into the topmost run, nor a topmost one out of it: each goes
-        // to the end of its own run instead, so the scene never leaves the list.
-        MoveToEnd();
-        return m_bTopMost ? 0 : 1;
-    }
-    list.Remove(this);
-    list.InsertBefore(this, sibling);
-    return 1;
-}
-
-int CSceneBase::MoveAfter(CSceneBase* sibling) {
-    if (!sibling || sibling == this || sibling->m_pParent != m_pParent || !IsConnected() ||
-        !sibling->IsConnected()) {
-        return 0;
-    }
-    CObjectPtrList<CSceneBase>& list = SiblingList();
     if (m_bTopMost != sibling->m_bTopMost) {
         MoveToEnd();
         return m_bTopMost ? 0 : 1;
     }
+    CObjectPtrList<CSceneBase>& list = SiblingList();
     list.Remove(this);
+    if (!after) {
+        list.InsertBefore(this, sibling);
+        return 1;
+    }
     auto* at = list.Find(sibling);
     if (at->next) {
         list.InsertBefore(this, at->next->object);
@@ -87,4 +78,12 @@ int CSceneBase::MoveAfter(CSceneBase* sibling) {
         list.AddTail(this);
     }
     return 1;
+}
+
+int CSceneBase::MoveBefore(CSceneBase* sibling) {
+    return MoveBeside(sibling, false);
+}
+
+int CSceneBase::MoveAfter(CSceneBase* sibling) {
+    return MoveBeside(sibling, true);
 }

@@ -3,10 +3,9 @@
 // records alone, so single objects can be loaded on demand without reading any image.
 #include <cstdint>
 
-#include "ui/ptr_array.h"
+#include "ui/package_seeker.h"
 #include "ui/ui_package_format.h"
 
-class CGFile;
 class CUIGroupSeeker;
 
 struct UIOBJECTSEEKINFO {
@@ -17,54 +16,29 @@ struct UIOBJECTSEEKINFO {
     uint16_t id;
 };
 
-class CUIFileSeeker {
+class CUIFileSeeker : public CPackageSeeker<UIOBJECTSEEKINFO, tagUIFILEHEADER> {
 public:
     CUIFileSeeker() = default;
     // Builds the index from the UI file at the base position; 1 on success, 0 when a header, the
     // table or an info record does not read (records built so far stay).
     virtual int Load();
-    virtual ~CUIFileSeeker();
-
-    CUIFileSeeker(const CUIFileSeeker&) = delete;
-    CUIFileSeeker& operator=(const CUIFileSeeker&) = delete;
+    ~CUIFileSeeker() override = default;
 
     // Closes a file owned from an earlier attach, then takes the file with its current position
     // as the base and indexes it. 0 (the file is not kept; the caller still owns it) when it is
     // not available or does not index.
     int AttachFile(CGFile* file, int owns);
     // Closes and deletes an owned file; an unowned one stays attached and open.
-    void CloseFile();
-    CGFile* GetFile() const { return m_pFile; }
-    CGFile* DetachFile();
-    int GetCount() const { return m_records.GetSize(); }
+    void CloseFile() { ReleaseOwnedFile(); }
 
     // Position of record i; -1 when there is no such record.
     long long PosByIndex(int index) const;
     // Makes i the current index and seeks there; -1 (nothing done) when there is no record i.
     long long SeekByIndex(int index);
     // Position of the first object with the id, its index into index; -1 into index and 0 back
-    // when there is none.
-    long long PosByID(unsigned short id, int& index) const;
-    // Seeks to PosByID's position (file position 0 for an absent id: test the current index).
-    long long SeekByID(unsigned short id);
-    int GetInfoAt(int index, UIOBJECTSEEKINFO* info) const;
-    long long SeekByObject(const UIOBJECTSEEKINFO* info);
-    long long SeekToBegin();
-    int GetCurrentIndex() const { return m_nIndex; }
-    const tagUIFILEHEADER& GetHeader() const { return m_header; }
-
-    void DeleteContents();
-
-private:
-    const UIOBJECTSEEKINFO* RecordAt(int index) const;
-    long long SeekTo(long long position);
-
-    int m_nIndex = -1;
-    int m_bOwnsFile = 0;
-    uint32_t m_nBase = 0;
-    CGFile* m_pFile = nullptr;
-    tagUIFILEHEADER m_header = {};
-    CGPtrArray m_records;
+    // when there is none. SeekByID seeks there (file position 0 for an absent id: test the
+    // current index).
+    long long PosByID(unsigned short id, int& index) const override;
 };
 
 // Positions the group seeker's file at the header of the object with objectId in the UI file with

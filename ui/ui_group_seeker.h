@@ -3,10 +3,8 @@
 // alone, so a screen finds its UI file by id without loading the others.
 #include <cstdint>
 
-#include "ui/ptr_array.h"
+#include "ui/package_seeker.h"
 #include "ui/ui_package_format.h"
-
-class CGFile;
 
 struct UIFILESEEKINFO {
     uint32_t position;  // file position of the UI file header
@@ -15,24 +13,17 @@ struct UIFILESEEKINFO {
     uint16_t id;
 };
 
-class CUIGroupSeeker {
+class CUIGroupSeeker : public CPackageSeeker<UIFILESEEKINFO, tagUIGROUPHEADER> {
 public:
     CUIGroupSeeker() = default;
-    virtual ~CUIGroupSeeker();
+    ~CUIGroupSeeker() override = default;
     // Builds the index from the group file at the base position; 1 on success, 0 when the header,
     // the table or a UI file header does not read (records built so far stay).
     virtual int Load();
 
-    CUIGroupSeeker(const CUIGroupSeeker&) = delete;
-    CUIGroupSeeker& operator=(const CUIGroupSeeker&) = delete;
-
     // Takes the file, its current position as the base, and indexes it. 0 (and the file is not
     // kept, so the caller still owns it) when the file is not available or does not index.
     int AttachFile(CGFile* file, int owns);
-    CGFile* GetFile() const { return m_pFile; }
-    // Gives the file back without closing it.
-    CGFile* DetachFile();
-    int GetCount() const { return m_records.GetSize(); }
 
     // Position of record i; 0 when there is no such record.
     long long PosByIndex(int index) const;
@@ -40,27 +31,6 @@ public:
     // file.
     long long SeekByIndex(int index);
     // Position of the first UI file with the id, its index into index; 0 when there is none (the
-    // index is then untouched).
-    long long PosByID(unsigned short id, int& index) const;
-    // Seeks to PosByID's position and keeps the found index as the current one.
-    long long SeekByID(unsigned short id);
-    // Copies record i; 0 when there is no such record.
-    int GetInfoAt(int index, UIFILESEEKINFO* info) const;
-    long long SeekByObject(const UIFILESEEKINFO* info);
-    long long SeekToBegin();
-    int GetCurrentIndex() const { return m_nIndex; }
-    const tagUIGROUPHEADER& GetHeader() const { return m_header; }
-
-    void DeleteContents();
-
-private:
-    const UIFILESEEKINFO* RecordAt(int index) const;
-    long long SeekTo(long long position);
-
-    int m_nIndex = -1;
-    int m_bOwnsFile = 0;
-    uint32_t m_nBase = 0;
-    CGFile* m_pFile = nullptr;
-    tagUIGROUPHEADER m_header = {};
-    CGPtrArray m_records;
+    // index is then untouched). SeekByID seeks there and keeps the found index as the current one.
+    long long PosByID(unsigned short id, int& index) const override;
 };
