@@ -21,6 +21,7 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/reference_route_search.h"
+#include "tests/fixtures/routing_map.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 
@@ -117,16 +118,10 @@ TEST_F(RouteSearchEquivalence, GeneratedGridsGiveTheSameRoutes) {
         params.oneWayEvery = c.oneWayEvery;
         params.roads = 2 * c.side * (c.side - 1) * c.segments;
         params.seed = c.side;
-        const fixtures::MapScene scene = fixtures::GenerateGridMap(params);
-        fixtures::ScratchDir dir;
-        fixtures::WriteMapFolder(scene, dir.File("map"));
-        CSSCore core;
-        CRouting routing;
-        ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
-        ASSERT_EQ(routing.Open(&core), 1);
-        EXPECT_GT(ComparePairs(core, routing, scene, 500, c.side * 7919u), 250);
-        routing.Close();
-        core.Close();
+        fixtures::RoutingMap map(fixtures::GenerateGridMap(params));
+        ASSERT_TRUE(map.Open());
+        CRouting& routing = map.routing;
+        EXPECT_GT(ComparePairs(map.core, routing, map.scene, 500, c.side * 7919u), 250);
     }
 }
 
@@ -150,27 +145,21 @@ TEST_F(RouteSearchEquivalence, ZonesLeftToWidenGiveTheSameRoutesAndWeights) {
         params.segmentsPerEdge = c.segments;
         params.oneWayEvery = c.oneWayEvery;
         params.roads = 2 * c.side * (c.side - 1) * c.segments;
-        const fixtures::MapScene scene = fixtures::GenerateGridMap(params);
-        fixtures::ScratchDir dir;
-        fixtures::WriteMapFolder(scene, dir.File("map"));
-        CSSCore core;
-        CRouting routing;
-        ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
-        ASSERT_EQ(routing.Open(&core), 1);
+        fixtures::RoutingMap map(fixtures::GenerateGridMap(params));
+        ASSERT_TRUE(map.Open());
+        CRouting& routing = map.routing;
         int zones[3][2];
         std::copy(&wc.zones[0][0], &wc.zones[0][0] + 6, &zones[0][0]);
         float factors[12];
         std::copy(fixtures::RouteTestFactors(), fixtures::RouteTestFactors() + 12, factors);
         routing.SetRoutingWeight(zones, factors, RoutingMode(4), 0.0f);
         SRoutingWeights carried = routing.GetRoutingWeights();
-        EXPECT_GT(ComparePairs(core, routing, scene, 60, c.spacing, &carried), 30);
+        EXPECT_GT(ComparePairs(map.core, routing, map.scene, 60, c.spacing, &carried), 30);
         const SRoutingWeights& widened = routing.GetRoutingWeights();
         for (unsigned int k = 0; k < SRoutingWeights::kZones; ++k) {
             EXPECT_EQ(widened.zones[k].squaredDistance, carried.zones[k].squaredDistance) << "zone " << k;
             EXPECT_EQ(widened.zones[k].levelLimit, carried.zones[k].levelLimit) << "zone " << k;
         }
-        routing.Close();
-        core.Close();
     }
 }
 

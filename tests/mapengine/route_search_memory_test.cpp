@@ -19,6 +19,7 @@
 #include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/routing_map.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
@@ -85,13 +86,10 @@ TEST(RouteSearchMemory, RepeatedSearchesAllocateNothing) {
     params.spacing = 4000;
     params.segmentsPerEdge = 2;
     params.roads = 2 * 100 * 99 * 2;
-    const fixtures::MapScene scene = fixtures::GenerateGridMap(params);
-    fixtures::ScratchDir dir;
-    fixtures::WriteMapFolder(scene, dir.File("map"));
-    CSSCore core;
-    CRouting routing;
-    ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
-    ASSERT_EQ(routing.Open(&core), 1);
+    fixtures::RoutingMap map(fixtures::GenerateGridMap(params));
+    ASSERT_TRUE(map.Open());
+    CRouting& routing = map.routing;
+    const fixtures::MapScene& scene = map.scene;
 
     std::mt19937 random(5);
     std::vector<Pair> pairs;
@@ -120,8 +118,6 @@ TEST(RouteSearchMemory, RepeatedSearchesAllocateNothing) {
     g_counting = false;
     EXPECT_EQ(again, routed);
     EXPECT_EQ(g_allocations.load(), 0);
-    routing.Close();
-    core.Close();
 }
 
 // What a node reads as: its position words and every link, or nothing when unreadable.
