@@ -14,6 +14,7 @@
 #include "drawing/batch_draw.h"
 #include "drawing/batch_draw_slots.h"
 #include "drawing/batch_pixels.h"
+#include "foundation/int_clamp.h"
 
 // The clip rectangle cut to the target: the caller's rectangle is kept as given (and returned as
 // given by MSetBatchDrawValidRect), but no shape ever writes outside the pixel rows.
@@ -41,10 +42,6 @@ inline bool PassesInsideTest(int64_t ax, int64_t ay, int64_t bx, int64_t by, int
         return box.left <= x - margin && x + margin < box.right && box.top <= y - margin && y + margin < box.bottom;
     };
     return inside(ax, ay) && inside(bx, by);
-}
-
-inline int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Points the span cursors at picture row y (the mask cursor only when there is a plane).

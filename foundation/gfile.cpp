@@ -87,10 +87,11 @@ unsigned int CGFile::Read(void* buf, unsigned int n) {
     return std::fread(buf, n, 1, m_stream) == 1 ? n : 0;
 }
 
-void CGFile::Write(const void* buf, unsigned int n) {
-    if (m_stream && buf && n > 0) {
-        std::fwrite(buf, n, 1, m_stream);
+unsigned int CGFile::Write(const void* buf, unsigned int n) {
+    if (!m_stream || !buf || n == 0) {
+        return 0;
     }
+    return std::fwrite(buf, n, 1, m_stream) == 1 ? n : 0;
 }
 
 FILE* CGFile::Attach(FILE* stream) {

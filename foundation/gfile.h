@@ -43,7 +43,8 @@ public:
     virtual long long Seek(long long offset, unsigned int origin);
     // n when all n bytes were read as one block, else 0.
     virtual unsigned int Read(void* buf, unsigned int n);
-    virtual void Write(const void* buf, unsigned int n);
+    // n when all n bytes were written, else 0 (also for no stream or nothing to write).
+    virtual unsigned int Write(const void* buf, unsigned int n);
     // Uses an open stream; returns the stream held before, which stays open.
     virtual FILE* Attach(FILE* stream);
     // Gives up the stream without closing it.

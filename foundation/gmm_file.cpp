@@ -37,7 +37,9 @@ unsigned int CGMMFile::Read(void* buf, unsigned int n) {
     return buf ? m_file.Read(buf, n) : 0;
 }
 
-void CGMMFile::Write(const void*, unsigned int) {}
+unsigned int CGMMFile::Write(const void*, unsigned int) {
+    return 0;
+}
 
 FILE* CGMMFile::Attach(FILE* stream) {
     FILE* previous = m_file.Detach();

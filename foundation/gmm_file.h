@@ -19,8 +19,8 @@ public:
     long long Seek(long long offset, unsigned int origin) override;
     // The number of bytes read, fewer than n at the end of the file.
     unsigned int Read(void* buf, unsigned int n) override;
-    // Does nothing: the file is read-only.
-    void Write(const void* buf, unsigned int n) override;
+    // Writes nothing and reports 0: the file is read-only.
+    unsigned int Write(const void* buf, unsigned int n) override;
     // Gives up the cached file's stream (kept open), adopts stream and returns the one given up.
     FILE* Attach(FILE* stream) override;
     FILE* Detach() override;

@@ -76,8 +76,8 @@ void AppendTrailer(Bytes& out, const M_DIB& dib, const DibFileLayout& layout, in
 }
 
 int WriteBytes(CGFile* file, const Bytes& bytes) {
-    file->Write(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    return 1;
+    const auto size = static_cast<unsigned int>(bytes.size());
+    return file->Write(bytes.data(), size) == size ? 1 : 0;
 }
 
 bool HasTrailer(const M_DIB& dib) {

@@ -39,22 +39,9 @@ void CUIAnimation::SetData(CUIObject* object, int take) {
         return;
     }
     DeleteAll();
-    const tagUIOBJECTINFO* info = object->GetInfo();
     for (int slot = 0; slot < kImageSlots; ++slot) {
-        CUIImage* image = object->GetImageAt(slot);
-        if (!image) {
-            continue;
-        }
-        auto* frame = new CUIBitmap();
-        frame->Create(m_nX, m_nY, m_nCX, m_nCY);
-        if (const tagBITMAPINFO* header = image->GetDib().lpbi) {
-            const int objectX = info ? info->x : 0;
-            const int objectY = info ? info->y : 0;
-            frame->SetDrawOffset(header->bmiHeader.biXPelsPerMeter - objectX,
-                                 header->bmiHeader.biYPelsPerMeter - objectY);
-        }
-        frame->SetData(object, slot, take);
-        if (!Add(frame)) {
+        CUIBitmap* frame = NewObjectImageBitmap(object, slot, tagPOINT{m_nX, m_nY}, tagSIZE{m_nCX, m_nCY}, take);
+        if (frame && !Add(frame)) {
             frame->Release();
         }
     }

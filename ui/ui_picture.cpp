@@ -1,6 +1,7 @@
 #include "ui/ui_picture.h"
 
 #include "drawing/batch_draw.h"
+#include "foundation/int_clamp.h"
 #include "raster/dib_pixels.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
@@ -43,6 +44,25 @@ void CPicData::Copy(CPicData* source, int take) {
 
 void CPicData::ReleaseData() {
     MDibRelease(&m_dib);
+}
+
+CUIBitmap* NewObjectImageBitmap(const CUIObject* object, int slot, const tagPOINT& point, const tagSIZE& size,
+                                int take) {
+    CUIImage* image = object ? object->GetImageAt(slot) : nullptr;
+    if (!image) {
+        return nullptr;
+    }
+    auto* bitmap = new CUIBitmap();
+    bitmap->Create(point.x, point.y, size.cx, size.cy);
+    if (const tagBITMAPINFO* header = image->GetDib().lpbi) {
+        const tagUIOBJECTINFO* info = object->GetInfo();
+        const int objectX = info ? info->x : 0;
+        const int objectY = info ? info->y : 0;
+        bitmap->SetDrawOffset(ClampToInt(int64_t{header->bmiHeader.biXPelsPerMeter} - objectX),
+                              ClampToInt(int64_t{header->bmiHeader.biYPelsPerMeter} - objectY));
+    }
+    bitmap->SetData(object, slot, take);
+    return bitmap;
 }
 
 CUIBitmap::~CUIBitmap() {
@@ -142,8 +162,8 @@ void CUIBitmap::SetData(const CUIObject* object, int slot, int take) {
     }
     const tagUIOBJECTINFO* info = object->GetInfo();
     m_bHasAlpha = 0;
-    m_nX = m_nDrawOffsetX + info->x;
-    m_nY = m_nDrawOffsetY + info->y;
+    m_nX = ClampToInt(int64_t{m_nDrawOffsetX} + info->x);
+    m_nY = ClampToInt(int64_t{m_nDrawOffsetY} + info->y);
     m_nCX = info->width;
     m_nCY = info->height;
     SetData(object->GetImageAt(slot), take);

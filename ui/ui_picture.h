@@ -97,3 +97,9 @@ private:
     CPicData* m_pPicData = nullptr;
     unsigned char m_byHitTestMode = UI_HIT_PIXELS | UI_HIT_MASK;
 };
+
+// A new bitmap created at the point in the size and holding image `slot` of the object, offset so that
+// it is drawn where the image header's resolution fields place it; null when the object holds no
+// image in that slot.
+CUIBitmap* NewObjectImageBitmap(const CUIObject* object, int slot, const tagPOINT& point, const tagSIZE& size,
+                                int take);

@@ -2,18 +2,17 @@
 // golden pictures.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "drawing/batch_draw.h"
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"
-#include "drawing/font_paths.h"
 #include "drawing/shape_tables.h"
 #include "drawing/text_draw.h"
 #include "drawing/text_state.h"
 #include "raster/dib_fill.h"
+#include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -23,17 +22,6 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 168;
 constexpr int kRowHeight = 28;
 
-bool FontsInstalled() {
-    for (const char* path : {kMFTDebianDroidFont, kMFTDebianMicroHeiFont}) {
-        FILE* file = std::fopen(path, "rb");
-        if (file == nullptr) {
-            return false;
-        }
-        std::fclose(file);
-    }
-    return true;
-}
-
 struct StyleRow {
     TEXT_STYLE style;
     unsigned text, border, plate;
@@ -42,7 +30,7 @@ struct StyleRow {
 class TextGoldenTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!FontsInstalled()) {
+        if (!GoldenFontsInstalled()) {
             GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
         }
         MGraphShapeInit(kWidth, kHeight);

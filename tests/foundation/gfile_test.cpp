@@ -49,7 +49,7 @@ TEST_F(GFileTest, OpensReadsWritesAndAppends) {
     {
         CGFile append(widePath, GFILE_WRITE | GFILE_APPEND | GFILE_BINARY);
         ASSERT_EQ(1, append.IsAvailable());
-        append.Write("ab", 2);
+        EXPECT_EQ(2u, append.Write("ab", 2));
     }
     EXPECT_EQ("0123456789ab", ScratchDir::Read(path));
 
@@ -68,6 +68,7 @@ TEST_F(GFileTest, OpensReadsWritesAndAppends) {
     EXPECT_EQ(2, reader.GetPosition());
     EXPECT_EQ(0, reader.Open(widePath, GFILE_BINARY)) << "a held stream is not replaced";
     EXPECT_EQ(1, reader.IsAvailable());
+    EXPECT_EQ(0u, reader.Write("cd", 2)) << "a stream opened for reading takes no bytes";
 
     {
         CGFile truncate(widePath, GFILE_READWRITE | GFILE_CREATE | GFILE_BINARY);
@@ -86,7 +87,7 @@ TEST_F(GFileTest, WithoutAStreamEverythingIsZero) {
     EXPECT_EQ(0, file.Seek(5, GFILE_SEEK_BEGIN));
     char buf[4];
     EXPECT_EQ(0u, file.Read(buf, 4));
-    file.Write("a", 1);
+    EXPECT_EQ(0u, file.Write("a", 1));
     file.Close();
     EXPECT_FALSE(file.IsMemoryFile());
     EXPECT_EQ(0, file.Open(WideText(dir.File("missing").c_str()), GFILE_READ));

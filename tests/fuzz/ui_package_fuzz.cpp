@@ -1,6 +1,7 @@
 // Opens arbitrary bytes as a UI resource package: indexes the group and every UI file, loads each
-// UI file through the stdio file and the block-cached file, seeks every indexed object by id, and
-// loads the whole group, reading every picture and parameter string handed over.
+// UI file through the stdio file and the block-cached file, seeks every indexed object by id and
+// makes a button and an animation of it, and loads the whole group, reading every picture and
+// parameter string handed over.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,8 @@
 #include "tests/fuzz/fuzz_seeds.h"
 #include "ui/log_font.h"
 #include "ui/object_param.h"
+#include "ui/ui_animation.h"
+#include "ui/ui_button.h"
 #include "ui/ui_file.h"
 #include "ui/ui_file_seeker.h"
 #include "ui/ui_group.h"
@@ -38,6 +41,23 @@ void ReadObjects(const CUIFile& uiFile) {
     uiFile.GetUIFileSize();
 }
 
+// The controls a screen makes of an object: a button and an animation, hit-tested where the
+// object says it lies.
+void MakeControls(CUIObject& object) {
+    const tagUIOBJECTINFO* info = object.GetInfo();
+    if (info == nullptr) {
+        return;
+    }
+    CUIButton button;
+    button.Create(info->x, info->y, info->width, info->height, &object, 0);
+    button.HitTest(info->x, info->y);
+    auto* animation = new CUIAnimation();
+    animation->Create(info->x, info->y, info->width, info->height);
+    animation->SetData(&object, 1);
+    animation->HitTest(info->x, info->y);
+    animation->Release();
+}
+
 // Every object of the UI file at the file's position, found again by id.
 void SeekObjects(CUIGroupSeeker& groups, CGFile& file, unsigned short uiFileId) {
     CUIFileSeeker objects;
@@ -48,7 +68,9 @@ void SeekObjects(CUIGroupSeeker& groups, CGFile& file, unsigned short uiFileId) 
         UIOBJECTSEEKINFO info{};
         if (objects.GetInfoAt(i, &info) == 1 && SeekGUIObjectByID(&groups, uiFileId, info.id) == 1) {
             CUIObject object;
-            object.LoadUIObject(&file);
+            if (object.LoadUIObject(&file) == 1) {
+                MakeControls(object);
+            }
         }
     }
 }

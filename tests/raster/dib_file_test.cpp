@@ -287,4 +287,14 @@ TEST_F(DibFileTest, WritersRefuseDepthsTheFilesDoNotCarry) {
     EXPECT_EQ(ScratchDir::Read(path), "");
 }
 
+TEST_F(DibFileTest, WritersReportAFileThatTakesNoBytes) {
+    Dib picture;
+    MakePicture(&picture, 4, 2, 24, true, 255);
+    CGFile readOnly(WideText(m_dir.Write("read_only.bmp", "").c_str()), GFILE_READ | GFILE_BINARY);
+    ASSERT_EQ(readOnly.IsAvailable(), 1);
+    EXPECT_EQ(MDibWriteFile3(&readOnly, &picture), 0);
+    EXPECT_EQ(MDibWriteFile4(&readOnly, &picture), 0);
+    EXPECT_EQ(MImgWriteFile4(&readOnly, picture.lpbi, picture.lpBits, 12), 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/fixtures/process_harness.h"
 #include "raster/dib.h"
 #include "raster/dib_pixels.h"
+#include "tests/ui/ui_object_loading.h"
 #include "ui/ui_animation.h"
 #include "ui/ui_picture.h"
 
@@ -164,6 +165,59 @@ TEST(AnimationTest, DuplicateSharesFramesAndFollowsPoint) {
     EXPECT_EQ(1, copy->HitTest(101, 202));
     EXPECT_EQ(0, copy->HitTest(100, 200));
     copy->Release();
+}
+
+// An object at (30, 40) with images in slots 0, 3 and 9, placed on the screen at (30 + slot,
+// 40 + 2 × slot) by their resolution fields, each filled with the colour 0x000011 × (slot + 1).
+std::unique_ptr<CUIObject> FramesObject() {
+    fixtures::PackageObject object{20, 5, "spinner", 30, 40, 6, 4, "", {}};
+    for (int slot : {0, 3, 9}) {
+        object.images.push_back({slot, fixtures::BitmapFileWithTrailer(ui_objects::SolidBitmap(
+                                           6, 4, 0x000011u * static_cast<unsigned>(slot + 1), 30 + slot, 40 + 2 * slot))});
+    }
+    return ui_objects::LoadObject(object);
+}
+
+TEST(PictureFromObjectTest, BitmapTakesThePlaceSizeAndPixelsOfItsSlot) {
+    std::unique_ptr<CUIObject> object = FramesObject();
+    ASSERT_NE(nullptr, object);
+    for (int take : {0, 1}) {
+        CUIBitmap bitmap;
+        bitmap.SetDrawOffset(3, 6);
+        bitmap.SetData(object.get(), 3, take);
+        EXPECT_EQ(33, bitmap.GetX()) << take;  // the draw offset plus the object's point
+        EXPECT_EQ(46, bitmap.GetY()) << take;
+        EXPECT_EQ(6, bitmap.GetWidth()) << take;
+        EXPECT_EQ(4, bitmap.GetHeight()) << take;
+        ASSERT_NE(nullptr, bitmap.GetDropPicData()) << take;
+        unsigned colour = 0;
+        ASSERT_EQ(1, MDibGetPixel(&bitmap.GetDropPicData()->m_dib, 0, 0, &colour, nullptr));
+        EXPECT_EQ(MRGB(0, 0, 0x44), colour & 0xFFFFFF) << take;
+    }
+    // The second pass took the picture: the object's image is left empty.
+    EXPECT_EQ(nullptr, object->GetImageAt(3)->GetDib().lpbi);
+}
+
+TEST(PictureFromObjectTest, AnimationGetsAFramePerImagePlacedByItsHeader) {
+    std::unique_ptr<CUIObject> object = FramesObject();
+    ASSERT_NE(nullptr, object);
+    CUIAnimation* animation = new CUIAnimation();
+    animation->Create(30, 40, 6, 4);
+    animation->SetData(object.get(), 0);
+    ASSERT_EQ(3, animation->GetCount());
+    const int slots[] = {0, 3, 9};
+    for (int i = 0; i < 3; ++i) {
+        const CUIBitmap* frame = animation->GetImage(i);
+        EXPECT_EQ(slots[i], frame->GetDrawOffsetX()) << i;
+        EXPECT_EQ(2 * slots[i], frame->GetDrawOffsetY()) << i;
+    }
+    animation->SetIndex(2);
+    EXPECT_EQ(1, animation->HitTest(39, 58));  // frame 2 covers (39, 58) .. (44, 61)
+    EXPECT_EQ(0, animation->HitTest(38, 58));
+    animation->SetPoint(0, 0);
+    EXPECT_EQ(1, animation->HitTest(9, 18));
+    ASSERT_NE(nullptr, object->GetImageAt(9)->GetDib().lpbi);  // copied, not taken
+    animation->Release();
 }
 
 struct HitCase {

@@ -1,0 +1,53 @@
+#pragma once
+// UI objects for the control tests, written with the package writer and read back through the
+// object reader, so controls are made exactly as a screen makes them from its package.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/gfile.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/ui_package_writer.h"
+#include "tests/fixtures/wide_text.h"
+#include "ui/ui_object.h"
+
+namespace ui_objects {
+
+// A 24-bit picture of one colour (0xRRGGBB) placed at (placeX, placeY); with `rounded`, a mask
+// that leaves the four corner pixels transparent and the rest opaque.
+inline fixtures::PackageBitmap SolidBitmap(int width, int height, unsigned rgb, int placeX, int placeY,
+                                           bool rounded = false) {
+    fixtures::PackageBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    const int stride = (width * 3 + 3) / 4 * 4;
+    bitmap.pixels.assign(static_cast<size_t>(stride * height), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
+            pixel[0] = static_cast<unsigned char>(rgb);
+            pixel[1] = static_cast<unsigned char>(rgb >> 8);
+            pixel[2] = static_cast<unsigned char>(rgb >> 16);
+        }
+    }
+    if (rounded) {
+        bitmap.mask.assign(static_cast<size_t>(width * height), 255);
+        for (int corner : {0, width - 1, (height - 1) * width, height * width - 1}) {
+            bitmap.mask[static_cast<size_t>(corner)] = 0;
+        }
+    }
+    bitmap.placeX = placeX;
+    bitmap.placeY = placeY;
+    return bitmap;
+}
+
+// The object as the object reader loads it from a package; null when it does not load.
+inline std::unique_ptr<CUIObject> LoadObject(const fixtures::PackageObject& object) {
+    fixtures::ScratchDir dir;
+    const std::string path = dir.Write("object.bin", fixtures::BuildUIObject(object));
+    CGFile file(fixtures::WideText(path.c_str()), GFILE_READ | GFILE_BINARY);
+    auto loaded = std::make_unique<CUIObject>();
+    return loaded->LoadUIObject(&file) ? std::move(loaded) : nullptr;
+}
+
+}  // namespace ui_objects
