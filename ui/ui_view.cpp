@@ -139,23 +139,37 @@ CUIView* CUIView::ParentView() const {
     return parent && parent->GetSceneClass() == CLASS_VIEW ? static_cast<CUIView*>(parent) : nullptr;
 }
 
-int CUIView::DoMouseLUpFunction(CUIBase* object) {
+int CUIView::PassToParent(int (CUIView::*hook)(CUIBase*), CUIBase* object) {
     if (CUIView* parent = ParentView()) {
-        parent->DoMouseLUpFunction(object);
+        (parent->*hook)(object);
     }
     return 0;
+}
+
+int CUIView::DoMouseScrollFunction(CUIBase* object) {
+    return PassToParent(&CUIView::DoMouseScrollFunction, object);
+}
+
+int CUIView::DoMouseLUpFunction(CUIBase* object) {
+    return PassToParent(&CUIView::DoMouseLUpFunction, object);
 }
 
 int CUIView::DoMouseLDownFunction(CUIBase* object) {
-    if (CUIView* parent = ParentView()) {
-        parent->DoMouseLDownFunction(object);
-    }
-    return 0;
+    return PassToParent(&CUIView::DoMouseLDownFunction, object);
+}
+
+int CUIView::DoMouseRDownFunction(CUIBase* object) {
+    return PassToParent(&CUIView::DoMouseRDownFunction, object);
+}
+
+int CUIView::DoMouseMDownFunction(CUIBase* object) {
+    return PassToParent(&CUIView::DoMouseMDownFunction, object);
 }
 
 int CUIView::DoMouseWheelFunction(CUIBase* object) {
-    if (CUIView* parent = ParentView()) {
-        parent->DoMouseWheelFunction(object);
-    }
-    return 0;
+    return PassToParent(&CUIView::DoMouseWheelFunction, object);
+}
+
+int CUIView::CreateCallBack(CUIBase* object) {
+    return PassToParent(&CUIView::CreateCallBack, object);
 }

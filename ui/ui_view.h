@@ -10,6 +10,8 @@
 #include "ui/scene_base.h"
 #include "ui/ui_base.h"
 
+class CUIList;
+
 class CUIView : public CSceneBase {
 public:
     // A scene of class view with the view tool (shape 1) and a move step of 1.
@@ -68,20 +70,43 @@ public:
     int OnKeyUp(unsigned int key, unsigned char* state) override;
 
     // --- Command hooks --------------------------------------------------------------------------
+    // Screens override these. The pointer commands and CreateCallBack go on to the parent view
+    // and answer 0; the others answer 0 or do nothing.
+    virtual int DoCheckDropFunction(CUIBase*, CUIView*) { return 0; }
+    virtual int DoReleaseDropFunction(CUIBase*) { return 0; }
+    virtual int DoDropedFunction(CUIBase*, CUIView*) { return 0; }
+    virtual int DoMouseScrollFunction(CUIBase* object);
     virtual int DoMouseLUpFunction(CUIBase* object);
     virtual int DoMouseLDownFunction(CUIBase* object);
+    virtual int DoMouseRDownFunction(CUIBase* object);
+    virtual int DoMouseMDownFunction(CUIBase* object);
     virtual int DoMouseWheelFunction(CUIBase* object);
-    virtual int DoMouseLUpFunctionBeep(CUIBase*, unsigned char) { return 0; }
-    virtual int DoMouseLDownFunctionBeep(CUIBase*, unsigned char) { return 0; }
     virtual int DoBeginShowHintFunction(CUIBase*) { return 0; }
     virtual int DoEndShowHintFunction() { return 0; }
+    virtual int DoMouseLUpFunctionBeep(CUIBase*, unsigned char) { return 0; }
+    virtual int DoMouseLDownFunctionBeep(CUIBase*, unsigned char) { return 0; }
+    virtual int CreateCallBack(CUIBase* object);
+    // Called by a list for each row it draws.
+    virtual void OwnerDrawListItem(CUIList*, int, int, int, int, int) {}
     virtual void OnItemDrawEnd(CUIBase*) {}
+    virtual void OnGroupDrawEnd(CObjectPtrList<CUIBase>*) {}
+    virtual void DoResetRemoteCtrlKeyFocus(int, CUIView*) {}
+    virtual void DoBrowserMapCallback(long, long, unsigned char) {}
+    // Page turns asked for by a list; non-zero when a page was turned.
+    virtual int DoNextPageItem() { return 0; }
+    virtual int DoPrePageItem() { return 0; }
+    virtual int DoTopPageItem() { return 0; }
+    virtual int DoBottomPageItem() { return 0; }
+    virtual void OnUpdateUI() {}
+    virtual void UpdateFunctionObject(CUIBase*) {}
 
 protected:
     // The parent scene when it is a view, else null.
     CUIView* ParentView() const;
 
 private:
+    // Hands a pointer command on to the parent view; 0.
+    int PassToParent(int (CUIView::*hook)(CUIBase*), CUIBase* object);
     // Runs a key handler of the scene with the remote-key tool, then restores the tool.
     int WithRemoteKeyTool(bool down, unsigned int key, unsigned char* state);
 
