@@ -81,9 +81,8 @@ std::uint32_t UnitsFor(std::size_t bytes) {
     return std::max<std::uint32_t>(2, static_cast<std::uint32_t>((bytes + 7) >> 3) + 1);
 }
 
-// Marks a block free and puts it at the front of the list of its class.
-void PushFront(std::uint32_t block) {
-    const std::uint32_t units = SizeOf(block);
+// Marks a block of `units` free and puts it at the front of the list of its class.
+void PushFront(std::uint32_t block, std::uint32_t units) {
     const auto head = static_cast<std::uint32_t>(FilingClass(units));
     const std::uint32_t node = NodeOf(block);
     const std::uint32_t first = NextLink(head);
@@ -95,8 +94,8 @@ void PushFront(std::uint32_t block) {
     g_heap.stockedClasses |= 1u << head;
 }
 
-// Takes a free block off its list and marks it in use.
-void Unlink(std::uint32_t block) {
+// Takes a free block off its list; its header still says free.
+void UnlinkNode(std::uint32_t block) {
     const std::uint32_t node = NodeOf(block);
     const std::uint32_t next = NextLink(node);
     const std::uint32_t prev = PrevLink(node);
@@ -105,6 +104,11 @@ void Unlink(std::uint32_t block) {
     // Both neighbours are the same node only when it is the head of a list now empty.
     const std::uint32_t emptied = prev == next ? 1u << prev : 0u;
     g_heap.stockedClasses &= ~emptied;
+}
+
+// Takes a free block off its list and marks it in use.
+void Unlink(std::uint32_t block) {
+    UnlinkNode(block);
     SetHeader(block, SizeOf(block), false);
 }
 
@@ -115,19 +119,23 @@ void Resize(std::uint32_t block, std::uint32_t units) {
 }
 
 // Marks an in-use block free, merged with any free neighbour, at the front of its class list.
+// The merged size is summed in a register and each header is written once: the headers of the
+// neighbours taken in lie inside the merged block and are left as they are.
 void Release(std::uint32_t block) {
+    std::uint32_t units = SizeOf(block);
     const std::uint32_t before = block - PrevSize(block);
+    const std::uint32_t after = block + units;
     if (IsFree(before)) {
-        Unlink(before);
-        Resize(before, SizeOf(before) + SizeOf(block));
+        UnlinkNode(before);
+        units += SizeOf(before);
         block = before;
     }
-    const std::uint32_t after = block + SizeOf(block);
     if (IsFree(after)) {
-        Unlink(after);
-        Resize(block, SizeOf(block) + SizeOf(after));
+        UnlinkNode(after);
+        units += SizeOf(after);
     }
-    PushFront(block);
+    SetPrevSize(block + units, units);
+    PushFront(block, units);
 }
 
 // Cuts an in-use block down to `units` when at least 2 units would remain; returns the tail, an
@@ -190,7 +198,7 @@ void* TakeFromPool(std::uint32_t units, int startClass) {
     // Free blocks are always merged, so the block after a free one is in use: the tail needs
     // no merging.
     if (const std::uint32_t tail = CutTail(block, units)) {
-        PushFront(tail);
+        PushFront(tail, SizeOf(tail));
     }
     return PayloadOf(block);
 }
@@ -227,7 +235,7 @@ void LayOutFreshPool(std::uint32_t units) {
     SetPrevSize(body, 1);
     SetHeader(endGuard, 0, false);
     SetPrevSize(endGuard, units - 2);
-    PushFront(body);
+    PushFront(body, units - 2);
 }
 
 }  // namespace

@@ -9,10 +9,17 @@ namespace {
 // line away from the holder, whose next lock or unlock must then fetch it back, which costs a few
 // hundred nanoseconds between cores that share no cache. The wait starts at 16 pause
 // instructions (about half a microsecond on current x86 cores) and doubles after each look that
-// finds the lock taken, up to 1024 pauses (some 25 µs); from there the waiter also yields its
+// finds the lock taken, up to 8192 pauses (some 240 µs); from there the waiter also yields its
 // processor at each look, in case the holder has been preempted.
+//
+// The long top wait is for a holder that allocates without pause: each time the lock changes
+// hands, the new holder fetches from the other core the headers, links and list heads that the
+// old holder changed, so a pair of threads allocating flat out does most work when the lock
+// changes hands seldom. A waiter reaches the top wait only after about half a millisecond without
+// the lock; a holder that does other work between its allocations leaves the lock free most of
+// the time, and a waiter takes it at one of its first looks.
 constexpr unsigned kFirstPauses = 16;
-constexpr unsigned kLongestPauses = 1024;
+constexpr unsigned kLongestPauses = 8192;
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)

@@ -5,13 +5,15 @@
 // same graph and link costs, and on Liechtenstein 100,000 nearest-road snaps with a brute-force
 // scan of every road. Prints per-query medians, their ratios, the median of the per-pair ratios
 // and the engine's route cost over the optimal cost. Has its own main: the figures are medians
-// and ratios of paired queries.
+// and ratios of paired queries. With --routes-only the snaps are left out (for profiling the
+// route search alone).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "foundation/block_cache.h"
@@ -222,7 +224,7 @@ struct ExtractFigures {
 };
 
 // Imports the extract, opens it and times its queries; false when the map did not open.
-bool RunExtract(const Extract& extract, ExtractFigures& figures) {
+bool RunExtract(const Extract& extract, bool snaps, ExtractFigures& figures) {
     const fixtures::ScratchDir dir;
     fixtures::OsmImportOptions options;
     options.offset = extract.offset;
@@ -236,7 +238,7 @@ bool RunExtract(const Extract& extract, ExtractFigures& figures) {
     }
     std::printf("%s: %zu roads, %u nodes\n", extract.name, map.scene.roads.size(), layout.nodeCount);
     figures.routes = RunRoutes(core, routing, map, fixtures::RoadLevels(map.scene, layout));
-    if (extract.snaps) {
+    if (snaps) {
         figures.snaps = RunSnaps(core, map.scene);
     }
     routing.Close();
@@ -246,7 +248,8 @@ bool RunExtract(const Extract& extract, ExtractFigures& figures) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool routesOnly = argc > 1 && std::string_view(argv[1]) == "--routes-only";
     MMathInit();
     MFileSystemInit(0xA00000);
     CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
@@ -257,7 +260,7 @@ int main() {
             std::printf("skipped: %s is absent\n", fixtures::SharedData(kExtracts[i].path).c_str());
             continue;
         }
-        if (!RunExtract(kExtracts[i], figures[i])) {
+        if (!RunExtract(kExtracts[i], kExtracts[i].snaps && !routesOnly, figures[i])) {
             return 1;
         }
         ran[i] = true;
@@ -267,7 +270,7 @@ int main() {
     for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
         if (ran[i]) {
             PrintRouteRows(kExtracts[i].name, figures[i].routes);
-            if (kExtracts[i].snaps) {
+            if (kExtracts[i].snaps && !routesOnly) {
                 PrintSnapRow(kExtracts[i].name, figures[i].snaps);
             }
         }
@@ -276,7 +279,7 @@ int main() {
     for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
         if (ran[i]) {
             PrintRouteNotes(kExtracts[i].name, figures[i].routes);
-            if (kExtracts[i].snaps) {
+            if (kExtracts[i].snaps && !routesOnly) {
                 PrintSnapNotes(kExtracts[i].name, figures[i].snaps);
             }
         }

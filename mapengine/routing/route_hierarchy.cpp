@@ -116,11 +116,20 @@ void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int coun
     m_weights = candidates;
     m_candidates = count;
     m_nearestZone = m_nearestInnerZone = kNoZoneDistance;
+    const SRoutingWeights& first = candidates[0];
+    m_innerBounds = {first.zones[0].squaredDistance, first.zones[0].levelLimit, first.zones[0].levelLimit,
+                     first.zones[2].levelLimit, first.zones[2].levelLimit};
     for (unsigned int c = 0; c < count; ++c) {
-        for (const SRoutingZone& zone : candidates[c].zones) {
+        const SRoutingWeights& w = candidates[c];
+        for (const SRoutingZone& zone : w.zones) {
             m_nearestZone = std::min(m_nearestZone, zone.squaredDistance);
         }
-        m_nearestInnerZone = std::min(m_nearestInnerZone, candidates[c].zones[0].squaredDistance);
+        m_nearestInnerZone = std::min(m_nearestInnerZone, w.zones[0].squaredDistance);
+        m_innerBounds = {std::max(m_innerBounds.farthestInnerZone, w.zones[0].squaredDistance),
+                         std::min(m_innerBounds.lowestInnerLimit, w.zones[0].levelLimit),
+                         std::max(m_innerBounds.highestInnerLimit, w.zones[0].levelLimit),
+                         std::min(m_innerBounds.lowestOuterLimit, w.zones[2].levelLimit),
+                         std::max(m_innerBounds.highestOuterLimit, w.zones[2].levelLimit)};
     }
     // Fast mode reads the zones at every link.
     m_needsZones = fast && count > 1;
@@ -208,6 +217,17 @@ bool CRouteHierarchy::PassesLevelGateAbove(int level, const SLevelLimits& limits
 // A minor link beyond the inner zone, once a level under the outer zone's limit was seen; asked
 // only beyond the nearest inner zone of the candidates, as nearer no link is pruned so.
 bool CRouteHierarchy::PrunesNearZoneMinor(int level, uint64_t toEnd) {
+    // Every candidate prunes when each of its three tests passes under the strictest bound among
+    // the candidates, and none prunes when one test fails under the loosest; with one candidate
+    // the two cover every case.
+    if (m_minLevel < m_innerBounds.lowestOuterLimit && level > m_innerBounds.highestInnerLimit &&
+        toEnd > m_innerBounds.farthestInnerZone) {
+        return true;
+    }
+    if (m_minLevel >= m_innerBounds.highestOuterLimit || level <= m_innerBounds.lowestInnerLimit ||
+        toEnd <= m_nearestInnerZone) {
+        return false;
+    }
     const auto prunes = [this, level, toEnd](const SRoutingWeights& w) {
         return w.zones[2].levelLimit > m_minLevel && level > w.zones[0].levelLimit &&
                toEnd > w.zones[0].squaredDistance;

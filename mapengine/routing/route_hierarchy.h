@@ -123,12 +123,23 @@ private:
     bool PrunesNearZoneMinor(int level, uint64_t toEnd);
     bool PrunesFarFromBest(int level, uint64_t toEnd, uint64_t gap) const;
 
+    // The bounds over every candidate of what the near-zone pruning reads: the inner zone's
+    // distance and level limit and the outer zone's level limit.
+    struct SInnerBounds {
+        uint64_t farthestInnerZone;
+        int lowestInnerLimit;
+        int highestInnerLimit;
+        int lowestOuterLimit;
+        int highestOuterLimit;
+    };
+
     const SRoutingWeights* m_weights = nullptr;  // the first candidate
     unsigned int m_candidates = 1;
     bool m_needsZones = false;
     uint64_t m_nearestZone = 0;       // the smallest zone distance of any candidate
     uint64_t m_nearestInnerZone = 0;  // the smallest inner zone distance of any candidate
     uint64_t m_span = 0;              // squared distance between the two end nodes
+    SInnerBounds m_innerBounds{};
     bool m_fast = false;
     bool m_far = false;
     int m_minLevel = 0;

@@ -5,15 +5,13 @@
 
 namespace {
 
-constexpr uint32_t kArity = 4;
 constexpr uint32_t kMiddle = 0x80000000u;
 
 }  // namespace
 
 bool CRouteOpenList::Open(uint32_t capacity) {
-    m_keys.reset(new (std::nothrow) uint64_t[capacity]);
-    m_items.reset(new (std::nothrow) Item[capacity]);
-    if (!m_keys || !m_items) {
+    m_entries.reset(new (std::nothrow) Entry[capacity]);
+    if (!m_entries) {
         Close();
         return false;
     }
@@ -23,8 +21,7 @@ bool CRouteOpenList::Open(uint32_t capacity) {
 }
 
 void CRouteOpenList::Close() {
-    m_keys.reset();
-    m_items.reset();
+    m_entries.reset();
     m_positions.reset();
     m_positionCount = 0;
     m_capacity = 0;
@@ -47,64 +44,45 @@ bool CRouteOpenList::FitPositions() {
     return m_positions != nullptr;
 }
 
-// The sifts work on local copies of the arrays and the count: a position stored through a
+// The sifts work on local copies of the array and the count: a position stored through a
 // uint32_t pointer could otherwise alias the members and force them to be read again at every
 // step.
 void CRouteOpenList::SiftUp(uint32_t at, const Entry& entry) {
-    uint64_t* const keys = m_keys.get();
-    Item* const items = m_items.get();
+    Entry* const entries = m_entries.get();
     uint32_t* const positions = m_positions.get();
     while (at > 0) {
-        const uint32_t parent = (at - 1) / kArity;
-        if (keys[parent] <= entry.key) {
+        const uint32_t parent = (at - 1) / 2;
+        if (entries[parent].key <= entry.key) {
             break;
         }
-        keys[at] = keys[parent];
-        items[at] = items[parent];
-        positions[items[at].record] = at;
+        entries[at] = entries[parent];
+        positions[entries[at].record] = at;
         at = parent;
     }
-    keys[at] = entry.key;
-    items[at] = {entry.node, entry.record};
+    entries[at] = entry;
     positions[entry.record] = at;
 }
 
-// The child with the smallest key among the children first .. first + 3 below count; a full set
-// of four is compared pairwise without branches on the keys.
-uint32_t CRouteOpenList::LeastChild(const uint64_t* keys, uint32_t first, uint32_t count) {
-    if (first + kArity <= count) {
-        const uint32_t a = keys[first + 1] < keys[first] ? first + 1 : first;
-        const uint32_t b = keys[first + 3] < keys[first + 2] ? first + 3 : first + 2;
-        return keys[b] < keys[a] ? b : a;
-    }
-    uint32_t least = first;
-    for (uint32_t child = first + 1; child < count; ++child) {
-        least = keys[child] < keys[least] ? child : least;
-    }
-    return least;
-}
-
 void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
-    uint64_t* const keys = m_keys.get();
-    Item* const items = m_items.get();
+    Entry* const entries = m_entries.get();
     uint32_t* const positions = m_positions.get();
     const uint32_t count = m_count;
     for (;;) {
-        const uint32_t first = at * kArity + 1;
-        if (first >= count) {
+        uint32_t least = at * 2 + 1;
+        if (least >= count) {
             break;
         }
-        const uint32_t least = LeastChild(keys, first, count);
-        if (entry.key <= keys[least]) {
+        if (least + 1 < count) {
+            least += entries[least + 1].key < entries[least].key ? 1 : 0;
+        }
+        if (entry.key <= entries[least].key) {
             break;
         }
-        keys[at] = keys[least];
-        items[at] = items[least];
-        positions[items[at].record] = at;
+        entries[at] = entries[least];
+        positions[entries[at].record] = at;
         at = least;
     }
-    keys[at] = entry.key;
-    items[at] = {entry.node, entry.record};
+    entries[at] = entry;
     positions[entry.record] = at;
 }
 
@@ -129,9 +107,9 @@ uint32_t CRouteOpenList::Take(SRtNodeRecord** record) {
     if (m_count == 0) {
         return kEmpty;
     }
-    const Item top = m_items[0];
+    const Entry top = m_entries[0];
     if (--m_count > 0) {
-        SiftDown(0, {m_keys[m_count], m_items[m_count].node, m_items[m_count].record});
+        SiftDown(0, m_entries[m_count]);
     }
     if (record) {
         *record = &m_records.At(top.record);
@@ -150,7 +128,7 @@ int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost
         return 0;
     }
     const uint32_t at = m_positions[index];
-    if (at >= m_count || m_items[at].node != node) {
+    if (at >= m_count || m_entries[at].node != node) {
         return 0;
     }
     const bool lowered = newCost <= record.cost;

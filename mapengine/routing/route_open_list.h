@@ -5,14 +5,15 @@
 // every listed node of its new cost. A full list drops what it is given (the dropped nodes are
 // counted).
 //
-// The nodes are kept in a four-way heap ordered by cost and then by a sequence number that
-// encodes that order: nodes added count up from the middle of the range, nodes lowered count
-// down from it, so a node added later sorts after every equal-cost node and a node lowered later
-// before every one; no two keys are equal, so the order taken is the keys' order whatever the
-// heap's shape. Each entry carries its key and its record's place in the record table, the keys
-// in an array of their own (the four children of a node share a cache line), and the heap
-// position of a listed node is kept per record, so that neither ordering nor lowering looks a
-// record up or scans the list.
+// The nodes are kept in a binary heap ordered by cost and then by a sequence number that encodes
+// that order: nodes added count up from the middle of the range, nodes lowered count down from
+// it, so a node added later sorts after every equal-cost node and a node lowered later before
+// every one; no two keys are equal, so the order taken is the keys' order whatever the heap's
+// shape. Each entry carries its key, its node and its record's place in the record table side by
+// side (a move copies one entry; of two children the lesser is chosen without a branch on the
+// keys), and the heap position of a listed node is kept per record, so that neither ordering nor
+// lowering looks a record up or scans the list. The list rarely holds more than a few dozen
+// nodes, where two children per level beat four.
 #include <cstdint>
 #include <memory>
 
@@ -57,10 +58,6 @@ private:
         uint32_t node;
         uint32_t record;  // the node's place in the record table
     };
-    struct Item {
-        uint32_t node;
-        uint32_t record;
-    };
 
     static uint64_t Key(int32_t cost, uint32_t sequence) {
         return uint64_t{static_cast<uint32_t>(cost) ^ 0x80000000u} << 32 | sequence;
@@ -68,13 +65,11 @@ private:
     // Room for a heap position per record of the table, once it holds more records than there is
     // room for; false when it cannot be had.
     bool FitPositions();
-    static uint32_t LeastChild(const uint64_t* keys, uint32_t first, uint32_t count);
     void SiftUp(uint32_t at, const Entry& entry);
     void SiftDown(uint32_t at, const Entry& entry);
 
     CRouteRecords& m_records;
-    std::unique_ptr<uint64_t[]> m_keys;
-    std::unique_ptr<Item[]> m_items;
+    std::unique_ptr<Entry[]> m_entries;
     std::unique_ptr<uint32_t[]> m_positions;  // per record: where its node lies in the heap
     uint32_t m_positionCount = 0;
     uint32_t m_capacity = 0;

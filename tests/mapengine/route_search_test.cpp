@@ -176,6 +176,33 @@ TEST(RouteRecords, HandsOutAFixedTableAndNothingOutsideTheNetwork) {
     EXPECT_EQ(records.Find(5), nullptr);
 }
 
+// A network of up to kCapacity nodes keeps its records at the node ids, a larger one behind the
+// paged map: either way a dropped map forgets the records, and a reset hands them out unreached.
+TEST(RouteRecords, ForgetAndRefillRecordsWhateverTheNetworkSize) {
+    for (const uint32_t nodes : {100u, CRouteRecords::kCapacity, CRouteRecords::kCapacity + 10}) {
+        SCOPED_TRACE(nodes);
+        CRouteRecords records;
+        ASSERT_TRUE(records.Prepare(nodes));
+        EXPECT_EQ(records.Take(nodes), nullptr);
+        SRtNodeRecord* record = records.Take(nodes - 1);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->cost, -1);
+        *record = {5, 1, 2};
+        EXPECT_EQ(records.Find(nodes - 1), record);
+        records.DropPages();
+        EXPECT_EQ(records.Find(nodes - 1), nullptr);
+        EXPECT_EQ(records.Used(), 1u);
+        records.Reset();
+        EXPECT_EQ(records.Used(), 0u);
+        record = records.Take(nodes - 1);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->cost, -1);
+        EXPECT_EQ(record->predecessor, 0xFFFFFFFFu);
+        EXPECT_EQ(record->road, 0xFFFFFFFFu);
+        EXPECT_EQ(records.Used(), 1u);
+    }
+}
+
 TEST(RouteHierarchy, WidensTheZonesAroundSparseEnds) {
     struct Case {
         uint64_t sparsity;
