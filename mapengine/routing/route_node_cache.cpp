@@ -1,21 +1,25 @@
 #include "mapengine/routing/route_node_cache.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "mapengine/routing/route_link.h"
 
-struct CRouteNodeCache::Page {
-    SRouteNode nodes[kPageNodes];
-    std::unique_ptr<SNodeLink[]> links;  // every link of the page's nodes, node after node
-};
+namespace {
+
+// A node's run: the node, then its links (the node's size keeps the links aligned).
+static_assert(sizeof(SRouteNode) % alignof(SNodeLink) == 0, "links follow their node aligned");
+static_assert(sizeof(SNodeLink) % alignof(SRouteNode) == 0, "a node follows its predecessor's links aligned");
+
+std::size_t RunBytes(std::size_t nodes, std::size_t links) {
+    return nodes * sizeof(SRouteNode) + links * sizeof(SNodeLink);
+}
+
+}  // namespace
 
 CRouteNodeCache::CRouteNodeCache(std::size_t budget) : m_budget(budget) {}
 CRouteNodeCache::~CRouteNodeCache() = default;
-
-const SRouteNode& CRouteNodeCache::NodeOf(const Page& page, uint32_t slot) {
-    return page.nodes[slot];
-}
 
 bool CRouteNodeCache::Prepare(CNodePath& nodes) {
     const uint32_t count = static_cast<uint32_t>(std::max(0, nodes.GetNodeCount()));
@@ -55,42 +59,65 @@ void CRouteNodeCache::DropPages() {
     m_pageBytes = 0;
 }
 
-// Reads the page's nodes into the page, their links first into the scratch array and then into
-// the page's own array of exactly their number.
+// Reads the page's readable nodes and their links into the scratch arrays, then lays them out in
+// the page's run of exactly their size, each node followed by its links.
 const CRouteNodeCache::Page* CRouteNodeCache::Decode(uint32_t pageIndex) {
     const uint32_t first = pageIndex * kPageNodes;
     const uint32_t last = std::min(m_count, first + kPageNodes);
     std::unique_ptr<Page> page(new (std::nothrow) Page);
-    std::unique_ptr<SNodeLink[]> links;
     try {
-        m_scratch.clear();
+        m_scratchNodes.clear();
+        m_scratchLinks.clear();
         SNodeFRT read;
         for (uint32_t id = first; page && id < last; ++id) {
             if (m_path->GetSNodeInfo_BySNodeID(id, &read) == 1) {
-                page->nodes[id - first] = {id, read.xWord, read.yWord, nullptr, read.linkCount, true};
-                m_scratch.insert(m_scratch.end(), read.links, read.links + read.linkCount);
+                m_scratchNodes.push_back({nullptr, id, read.xWord, read.yWord, read.linkCount});
+                m_scratchLinks.insert(m_scratchLinks.end(), read.links, read.links + read.linkCount);
+                NoteLinkFacts(m_scratchNodes.back(), read.links);
             }
         }
     } catch (const std::bad_alloc&) {
         page.reset();
     }
-    if (page && !m_scratch.empty()) {
-        links.reset(new (std::nothrow) SNodeLink[m_scratch.size()]);
+    const std::size_t bytes = RunBytes(m_scratchNodes.size(), m_scratchLinks.size());
+    if (page && bytes > 0) {
+        page->run.reset(new (std::nothrow) unsigned char[bytes]);
     }
-    if (!page || (!m_scratch.empty() && !links)) {
+    if (!page || (bytes > 0 && !page->run)) {
         m_lostPage = true;
         return nullptr;
     }
-    std::copy(m_scratch.begin(), m_scratch.end(), links.get());
-    size_t at = 0;
-    for (SRouteNode& node : page->nodes) {
-        node.links = node.linkCount > 0 ? links.get() + at : nullptr;
-        at += node.linkCount;
-    }
-    page->links = std::move(links);
-    m_pageBytes += sizeof(Page) + m_scratch.size() * sizeof(SNodeLink);
+    LayOut(*page, first);
+    m_pageBytes += sizeof(Page) + bytes;
     m_pages[pageIndex] = std::move(page);
     return m_pages[pageIndex].get();
+}
+
+void CRouteNodeCache::LayOut(Page& page, uint32_t first) const {
+    unsigned char* at = page.run.get();
+    const SNodeLink* links = m_scratchLinks.data();
+    for (const SRouteNode& read : m_scratchNodes) {
+        SRouteNode* node = new (at) SRouteNode(read);
+        SNodeLink* ownLinks = reinterpret_cast<SNodeLink*>(at + sizeof(SRouteNode));
+        std::uninitialized_copy(links, links + read.linkCount, ownLinks);
+        node->links = read.linkCount > 0 ? ownLinks : nullptr;
+        page.nodes[read.id - first] = node;
+        links += read.linkCount;
+        at += RunBytes(1, read.linkCount);
+    }
+}
+
+void CRouteNodeCache::NoteLinkFacts(SRouteNode& node, const SNodeLink* links) const {
+    bool uniform = true;
+    bool shortcuts = false;
+    for (unsigned int i = 0; i < node.linkCount; ++i) {
+        uniform = uniform && route_link::IsWellFormed(links[i], m_count) &&
+                  route_link::Province(links[i]) == route_link::Province(links[0]);
+        shortcuts = shortcuts || route_link::HasShortcut(links[i]);
+    }
+    node.linkProvince = uniform && node.linkCount > 0 ? static_cast<uint8_t>(route_link::Province(links[0])) : 0;
+    node.linkFacts = static_cast<uint8_t>((uniform ? SRouteNode::kUniformLinks : 0) |
+                                          (shortcuts ? SRouteNode::kShortcuts : 0));
 }
 
 bool CRouteNodeCache::IsConnection(uint32_t a, uint32_t b) {

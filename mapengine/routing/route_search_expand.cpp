@@ -352,10 +352,14 @@ bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool s
         limits = m_hierarchy.ZoneLevelLimits(limit, fromStart, toEnd);
     }
     const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
+    // What holds for every link or none is asked once here.
+    const bool everyLinkAllowed = node.HasUniformLinks() && m_provinceMask.Test(node.linkProvince);
+    const bool shortcutsHere = shortcuts && node.HasShortcuts();
+    const bool banHere = m_headingBan && node.id == m_banFrom;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         const SNodeLink& link = node.links[i];
         const unsigned int province = Province(link);
-        if (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.Test(province)) {
+        if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.Test(province))) {
             continue;
         }
         if (limitPerLink) {
@@ -367,7 +371,7 @@ bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool s
             continue;
         }
         uint32_t target = Target(link);
-        const bool viaShortcut = shortcuts && HasShortcut(link) && !IsMergeGuard(target);
+        const bool viaShortcut = shortcutsHere && HasShortcut(link) && !IsMergeGuard(target);
         if (viaShortcut) {
             target = ShortcutNode(link);
         }
@@ -375,7 +379,7 @@ bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool s
             continue;
         }
         const bool restricted = checkTurns && IsStepRestricted(link, node, record);
-        if (m_headingBan && node.id == m_banFrom && Target(link) == m_banTo) {
+        if (banHere && Target(link) == m_banTo) {
             continue;
         }
         SRtNodeRecord* reached = m_records.Take(target);
