@@ -18,6 +18,15 @@ public:
     virtual void SetWidth(int width) { m_nCX = width; }
     virtual void SetHeight(int height) { m_nCY = height; }
 
+    // The second point that pictures add to the position when they draw and hit-test, and by
+    // which a view places its controls.
+    void SetDrawOffset(int x, int y) {
+        m_nDrawOffsetX = x;
+        m_nDrawOffsetY = y;
+    }
+    int GetDrawOffsetX() const { return m_nDrawOffsetX; }
+    int GetDrawOffsetY() const { return m_nDrawOffsetY; }
+
     int GetX() const { return m_nX; }
     int GetY() const { return m_nY; }
     int GetWidth() const { return m_nCX; }

@@ -84,6 +84,8 @@ public:
     void SetDynamicVisibleRes(int on);
     void EnableInput(int on) { m_bInputEnabled = on ? 1 : 0; }
     void SetModal(int modal) { m_bModal = modal ? 1 : 0; }
+    int IsModal() const { return m_bModal; }
+    int IsRenderEnabled() const { return m_bRenderEnabled; }
     void SetPresentFirst(int on) { m_bPresentFirst = on ? 1 : 0; }
     void EnablePresent(int on) { m_bPresentEnabled = on ? 1 : 0; }
     int IsPresentEnabled() const { return m_bPresentEnabled; }

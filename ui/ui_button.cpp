@@ -1,29 +1,8 @@
 #include "ui/ui_button.h"
 
+#include "ui/ui_control_refs.h"
 #include "ui/ui_object.h"
 #include "ui/ui_view.h"
-
-namespace {
-
-// The control's own copy, or the control itself with one more reference when it cannot be copied.
-template <class Control>
-Control* CopyOrShare(Control* control) {
-    if (!control) {
-        return nullptr;
-    }
-    CUIBase* copy = control->Duplicate();
-    return static_cast<Control*>(copy ? copy : control->Share());
-}
-
-template <class Control>
-void ReleaseAndClear(Control*& control) {
-    if (control) {
-        control->Release();
-        control = nullptr;
-    }
-}
-
-}  // namespace
 
 CUIButton::~CUIButton() {
     CUIButton::ReleaseData();
@@ -63,11 +42,11 @@ int CUIButton::Create(CUIObject* object, int take) {
 }
 
 void CUIButton::ReleaseData() {
-    ReleaseAndClear(m_pCaption);
+    ReleaseControl(m_pCaption);
     for (CUIBitmap*& picture : m_pBitmaps) {
-        ReleaseAndClear(picture);
+        ReleaseControl(picture);
     }
-    ReleaseAndClear(m_pBmpExtra);
+    ReleaseControl(m_pBmpExtra);
     m_bToggle = 0;
     m_pBmpNow = nullptr;
 }
@@ -79,11 +58,11 @@ CUIBase* CUIButton::Duplicate() {
     copy->m_bToggle = m_bToggle;
     copy->m_bCanRelease = m_bCanRelease;
     for (int slot = 0; slot < kPictureCount; ++slot) {
-        copy->m_pBitmaps[slot] = CopyOrShare(m_pBitmaps[slot]);
+        copy->m_pBitmaps[slot] = DuplicateOrShare(m_pBitmaps[slot]);
     }
     copy->m_pBmpNow = copy->m_pBitmaps[BUTTON_BITMAP_NORMAL];
-    copy->m_pBmpExtra = CopyOrShare(m_pBmpExtra);
-    copy->m_pCaption = CopyOrShare(m_pCaption);
+    copy->m_pBmpExtra = DuplicateOrShare(m_pBmpExtra);
+    copy->m_pCaption = DuplicateOrShare(m_pCaption);
     copy->m_bCaptionHits = m_bCaptionHits;
     copy->m_nCaptionPlacement = m_nCaptionPlacement;
     copy->m_nCaptionHeight = m_nCaptionHeight;
@@ -94,7 +73,7 @@ CUIBase* CUIButton::Duplicate() {
 }
 
 void CUIButton::AssignExtraBitmap(CUIBitmap* bitmap) {
-    ReleaseAndClear(m_pBmpExtra);
+    ReleaseControl(m_pBmpExtra);
     m_pBmpExtra = bitmap;
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/font_lib.h"
 #include "drawing/text_draw.h"
 #include "drawing/text_state.h"
+#include "foundation/int_clamp.h"
 #include "foundation/mstring.h"
 #include "ui/ui_button.h"
 
@@ -23,15 +24,16 @@ struct CaptionPlace {
 };
 
 // Where a caption of width w and height h goes against the reference rectangle r for a code.
+// Computed in 64 bits: package coordinates near the ends of the int range cannot overflow.
 CaptionPlace PlaceCaption(int code, const tagRECT& r, int w, int h) {
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    const int inside = r.left + kMargin;
-    const int right = r.right + kMargin;
-    const int top = r.top + kMargin;
-    const int middle = r.top + height / 2 - h / 2;
-    const int bottom = r.bottom - kMargin - h;
-    const int lowLine = r.bottom - kMargin - static_cast<int>(1.3 * h);
+    const int64_t width = int64_t{r.right} - r.left;
+    const int64_t height = int64_t{r.bottom} - r.top;
+    const int inside = ClampToInt(int64_t{r.left} + kMargin);
+    const int right = ClampToInt(int64_t{r.right} + kMargin);
+    const int top = ClampToInt(int64_t{r.top} + kMargin);
+    const int middle = ClampToInt(r.top + height / 2 - h / 2);
+    const int bottom = ClampToInt(int64_t{r.bottom} - kMargin - h);
+    const int lowLine = ClampToInt(int64_t{r.bottom} - kMargin - static_cast<int64_t>(1.3 * h));
     switch (code) {
         case 1: return {inside, middle, 0, UI_FONT_CUT_PLAIN};
         case 2: return {inside, top, kFormatCentre, UI_FONT_CUT_PLAIN};
@@ -41,10 +43,12 @@ CaptionPlace PlaceCaption(int code, const tagRECT& r, int w, int h) {
         case 8: return {inside, bottom, kFormatBottomCentre, UI_FONT_CUT_PLAIN};
         case 9: return {inside, lowLine, 0, UI_FONT_CUT_PLAIN};
         case 12: return {inside, lowLine, kFormatRight, UI_FONT_CUT_PLAIN};
-        case 18: return {r.left - kMargin - w, top, kFormatCentre, UI_FONT_CUT_WHOLE_WORD};
+        case 18: return {ClampToInt(int64_t{r.left} - kMargin - w), top, kFormatCentre, UI_FONT_CUT_WHOLE_WORD};
         case 20: return {right, middle, 0, UI_FONT_CUT_WHOLE_WORD};
         case 22: return {right, top, 0, UI_FONT_CUT_WHOLE_WORD};
-        case 24: return {r.left + width / 2 - w / 2, r.bottom + kMargin, kFormatCentre, UI_FONT_CUT_WHOLE_WORD};
+        case 24:
+            return {ClampToInt(r.left + width / 2 - w / 2), ClampToInt(int64_t{r.bottom} + kMargin), kFormatCentre,
+                    UI_FONT_CUT_WHOLE_WORD};
         case 28: return {right, lowLine, 0, UI_FONT_CUT_WHOLE_WORD};
         default: return {inside, middle, kFormatCentre, UI_FONT_CUT_PLAIN};
     }
@@ -86,11 +90,11 @@ int CUIButton::CreateButtonTextObj(int weight, int height, int placement, unsign
 tagRECT CUIButton::CaptionReference() const {
     const CUIBitmap* picture = m_pBmpNow ? m_pBmpNow : Picture(BUTTON_BITMAP_NORMAL);
     if (!picture) {
-        return tagRECT{m_nX, m_nY, m_nX + m_nCX, m_nY + m_nCY};
+        return tagRECT{m_nX, m_nY, ClampToInt(int64_t{m_nX} + m_nCX), ClampToInt(int64_t{m_nY} + m_nCY)};
     }
-    const int x = picture->GetX() + picture->GetDrawOffsetX();
-    const int y = picture->GetY() + picture->GetDrawOffsetY();
-    return tagRECT{x, y, x + picture->GetWidth(), y + picture->GetHeight()};
+    const int x = ClampToInt(int64_t{picture->GetX()} + picture->GetDrawOffsetX());
+    const int y = ClampToInt(int64_t{picture->GetY()} + picture->GetDrawOffsetY());
+    return tagRECT{x, y, ClampToInt(int64_t{x} + picture->GetWidth()), ClampToInt(int64_t{y} + picture->GetHeight())};
 }
 
 bool CUIButton::MeasureCaption(tagSIZE* size) {
@@ -119,12 +123,13 @@ void CUIButton::SetTxtPos(int placement, int height) {
     const int code = m_nCaptionPlacement;
     const tagRECT reference = CaptionReference();
     if (code == kCaptionAtOffset) {
-        m_pCaption->Create(reference.left + m_nCaptionOffsetX, reference.top + m_nCaptionOffsetY,
+        m_pCaption->Create(ClampToInt(int64_t{reference.left} + m_nCaptionOffsetX),
+                           ClampToInt(int64_t{reference.top} + m_nCaptionOffsetY),
                            m_pCaption->GetWidth(), m_pCaption->GetHeight());
         return;
     }
     const bool beside = (code & kCaptionBeside) != 0;
-    int w = reference.right - reference.left - 2 * kMargin;
+    int w = ClampToInt(int64_t{reference.right} - reference.left - 2 * kMargin);
     int h = height != 0 ? height : m_nCaptionHeight;
     tagSIZE measured;
     if (MeasureCaption(&measured)) {

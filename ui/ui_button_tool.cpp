@@ -30,11 +30,7 @@ int CUIButtonTool::OnLButtonDown(CSceneBase* scene, unsigned int flags, int x, i
 
 int CUIButtonTool::OnMouseMove(CSceneBase* scene, unsigned int flags, int x, int y) {
     if (CUIView* view = AsView(scene)) {
-        CUIBase* object = view->GetCapturedObject();
-        if (!object && (object = view->GetObject(x, y, UI_OBJECT_PICTURE))) {
-            view->SetCapturedObject(object);
-        }
-        if (object) {
+        if (CUIBase* object = view_tool::CaptureUnderPointer(view, x, y)) {
             HeldControl hold(object);
             object->OnMouseMove(flags, tagPOINT{x, y});
             view->CheckRedraw(object);

@@ -14,4 +14,8 @@ public:
     int OnLButtonDown(CSceneBase* scene, unsigned int flags, int x, int y) override;
     int OnLButtonUp(CSceneBase* scene, unsigned int flags, int x, int y) override;
     int OnMouseMove(CSceneBase* scene, unsigned int flags, int x, int y) override;
+
+protected:
+    // The tools that build on the button tool's press and repeat under a shape of their own.
+    explicit CUIButtonTool(ToolShape shape) : CMouseTool(shape) {}
 };

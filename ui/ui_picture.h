@@ -51,12 +51,6 @@ public:
     void SetOpacity(unsigned char opacity) override;
     void SetHitTestMode(unsigned char mode) { m_byHitTestMode = mode; }
     unsigned char GetHitTestMode() const { return m_byHitTestMode; }
-    void SetDrawOffset(int x, int y) {
-        m_nDrawOffsetX = x;
-        m_nDrawOffsetY = y;
-    }
-    int GetDrawOffsetX() const { return m_nDrawOffsetX; }
-    int GetDrawOffsetY() const { return m_nDrawOffsetY; }
     virtual void ResetDrawSize() {}
     CPicData* GetDropPicData() override { return m_pPicData; }
 

@@ -1,5 +1,9 @@
 #include "ui/ui_view.h"
 
+#include <cstdint>
+
+#include "ui/ui_view_walk.h"
+
 namespace {
 
 constexpr ToolShape kViewTool = 1;
@@ -34,6 +38,8 @@ void HoldShared(CUIBase*& slot, CUIBase* object) {
 
 }  // namespace
 
+CUIGroupManager CUIView::m_UIGroupManager;
+
 CUIView::CUIView(CSceneBase* parent, int sceneID, int link) : CSceneBase(parent, sceneID, link) {
     m_bySceneClass = CLASS_VIEW;
     m_eToolShape = kViewTool;
@@ -46,41 +52,34 @@ CUIView::CUIView(CSceneBase* parent, int sceneID, int link) : CSceneBase(parent,
 CUIView::~CUIView() {
     CleanMouseWheelObject();
     ReleaseCapturedObject();
-    m_pHoverObject = nullptr;
-    while (auto* node = m_Controls.GetHead()) {
-        CUIBase* control = node->object;
-        m_Controls.RemoveNode(node);
-        control->Release();
+    DeleteAll();
+    if (FGEGetCapture() == this) {
+        FGEReleaseCapture();
     }
 }
 
-CObjectPtrList<CUIBase>::Node* CUIView::AddControl(CUIBase* control) {
-    auto* node = m_Controls.AddTail(control);
-    if (node) {
-        control->SetSceneOwner(this);
+int CUIView::HitTest(int x, int y) {
+    const tagPOINT local = GetViewDivPoint(tagPOINT{x, y});
+    const CUIBase* hit = FindBackward([&local](CUIBase* control) {
+        return control->GetVisible() && (control->GetEnabled() || control->GetHitWhenDisabled()) &&
+               control->HitTest(local.x, local.y);
+    });
+    if (hit) {
+        return 1;
     }
-    return node;
+    return m_bHitWholeBox ? HitTestBox(x, y) : 0;
 }
 
-CUIBase* CUIView::RemoveControl(CUIBase* control) {
-    if (!m_Controls.Remove(control)) {
-        return nullptr;
-    }
-    if (m_pHoverObject == control) {
-        m_pHoverObject = nullptr;
-    }
-    return control;
-}
-
-CUIBase* CUIView::GetObject(int x, int y, EUIObjectType excluded) {
-    for (auto* node = m_Controls.GetTail(); node; node = node->prev) {
-        CUIBase* control = node->object;
-        if (control->GetVisible() && control->GetEnabled() && control->GetType() != excluded &&
-            control->HitTest(x, y)) {
-            return control;
+int CUIView::HitTestBox(int x, int y) {
+    if (!m_bHitWholeBox) {
+        const auto* first = m_Groups.GetHead();
+        if (!first || !first->object->GetObjects().GetHead()) {
+            return 0;
         }
     }
-    return nullptr;
+    const int64_t right = int64_t{m_nX} + m_nCX;
+    const int64_t bottom = int64_t{m_nY} + m_nCY;
+    return x >= m_nX && x <= right && y >= m_nY && y <= bottom ? 1 : 0;
 }
 
 int CUIView::HitTest(CUIBase* object, int x, int y) {
@@ -90,6 +89,26 @@ int CUIView::HitTest(CUIBase* object, int x, int y) {
     const int hit = object->HitTest(x, y);
     CheckRedraw(object);
     return hit;
+}
+
+CUIBase* CUIView::GetObject(int x, int y, EUIObjectType excluded) const {
+    return FindBackward([=](CUIBase* control) {
+        return control->GetVisible() && control->GetEnabled() && control->GetType() != excluded &&
+               control->HitTest(x, y);
+    });
+}
+
+void CUIView::CleanMouseOver(CUIBase* except, int alsoSelected) {
+    ForEachControl([&](CUIBase* control) {
+        if (control == except) {
+            return;
+        }
+        if (alsoSelected) {
+            control->SetSelected(0);
+        }
+        control->SetMouseOver(0);
+        CheckRedraw(control);
+    });
 }
 
 void CUIView::SetCapturedObject(CUIBase* object) {
@@ -172,4 +191,8 @@ int CUIView::DoMouseWheelFunction(CUIBase* object) {
 
 int CUIView::CreateCallBack(CUIBase* object) {
     return PassToParent(&CUIView::CreateCallBack, object);
+}
+
+CPicData* CUIView::GetDropPicData(CUIBase* object) {
+    return object ? object->GetDropPicData() : nullptr;
 }

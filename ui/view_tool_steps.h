@@ -27,6 +27,16 @@ private:
     CUIBase* m_pControl;
 };
 
+// The captured control; with none, the topmost control under the point that is not a picture of
+// type 8 is captured first. Null when there is none.
+inline CUIBase* CaptureUnderPointer(CUIView* view, int x, int y) {
+    CUIBase* object = view->GetCapturedObject();
+    if (!object && (object = view->GetObject(x, y, UI_OBJECT_PICTURE))) {
+        view->SetCapturedObject(object);
+    }
+    return object;
+}
+
 // A repeat while the button stays down on the captured control runs its press command again.
 inline void RepeatDown(CUIView* view, int x, int y) {
     CUIBase* object = view->GetCapturedObject();

@@ -1,7 +1,7 @@
 // Opens arbitrary bytes as a UI resource package: indexes the group and every UI file, loads each
 // UI file through the stdio file and the block-cached file, seeks every indexed object by id and
-// makes a button and an animation of it, and loads the whole group, reading every picture and
-// parameter string handed over.
+// makes a button and an animation of it, makes a scroll bar of each UI file as a layout and drives
+// its thumb, and loads the whole group, reading every picture and parameter string handed over.
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +19,7 @@
 #include "ui/ui_file_seeker.h"
 #include "ui/ui_group.h"
 #include "ui/ui_group_seeker.h"
+#include "ui/ui_scroll_bar.h"
 
 namespace {
 
@@ -75,6 +76,21 @@ void SeekObjects(CUIGroupSeeker& groups, CGFile& file, unsigned short uiFileId) 
     }
 }
 
+// The UI file as a scroll bar's layout, its thumb placed and dragged along whatever parts it has.
+void MakeScrollBar(CGFile& file, unsigned short uiFileId) {
+    CUIScrollBar bar;
+    if (bar.LoadLayout(&file, uiFileId) == 0) {
+        return;
+    }
+    bar.SetDirect(CUIScrollBar::SCROLL_VERTICAL);
+    bar.SetScrollRange(0, 10, 1);
+    bar.SetScrollPos(5, 1);
+    const tagPOINT start{bar.GetX(), bar.GetY()};
+    bar.OnLButtonDown(1, start);
+    bar.OnMouseMove(1, tagPOINT{start.x, start.y + bar.GetHeight()});
+    bar.OnLButtonUp(0, start);
+}
+
 void ReadIndexedFiles(CGFile& file, CGMMFile& cached) {
     CUIGroupSeeker groups;
     if (groups.AttachFile(&file, 0) == 0) {
@@ -94,6 +110,7 @@ void ReadIndexedFiles(CGFile& file, CGMMFile& cached) {
         ReadObjects(cachedFile);
         groups.SeekByIndex(i);
         SeekObjects(groups, file, info.id);
+        MakeScrollBar(file, info.id);
     }
 }
 

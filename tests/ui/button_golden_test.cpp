@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/font_lib.h"
-#include "drawing/shape_tables.h"
 #include "raster/dib_fill.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/ui/ui_font_scope.h"
 #include "tests/ui/ui_object_loading.h"
 #include "ui/ui_button.h"
 
@@ -128,19 +127,12 @@ protected:
         if (!GoldenFontsInstalled()) {
             GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
         }
-        MGraphShapeInit(kSheetWidth, kSheetHeight);
-        MGraphFontInit();
-        CUIFont::m_obShareFont.CreateWithDensity(160);
+        m_fonts = std::make_unique<UIFontScope>(kSheetWidth, kSheetHeight);
         ASSERT_EQ(1, MDibCreate(&m_sheet, kSheetWidth, kSheetHeight, 16, 0));
     }
     void TearDown() override {
-        if (m_sheet.lpbi == nullptr) {
-            return;
-        }
         MDibRelease(&m_sheet);
-        CUIFont::m_obShareFont.Cleanup();
-        MGraphFontExit();
-        MGraphShapeExit();
+        m_fonts.reset();
     }
 
     void DrawLabel(int row) {
@@ -152,6 +144,7 @@ protected:
         label.DrawText(fixtures::WideText(name), &rect, &m_sheet);
     }
 
+    std::unique_ptr<UIFontScope> m_fonts;
     M_DIB m_sheet{nullptr, 255, nullptr, nullptr};
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@ namespace {
 
 std::vector<std::string> g_log;
 
-// A control that logs its pointer handlers; a press selects it and marks it dirty.
+// A control that logs its pointer handlers; a press selects it and marks it dirty. Like a
+// control made from a package, it keeps its place in the view as its draw offset.
 class LogControl : public CUIBase {
 public:
     LogControl(const char* name, EUIObjectType type, int x, int y) : CUIBase(type), m_name(name) {
         Create(x, y, 50, 50);
+        SetDrawOffset(x, y);
         SetBeep(7);
     }
     int OnLButtonDown(unsigned int, tagPOINT) override {
@@ -53,7 +56,7 @@ public:
     int DoMouseLDownFunction(CUIBase* o) override {
         if (m_bDropOnPress) {  // a screen that drops the control it was told about
             ReleaseCapturedObject();
-            RemoveControl(o)->Release();
+            Remove(o, GetGroups().GetHead()->object)->Release();
         }
         return Log("press", o);
     }
@@ -75,6 +78,15 @@ private:
     }
 };
 
+// A group of the controls in drawing order, shown by the view.
+void AddGroup(CUIView& view, std::initializer_list<CUIBase*> controls) {
+    auto* group = new CUIGroupData();
+    view.InsertGroup(group);
+    for (CUIBase* control : controls) {
+        view.InsertAfter(control, group);
+    }
+}
+
 intptr_t At(int x, int y) {
     return static_cast<intptr_t>((static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x));
 }
@@ -88,9 +100,7 @@ protected:
         m_button = new LogControl("button", UI_OBJECT_BUTTON, 0, 0);
         m_picture = new LogControl("picture", UI_OBJECT_PICTURE, 100, 0);
         m_text = new LogControl("text", UI_OBJECT_TEXT, 200, 0);
-        for (CUIBase* control : {m_button, m_picture, m_text}) {
-            m_screen.AddControl(control);
-        }
+        AddGroup(m_screen, {m_button, m_picture, m_text});
     }
     void TearDown() override { CMouseTool::c_pNowMouseScene = nullptr; }
     void Send(unsigned int code, unsigned int flags, int x, int y) {
@@ -230,7 +240,7 @@ TEST_F(PointerTools, AControlDroppedByTheScreenDuringAPressOutlivesTheStep) {
 TEST_F(PointerTools, AChildViewsCommandReachesItsScreen) {
     CUIView panel(&m_screen, 2, 1);
     auto* knob = new LogControl("knob", UI_OBJECT_BUTTON, 0, 0);
-    panel.AddControl(knob);
+    AddGroup(panel, {knob});
     panel.DoMouseLUpFunction(knob);
     EXPECT_EQ(g_log, (std::vector<std::string>{"view.command"}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // UI objects for the control tests, written with the package writer and read back through the
 // object reader, so controls are made exactly as a screen makes them from its package.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,33 @@ inline fixtures::PackageBitmap SolidBitmap(int width, int height, unsigned rgb, 
     bitmap.placeX = placeX;
     bitmap.placeY = placeY;
     return bitmap;
+}
+
+// A picture slot of an object and its one colour (0xRRGGBB).
+struct Picture {
+    int slot;
+    unsigned rgb;
+};
+
+// An object of a kind with solid pictures of its size in the given slots, each placed on the
+// object; pictures larger than 8 × 8 get the mask with transparent corners.
+inline fixtures::PackageObject ObjectWithPictures(uint16_t kind, uint16_t id, std::string name, int x, int y,
+                                                  int width, int height, std::string params,
+                                                  const std::vector<Picture>& pictures) {
+    fixtures::PackageObject object{kind,
+                                   id,
+                                   std::move(name),
+                                   x,
+                                   y,
+                                   static_cast<uint16_t>(width),
+                                   static_cast<uint16_t>(height),
+                                   std::move(params),
+                                   {}};
+    for (const Picture& picture : pictures) {
+        object.images.push_back({picture.slot, fixtures::BitmapFileWithTrailer(SolidBitmap(
+                                                   width, height, picture.rgb, x, y, width > 8 && height > 8))});
+    }
+    return object;
 }
 
 // The object as the object reader loads it from a package; null when it does not load.
