@@ -6,6 +6,7 @@
 
 class CGFile;
 class CMMFile;
+struct tagUIFILEINFO;
 
 class CUIFile {
 public:
@@ -40,6 +41,13 @@ public:
     int RemoveUIObject(CUIObject* object);
     // Deletes every object; id 0, attribute word 1.
     void DeleteContents();
+
+    // Writes the UI file at the file's position; 0 for a null file, an object that cannot be
+    // written or a failed write (the bytes already written stay).
+    int SaveToFile(CGFile* file, int unused);
+    // A new block (free with FreePackageBlock, ui/package_write_blocks.h) of the UI file header and
+    // its table of object offsets; 0 for a null out pointer.
+    int GetUIFileInfo(tagUIFILEINFO** info) const;
 
     unsigned short GetID() const { return m_nID; }
     unsigned short GetAttribute() const { return m_nAttribute; }

@@ -5,6 +5,7 @@
 #include "ui/ui_package_format.h"
 
 class CGFile;
+struct tagUIGROUPINFO;
 
 class CUIGroup {
 public:
@@ -28,6 +29,15 @@ public:
     int RemoveUIFile(CUIFile* uiFile);
     // Deletes every UI file; id 0.
     void DeleteContents();
+
+    // Writes the group file at the file's position; 0 for a null file, a UI file that cannot be
+    // written or a failed write (the bytes already written stay).
+    int SaveToFile(CGFile* file, int unused);
+    // A new block (free with FreePackageBlock, ui/package_write_blocks.h) of the group header and
+    // its table of UI file offsets; 0 for a null out pointer.
+    int GetUIGroupInfo(tagUIGROUPINFO** info) const;
+    // 276 + 4 × UI files + the UI files' sizes.
+    unsigned int GetUIGroupSize() const;
 
     unsigned short GetID() const { return m_nID; }
     const char* GetName() const { return m_szName; }

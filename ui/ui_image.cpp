@@ -22,10 +22,3 @@ int CUIImage::LoadImageFile(CMMFile* file, unsigned short) {
 void CUIImage::DeleteContents() {
     MDibRelease(&m_dib);
 }
-
-void CDBImageArray::DeleteImages() {
-    for (int i = 0; i < GetSize(); ++i) {
-        delete GetAt(i);
-        SetAt(i, nullptr);
-    }
-}

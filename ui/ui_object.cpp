@@ -5,13 +5,10 @@
 #include <new>
 
 #include "raster/byte_source.h"
-#include "raster/dib_file.h"
 
 namespace {
 
 constexpr uint32_t kImageFormatWordSize = 2;
-constexpr uint32_t kSizeWithoutImages = kUIObjectHeaderSize + kUIObjectInfoSize;
-constexpr uint32_t kSizeBeforeImages = kSizeWithoutImages + kUIImageTableSize;
 
 // A record of sizes 540 and nothing else.
 tagUIOBJECTINFO* NewDefaultInfo() {
@@ -27,19 +24,15 @@ void TerminateTexts(tagUIOBJECTINFO* info) {
     info->params[kUINameSize - 1] = '\0';
 }
 
-int LowestBit(unsigned bits) {
-    int slot = 0;
-    while ((bits & 1u) == 0) {
-        bits >>= 1;
-        ++slot;
-    }
-    return slot;
+template <class File>
+int LoadImageWithTrailer(CUIImage& image, File* file, unsigned short format) {
+    return image.LoadImageFile(file, format);
 }
 
 }  // namespace
 
-template <class File>
-int CUIObject::LoadFrom(File* file) {
+template <class File, class LoadImage>
+int CUIObject::LoadFrom(File* file, bool tableForEveryKind, LoadImage loadImage) {
     auto source = SourceOf(file);
     const int64_t start = source.Position();
     tagUIOBJECTFILEHEADER header;
@@ -53,7 +46,7 @@ int CUIObject::LoadFrom(File* file) {
     }
     TerminateTexts(info.get());
     m_pInfo = info.release();
-    if (m_pInfo->kind >= kUIFirstKindWithoutImages) {
+    if (!tableForEveryKind && m_pInfo->kind >= kUIFirstKindWithoutImages) {
         return 1;
     }
     unsigned char table[kUIImageTableSize];
@@ -68,7 +61,7 @@ int CUIObject::LoadFrom(File* file) {
         unsigned char format[kImageFormatWordSize];
         auto image = std::make_unique<CUIImage>();
         if (!source.SeekTo(imagesBase + LoadLE32(table + 4 * slot)) || !source.Read(format, sizeof(format)) ||
-            image->LoadImageFile(file, LoadLE16(format)) == 0) {
+            loadImage(*image, file, LoadLE16(format)) == 0) {
             return 0;
         }
         m_images.SetAt(slot, image.release());
@@ -84,10 +77,10 @@ CUIObject::~CUIObject() {
     DeleteContents();
 }
 
-template <class File>
-int CUIObject::Load(File* file) {
+template <class File, class LoadImage>
+int CUIObject::Load(File* file, bool tableForEveryKind, LoadImage loadImage) {
     DeleteContents();
-    if (file == nullptr || LoadFrom(file) == 0) {
+    if (file == nullptr || LoadFrom(file, tableForEveryKind, loadImage) == 0) {
         DeleteContents();
         return 0;
     }
@@ -95,11 +88,16 @@ int CUIObject::Load(File* file) {
 }
 
 int CUIObject::LoadUIObject(CGFile* file) {
-    return Load(file);
+    return Load(file, false, LoadImageWithTrailer<CGFile>);
 }
 
 int CUIObject::LoadUIObject(CMMFile* file) {
-    return Load(file);
+    return Load(file, false, LoadImageWithTrailer<CMMFile>);
+}
+
+int CUIObject::LoadUIObjectStd(CGFile* file) {
+    return Load(file, true,
+                [](CUIImage& image, CGFile* from, unsigned short) { return image.LoadImageFileStd(from); });
 }
 
 int CUIObject::AssignInfo(const tagUIOBJECTINFOHEADER* info) {
@@ -116,7 +114,16 @@ int CUIObject::AssignInfo(const tagUIOBJECTINFOHEADER* info) {
 
 CUIImage* CUIObject::GetImage(unsigned short bits) const {
     const unsigned present = m_pInfo != nullptr ? (m_pInfo->imageMask & bits) : 0u;
-    return present != 0 ? GetImageAt(LowestBit(present)) : nullptr;
+    return present != 0 ? GetImageAt(LowestSlot(present)) : nullptr;
+}
+
+int CUIObject::LowestSlot(unsigned bits) {
+    int slot = 0;
+    while ((bits & 1u) == 0) {
+        bits >>= 1;
+        ++slot;
+    }
+    return slot;
 }
 
 CUIImage* CUIObject::GetImageAt(int slot) const {
@@ -127,23 +134,4 @@ void CUIObject::DeleteContents() {
     delete m_pInfo;
     m_pInfo = nullptr;
     m_images.DeleteImages();
-}
-
-unsigned int CUIObject::GetFileSize() const {
-    if (m_pInfo == nullptr) {
-        return 0;
-    }
-    if (m_pInfo->kind >= kUIFirstKindWithoutImages) {
-        return kSizeWithoutImages;
-    }
-    unsigned int size = kSizeBeforeImages;
-    for (int slot = 0; slot < kUIImageSlots; ++slot) {
-        _tagBITMAPFILEHEADER* header = nullptr;
-        CUIImage* image = GetImage(static_cast<unsigned short>(1u << slot));
-        if (image != nullptr && MDibReadFileHeader(&image->GetDib(), &header) != 0) {
-            size += kImageFormatWordSize + header->bfSize;
-            delete header;
-        }
-    }
-    return size;
 }

@@ -17,6 +17,7 @@ class CGFile;
 class CUIFile;
 class CUIList;
 class CUIRadioButton;
+class CUIPopSelectGroupItem;
 
 class CUIView : public CSceneBase {
 public:
@@ -58,6 +59,11 @@ public:
     // Unlinks the group and hands its reference to the caller; null when it is not in the view.
     CUIGroupData* RemoveGroup(CUIGroupData* group);
     CUIGroupData* FindGroup(int groupID) const;
+    // A pop-select chooser: a child scene drawing into this view's surface, visible and active,
+    // collapsed to a copy of the source group's chosen item at the target corner (with the
+    // control extraID, -1 for none); a tap opens the whole group modal over the view. It takes
+    // over the caller's reference to the source group.
+    CUIPopSelectGroupItem* CreatePopSelectItem(tagRECT target, CUIGroupData* source, int extraID);
     CObjectPtrList<CUIGroupData>& GetGroups() { return m_Groups; }
     // A control at the head (Insert) or the tail (InsertAfter) of a group, taking over the
     // caller's reference; the view becomes its owner. The new node, or null.
