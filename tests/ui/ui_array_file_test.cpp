@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,18 +172,10 @@ TEST_F(ObjectArrayFile, EveryFailedWriteFailsTheSave) {
     images.SetSize(3, -1);
     images.SetAt(1, LoadedImage(kFirstPlain));
     images.SetAt(2, LoadedImage(kSecondPlain));
-    const std::vector<std::pair<const char*, std::function<int(CGFile*)>>> savers = {
+    ui_writes::ExpectEveryFailedWriteFailsTheSave({
         {"objects", [&](CGFile* f) { return objects.SaveToFile(f, 1); }},
         {"images", [&](CGFile* f) { return images.SaveToFile(f, 1); }},
-    };
-    for (const auto& saver : savers) {
-        ui_writes::FailingFile counting(1 << 30);
-        ASSERT_EQ(saver.second(&counting), 1) << saver.first;
-        for (int failAt = 0; failAt < counting.Writes(); ++failAt) {
-            ui_writes::FailingFile failing(failAt);
-            EXPECT_EQ(saver.second(&failing), 0) << saver.first << ", write " << failAt;
-        }
-    }
+    });
 }
 
 TEST(ArrayFiles, NoEntriesReadAsAnEmptyArray) {

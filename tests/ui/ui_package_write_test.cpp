@@ -260,20 +260,12 @@ TEST(PackageWriter, EveryFailedWriteFailsTheSave) {
     ASSERT_EQ(source.ReadWith([&](CGFile* f) { return group.LoadUIGroup(f); }), 1);
     CUIFile* panel = group.FindByID(3002);
     CUIObject* button = panel->FindByID(101);
-    const std::vector<std::pair<const char*, std::function<int(CGFile*)>>> savers = {
+    ui_writes::ExpectEveryFailedWriteFailsTheSave({
         {"group", [&](CGFile* f) { return group.SaveToFile(f, 1); }},
         {"UI file", [&](CGFile* f) { return panel->SaveToFile(f, 1); }},
         {"object", [&](CGFile* f) { return button->SaveToFile(f, 1); }},
         {"plain object", [&](CGFile* f) { return button->SaveToFileStd(f, 1); }},
-    };
-    for (const auto& saver : savers) {
-        ui_writes::FailingFile counting(1 << 30);
-        ASSERT_EQ(saver.second(&counting), 1) << saver.first;
-        for (int failAt = 0; failAt < counting.Writes(); ++failAt) {
-            ui_writes::FailingFile failing(failAt);
-            EXPECT_EQ(saver.second(&failing), 0) << saver.first << ", write " << failAt;
-        }
-    }
+    });
 }
 
 TEST(PackageWriter, FailedSaveLeavesTheFileInPlace) {

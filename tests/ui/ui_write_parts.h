@@ -3,9 +3,13 @@
 // fills its stride (the system's writer pads the last row with 0x30, the fixture writer with 0, so
 // equal bytes need rows without padding), bytes written through a CGFile and read back, parts of a
 // package loaded from bytes, and a file whose writes fail from a chosen one on.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/gfile.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -98,5 +102,21 @@ private:
     int m_failAt;
     int m_writes = 0;
 };
+
+// A saver over a file, named for the failure messages.
+using NamedSaver = std::pair<const char*, std::function<int(CGFile*)>>;
+
+// Each saver succeeds on a file that takes every write, and returns 0 when any one of its writes
+// fails, whichever it is.
+inline void ExpectEveryFailedWriteFailsTheSave(const std::vector<NamedSaver>& savers) {
+    for (const NamedSaver& saver : savers) {
+        FailingFile counting(1 << 30);
+        ASSERT_EQ(saver.second(&counting), 1) << saver.first;
+        for (int failAt = 0; failAt < counting.Writes(); ++failAt) {
+            FailingFile failing(failAt);
+            EXPECT_EQ(saver.second(&failing), 0) << saver.first << ", write " << failAt;
+        }
+    }
+}
 
 }  // namespace ui_writes
