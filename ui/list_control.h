@@ -145,6 +145,12 @@ public:
     virtual void InitListItem(CNUIListItem* item, int index, int anchor);
     virtual void OnSelectListItem(CNUIListItem* item, int index);
 
+protected:
+    // The row slots, for lists that fill them themselves (one reference held per filled slot).
+    CNUIListItem** RowSlots() const { return m_pRows; }
+    // Takes over cleared slots made with new[]; only after ReleaseList.
+    void AdoptRowSlots(CNUIListItem** slots, int count) { m_pRows = slots; m_nCount = slots ? count : 0; }
+
 private:
     void Construct();
     // The owning view, or null when the parent is not a view.

@@ -53,6 +53,9 @@ int CNUIList::Render() {
     for (int i = firstIndex; i < m_nCount; ++i) {
         CNUIListItem* row = m_pRows[i];
         const tagRECT place = RowScreenRect(i);
+        if (Pitch() > 0 && place.top >= clip.bottom) {
+            break;  // rows lie further down in index order: none below this one is in view
+        }
         if (!row || list_rects::IsEmpty(list_rects::Intersect(place, clip))) {
             continue;
         }

@@ -80,6 +80,7 @@ public:
     virtual void SetVisible(int visible);
     int IsVisible() const { return m_bVisible; }
     void SetActive(int active);
+    int IsActive() const { return m_bActive; }
     void EnableRender(int on, int release);
     void SetDynamicVisibleRes(int on);
     void EnableInput(int on) { m_bInputEnabled = on ? 1 : 0; }
