@@ -2,7 +2,10 @@
 // CRectBase: a positioned rectangle (top-left corner in the owner's coordinates, a draw offset
 // that pictures add when they draw, and a size). CMoveRect: a rectangle that a frame-by-frame
 // move steps towards a target point; scenes and views are built on it.
+#include <cstdint>
+
 #include "foundation/geometry_types.h"
+#include "foundation/int_clamp.h"
 
 class CRectBase {
 public:
@@ -17,6 +20,13 @@ public:
     }
     virtual void SetWidth(int width) { m_nCX = width; }
     virtual void SetHeight(int height) { m_nCY = height; }
+    // Places the object at the rectangle through the virtual setters, so that overriding classes
+    // see the size and the position change.
+    void SetRect(const tagRECT* rc) {
+        SetWidth(ClampToInt(int64_t{rc->right} - rc->left));
+        SetHeight(ClampToInt(int64_t{rc->bottom} - rc->top));
+        SetPoint(rc->left, rc->top);
+    }
 
     // The second point that pictures add to the position when they draw and hit-test, and by
     // which a view places its controls.

@@ -125,6 +125,8 @@ public:
     int CreateFlip(M_DIB* dib, int adopt);
     void Flip(EFlipMode mode);
     void ReleaseFlip();
+    // The flip surface record, for scenes that draw into another scene's flip surface.
+    M_DIB* GetFlipRecord() { return &m_FlipDib; }
     unsigned char GetFlipState() const { return m_eFlipState; }
     int ResetDevice() override;
     void BeforeResetDevice() override;
