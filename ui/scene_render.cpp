@@ -12,6 +12,24 @@ bool IsEmpty(const tagRECT& rc) {
     return rc.right - rc.left <= 0 || rc.bottom - rc.top <= 0;
 }
 
+// Steps through the children in list order, deleting those marked destroyed on the way; stops at
+// the first step that answers non-zero and returns that answer (0 when every step answered 0).
+template <class Step>
+int WalkLiveChildren(CObjectPtrList<CSceneBase>& children, Step step) {
+    for (auto* node = children.GetHead(); node;) {
+        CSceneBase* child = node->object;
+        node = node->next;
+        if (child->IsDestroyed()) {
+            CSceneBase::DeleteDestroyed(child);
+            continue;
+        }
+        if (const int result = step(child); result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void CSceneBase::BlitPlain(M_DIB* dst, M_DIB* src, int x, int y, int srcX, int srcY, int width, int height) {
@@ -50,19 +68,8 @@ int CSceneBase::UpdateRenderEnvironment() {
     if (m_bPresentFirst && Present() != 0) {
         return SCENE_E_FAIL;
     }
-    int pending = 0;
-    for (auto* node = m_Children.GetHead(); node;) {
-        CSceneBase* child = node->object;
-        node = node->next;
-        if (child->m_bDestroyed) {
-            DeleteDestroyed(child);
-            continue;
-        }
-        pending = child->UpdateRenderEnvironment();
-        if (pending != 0) {
-            break;
-        }
-    }
+    const int pending =
+        WalkLiveChildren(m_Children, [](CSceneBase* child) { return child->UpdateRenderEnvironment(); });
     if (m_bRenderEnabled && EndRender() != 0) {
         return SCENE_E_FAIL;
     }
@@ -138,27 +145,18 @@ int CSceneBase::RenderEnvironment(int force) {
             return SCENE_E_FAIL;
         }
     }
-    int result = 0;
-    for (auto* node = m_Children.GetHead(); node;) {
-        CSceneBase* child = node->object;
-        node = node->next;
-        if (child->m_bDestroyed) {
-            DeleteDestroyed(child);
-            continue;
-        }
+    const int result = WalkLiveChildren(m_Children, [this, changed](CSceneBase* child) {
         if (child->m_byPresentMethod == 0) {
-            continue;
+            return 0;
         }
         m_eSavePresentMethod = m_byPresentMethod;
         m_eSavePresentMethod2 = m_bySavedPresentMethod;
         m_byPresentMethod = m_bySavedPresentMethod = 1;
-        result = child->RenderEnvironment(changed);
+        const int childResult = child->RenderEnvironment(changed);
         m_byPresentMethod = m_eSavePresentMethod;
         m_bySavedPresentMethod = m_eSavePresentMethod2;
-        if (result != 0) {
-            break;
-        }
-    }
+        return childResult;
+    });
     if (!changed || !m_bVisible) {
         return result;
     }

@@ -35,10 +35,6 @@ const Strings kAbandoned{"7.down", "press 7", "7.up"};
 class DraggingChildView : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log().clear();
-        m_viewTool.Connect();
-        m_buttonTool.Connect();
-        m_scrollTool.Connect();
         m_button = new pointer_parts::LogButton(kButtonID, 0, 0, 50, 50);
         m_bar = pointer_parts::MakeScrollBar(0, 100);
         pointer_parts::AddGroup(m_view, {m_button, m_bar});
@@ -61,9 +57,7 @@ protected:
         return tagPOINT{rc.left, rc.top};
     }
 
-    CUITool m_viewTool;
-    CUIButtonTool m_buttonTool;
-    CUIScrollBarTool m_scrollTool;
+    pointer_parts::ConnectedTools m_tools;
     DragView m_view;
     pointer_parts::LogButton* m_button = nullptr;
     CUIScrollBar* m_bar = nullptr;

@@ -11,6 +11,9 @@
 
 #include "host/host_entry.h"
 #include "ui/mouse_tool.h"
+#include "ui/ui_button_tool.h"
+#include "ui/ui_scroll_bar_tool.h"
+#include "ui/ui_tool.h"
 #include "ui/ui_scroll_bar.h"
 #include "ui/ui_view.h"
 
@@ -115,5 +118,18 @@ inline void MoveDown(int x, int y) {
 inline void Release(int x, int y) {
     Send(0x202, 0, x, y);
 }
+
+// The view, button and scroll-bar tools, registered for the life of a test, with a fresh log.
+struct ConnectedTools {
+    ConnectedTools() {
+        Log().clear();
+        view.Connect();
+        button.Connect();
+        scroll.Connect();
+    }
+    CUITool view;
+    CUIButtonTool button;
+    CUIScrollBarTool scroll;
+};
 
 }  // namespace pointer_parts

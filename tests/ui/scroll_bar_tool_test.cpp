@@ -16,18 +16,12 @@ using Strings = std::vector<std::string>;
 class ScrollBarTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log().clear();
-        m_viewTool.Connect();
-        m_buttonTool.Connect();
-        m_scrollTool.Connect();
         m_bar = pointer_parts::MakeScrollBar(0, 100);
         pointer_parts::AddGroup(m_screen, {m_bar});
     }
     void TearDown() override { CMouseTool::c_pNowMouseScene = nullptr; }
 
-    CUITool m_viewTool;
-    CUIButtonTool m_buttonTool;
-    CUIScrollBarTool m_scrollTool;
+    pointer_parts::ConnectedTools m_tools;
     pointer_parts::LogView<CUIView> m_screen;
     CUIScrollBar* m_bar = nullptr;
 };
@@ -70,9 +64,9 @@ TEST_F(ScrollBarTool, DraggingTheThumbReportsEveryStep) {
 }
 
 TEST_F(ScrollBarTool, AMoveWithNothingCapturedTakesTheControlUnderThePointer) {
-    m_scrollTool.OnMouseMove(&m_screen, 0, 300, 110);
+    m_tools.scroll.OnMouseMove(&m_screen, 0, 300, 110);
     EXPECT_EQ(m_screen.GetCapturedObject(), nullptr);
-    m_scrollTool.OnMouseMove(&m_screen, 0, 130, 110);
+    m_tools.scroll.OnMouseMove(&m_screen, 0, 130, 110);
     EXPECT_EQ(m_screen.GetCapturedObject(), m_bar);
     EXPECT_TRUE(Log().empty());  // no part was pressed or hovered yet
     m_screen.ReleaseCapturedObject();
