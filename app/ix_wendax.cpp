@@ -1,96 +1,58 @@
 #include "app/ix_wendax.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <ctime>
-
+#include "app/core_function_app.h"
+#include "app/data_function_app.h"
+#include "app/function_apps.h"
+#include "app/layout_switch_note.h"
+#include "app/process_function_app.h"
+#include "app/scene_function_app.h"
+#include "app/subsystem_links.h"
+#include "app/system_function_app.h"
 #include "app/wendax_core_data.h"
+#include "drawing/font_lib.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
-#include "foundation/mstring.h"
 #include "foundation/pool_heap.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
-#include "host/position_device.h"
 #include "host/process_core.h"
-#include "host/socket_clients.h"
+#include "raster/graph_lib.h"
+#include "ui/list_slide_process.h"
 #include "ui/mouse_tool.h"
+#include "ui/repeat_down_process.h"
 #include "ui/scene_loop.h"
+#include "ui/screen_scene.h"
+#include "ui/ui_font.h"
+#include "ui/ui_text.h"
+#include "ui/ui_view.h"
 
 CIxWendax g_obApp;
+CScreenScene* m_pScreenScene = nullptr;
 
 namespace {
 
-constexpr int kStatusCommand = 'F';
-constexpr int kCommandTextUnits = 63;
 constexpr unsigned int kHeapBytes = 0x100000;
 constexpr unsigned int kFileCacheBytes = 0xA00000;
+// Below this sum of width and height the screen is small: smaller glyphs, a smaller glyph cache.
+constexpr int kSmallScreenSum = 640;
+constexpr unsigned int kRootBackColor = 0x41332E;
+constexpr int kRootBitCount = 24;
 
-// The raw and processed records of one converted fix from the position service.
-struct SConvertedFix {
-    SCPS_BASE_RAWINFO raw;
-    SCPS_BASE_RIPINFO processed;
-};
+constexpr uint32_t kJobStartupNotice = 0x60010000;
+constexpr uint32_t kJobStartupNoticeAgain = 0x60020000;
+constexpr uint32_t kJobMainMenu = 0x02000000;
+constexpr int kStartupNoticeScene = 3017;
+constexpr int kForegroundJobProcess = 294;
+constexpr int kStartupProcess = 257;
 
-// The host's satellites: every entry (at most the record's 20) and, in table order, the numbers
-// of at most 12 used ones.
-void CopySatellites(const SGpsSatelliteTable& table, SCPS_BASE_RAWINFO& raw) {
-    int count = std::clamp(table.count, 0, kSatelliteInViewCapacity);
-    int used = 0;
-    for (int i = 0; i < count; ++i) {
-        const SGpsSatellite& satellite = table.entries[i];
-        raw.satellites[i].prn = static_cast<unsigned char>(satellite.prn);
-        raw.satellites[i].elevation = static_cast<unsigned char>(satellite.elevation);
-        raw.satellites[i].azimuth = static_cast<unsigned short>(satellite.azimuth);
-        raw.satellites[i].snr = static_cast<unsigned char>(satellite.snr);
-        if (satellite.used && used < kUsedSatelliteCapacity) {
-            raw.usedSatellites[used++] = static_cast<unsigned char>(satellite.prn);
-        }
+void SetGraphicsBudget(int width, int height) {
+    if (width + height < kSmallScreenSum) {
+        MGraphSetMaxFontSize(48, 48);
+        MGraphSetFontCacheSize(0x100000);
+    } else {
+        MGraphSetMaxFontSize(80, 80);
+        MGraphSetFontCacheSize(0x300000);
     }
-    raw.satellitesInView = static_cast<unsigned char>(table.count);
-}
-
-// The host's UTC time (seconds) as local date and time.
-void CopyLocalTime(time_t utc, SCPS_BASE_RAWINFO& raw) {
-    tm local{};
-    if (!localtime_r(&utc, &local)) {
-        return;
-    }
-    raw.second = local.tm_sec;
-    raw.minute = local.tm_min;
-    raw.hour = local.tm_hour;
-    raw.day = local.tm_mday;
-    raw.month = local.tm_mon + 1;
-    raw.year = local.tm_year + 1900;
-}
-
-SConvertedFix MakeFix(const SLocationMessage& location) {
-    SConvertedFix fix{};
-    char status = static_cast<char>(location.status & 0xFF);
-    fix.processed.x = location.longitude;
-    fix.processed.y = location.latitude;
-    fix.processed.speed = static_cast<unsigned short>(location.speed);
-    // Counter-clockwise from north, as road headings are; any angle the service sends ends up in
-    // 0..359 (the remainder of a negative number is negative).
-    int64_t heading = (360 - static_cast<int64_t>(location.angle) % 360) % 360;
-    fix.processed.heading = static_cast<unsigned short>(heading < 0 ? heading + 360 : heading);
-    fix.processed.status = status;
-    fix.processed.accuracy = location.accuracy;
-    fix.raw.status = status;
-    fix.raw.altitude = location.altitude;
-    CopySatellites(g_gps_satellite, fix.raw);
-    CopyLocalTime(Ext_GetUTC_Time(), fix.raw);
-    return fix;
-}
-
-// The first location message waiting from the position service; later ones wait for the next frame.
-bool TakeLocation(SLocationMessage& location) {
-    if (!SkipToCommand(gps_encryption_client, IPC_CMD_LOCATION)) {
-        return false;
-    }
-    unsigned char message[kLocationMessageSize];
-    return gps_encryption_client.TakeNextCommand(message, sizeof(message)) == IPC_CMD_LOCATION &&
-           IpcDecodeLocation(message, sizeof(message), &location);
 }
 
 }  // namespace
@@ -100,38 +62,96 @@ CIxWendax::CIxWendax() {
     ClearGpsSatellites(g_gps_satellite);
 }
 
+CIxWendax::~CIxWendax() {
+    ReleaseStartUpScenes();
+}
+
 int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
+    int width = Ext_GetWidth();
+    int height = Ext_GetHeight();
     MHeapInit(kHeapBytes);
     MFileSystemInit(kFileCacheBytes);
     MMathInit();
+    SetGraphicsBudget(width, height);
+    MGraphInit(width, height);
     delete g_pCoreData;
     g_pCoreData = new CWendaxCoreData(dataRoot);
     return g_pCoreData->Init(context);
 }
 
-int CIxWendax::InitWendaxSence(void* /*context*/) {
-    // The foreground switch: the process core runs and its clock goes on.
-    g_ProcessCore.SetRunning(1);
-    g_ProcessCore.Timer(GETIMER_START);
+int CIxWendax::InitWendaxSence(void* context) {
+    CLayoutSwitchServiceNote::SetSystemLayoutType(CLayoutSwitchServiceNote::LAYOUT_LANDSCAPE);
+    InstallSubsystemLinks();
+    int sceneMade = InitScene(context);
+    InitProcess();
+    InitStartUpScenes();
+    return sceneMade;
+}
+
+int CIxWendax::InitScene(void* context) {
+    ReleaseStartUpScenes();
+    m_pScreenScene = new CScreenScene(nullptr, 1, 1);
+    if (!m_pScreenScene->CreateDevice(nullptr, context, 1, Ext_GetWidth(), Ext_GetHeight(), kRootBitCount,
+                                      1)) {
+        return 0;
+    }
+    m_pScreenScene->SetActive(1);
+    m_pScreenScene->SetVisible(1);
+    m_pScreenScene->SetBackColor(kRootBackColor);
+    m_pScreenScene->EnableClearBack(1);
     return 1;
 }
 
-void CIxWendax::InitWendaxApp(void* /*fontContext*/) {
-    // The shared user-interface fonts are set up here once the user-interface framework exists.
+int CIxWendax::InitProcess() {
+    CNUIListSlideProcess::Register();
+    auto* repeatDown = new CNUIRepeatDownProcess();
+    repeatDown->SetPriority(2);
+    if (!g_obProcessFunctionApp.InsertStdSystemProcess(repeatDown, CNUIRepeatDownProcess::kProcessID)) {
+        delete repeatDown;
+    }
+    g_obCoreFunctionApp.ChangeForeground();
+    if (!g_pCoreData) {
+        return 0;
+    }
+    CProcessTarget* jobTarget = g_pCoreData->GetProcessTarget(TARGET_FOREGROUND_JOB);
+    jobTarget->SetData(&g_pCoreData->m_ForegroundJobInfo, 0);
+    return g_obProcessFunctionApp.InsertStdTargetProcess(jobTarget, kForegroundJobProcess,
+                                                         static_cast<_EGE_ProcessPriority>(3)) != nullptr;
 }
 
-void CIxWendax::UpdateGPS() {
-    gps_encryption_client.Receive();
-    SLocationMessage location{};
-    if (!gps_encryption_client.IsAvailable() || !g_pCoreData || !TakeLocation(location)) {
+int CIxWendax::InitStartUpScenes() {
+    g_obSystemFunctionApp.ChangeJob(kJobStartupNotice, -1, nullptr);
+    if (!g_pCoreData) {
+        return 0;
+    }
+    CProcessTarget* startupTarget = g_pCoreData->GetProcessTarget(TARGET_STARTUP);
+    startupTarget->SetData(g_pCoreData, 0);
+    return g_obProcessFunctionApp.InsertStdTargetProcess(startupTarget, kStartupProcess,
+                                                         PROCESS_PRIORITY_DEFAULT) != nullptr;
+}
+
+// The main menu follows unless the notice is to be shown again. Only one job can be asked for at a
+// time, so the main menu is asked for only when the notice is not.
+void CIxWendax::CloseStartUpScenes() {
+    if (!g_pCoreData) {
         return;
     }
-    SConvertedFix fix = MakeFix(location);
-    if (fix.processed.status == kStatusCommand) {
-        commandX(m_nCommandId, m_wszCommand, fix.processed.x, fix.processed.y);
+    g_pCoreData->GetProcessTarget(TARGET_STARTUP)->CleanInstruction();
+    g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kStartupNoticeScene), CLOSE_SCENE_DESTROY);
+    if (g_pCoreData->m_SystemConfig.GetOptionByte(SWendaxCfg_Option::kStartupNotice)) {
+        g_obSystemFunctionApp.ChangeJob(kJobStartupNoticeAgain, -1, nullptr);
         return;
     }
-    g_pCoreData->GetPositionDevice().PassRawGPSData(&fix.raw, &fix.processed);
+    g_obSystemFunctionApp.ChangeJob(kJobMainMenu, -1, nullptr);
+}
+
+void CIxWendax::InitWendaxApp(void* fontContext) {
+    CUIFont::InitShareFont(fontContext);
+    CUIText::SetDefaultFontCut(UI_FONT_CUT_WHOLE_WORD_MARKER);
+}
+
+void CIxWendax::CloseMap() {
+    g_obDataFunctionApp.CloseMap();
 }
 
 void CIxWendax::MainProc() {
@@ -140,13 +160,15 @@ void CIxWendax::MainProc() {
     }
 }
 
-// Presentation is the root screen scene's flag; there is no root screen scene yet, so nothing
-// is presented and the flag has nowhere to go.
 int CIxWendax::GetPresentStatus() const {
-    return 0;
+    return m_pScreenScene && m_pScreenScene->IsPresentEnabled() ? 1 : 0;
 }
 
-void CIxWendax::EnablePresent(int /*enable*/) {}
+void CIxWendax::EnablePresent(int enable) {
+    if (m_pScreenScene) {
+        m_pScreenScene->EnablePresent(enable);
+    }
+}
 
 int CIxWendax::SceneProc() {
     SceneLoop();
@@ -161,24 +183,65 @@ int CIxWendax::MouseProc(tagMSG& msg) {
 }
 
 void CIxWendax::SwitchScreenLayout() {
-    // Nothing depends on the screen size yet: no style profile, graphics library or scene.
+    if (!g_pCoreData) {
+        return;
+    }
+    g_pCoreData->m_MapEngine.Dijkstra_Cancel();
+    int width = Ext_GetWidth();
+    int height = Ext_GetHeight();
+    CLayoutSwitchServiceNote::SetSystemLayoutType(width > height ? CLayoutSwitchServiceNote::LAYOUT_LANDSCAPE
+                                                                 : CLayoutSwitchServiceNote::LAYOUT_PORTRAIT);
+    g_pCoreData->m_LandmarkDB.CloseDBFile();
+    CUIView::m_UIGroupManager.ReleaseAll();
+    g_pCoreData->ResetMMPsuResource();
+    unsigned short profile[CWendaxCoreData::kPathUnits];
+    g_pCoreData->GetCfgPath_Profile(profile);
+    g_pCoreData->m_MapProfile.LoadMPB(profile);
+    g_pCoreData->LoadMapLangFile();
+    g_pCoreData->LoadMapIconFile();
+    // The glyph size and cache budget chosen at start-up stay.
+    MGraphExit();
+    MGraphInit(width, height);
+    CLayoutSwitchServiceNote::NotifyChanges();
+    SceneLoop();
 }
 
-int CIxWendax::EndEditInput(const unsigned short* /*text*/) {
-    // No input owner can be waiting before the text-input screens exist.
-    return 0;
+void CIxWendax::ExitWendaxSence() {
+    CloseMap();
+    g_obDataFunctionApp.ConfigUpdate(1);
 }
 
-void CIxWendax::commandX(int id, const unsigned short* text, int x, int y) {
+void CIxWendax::ExitWendaxApp() {
+    g_ProcessCore.TerminateProcess();
+    CSceneBase::Exit();
+    auto& scenes = CSceneBase::m_ScenePtrList;
+    for (auto* node = scenes.GetHead(); node != nullptr;) {
+        auto* next = node->next;
+        CSceneBase* scene = node->object;
+        if (scene == m_pScreenScene) {
+            m_pScreenScene = nullptr;
+        }
+        scene->ReleaseRes();
+        delete scene;
+        node = next;
+    }
+}
+
+void CIxWendax::ReleaseMLib() {
     if (g_pCoreData) {
-        g_pCoreData->SaveCommandData(id, text, tagPOINT{x, y});
+        g_pCoreData->ReleaseShareGDIRes();
+        delete g_pCoreData;
+        g_pCoreData = nullptr;
     }
+    MGraphExit();
+    MFileSystemExit();
+    MHeapExit();
 }
 
-void CIxWendax::SavecommandX(int id, const unsigned short* text) {
-    m_wszCommand[0] = 0;
-    if (text) {
-        MStrNCpy(m_wszCommand, text, kCommandTextUnits);
+void CIxWendax::ReleaseStartUpScenes() {
+    if (m_pScreenScene) {
+        m_pScreenScene->ReleaseRes();
+        delete m_pScreenScene;
+        m_pScreenScene = nullptr;
     }
-    m_nCommandId = id;
 }

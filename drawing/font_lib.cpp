@@ -131,7 +131,8 @@ struct TextCaches {
             return false;
         }
         maxSize = tagSIZE{static_cast<int32_t>(maxWidth), static_cast<int32_t>(maxHeight)};
-        if (!images.Build(count, maxSize.cx, maxSize.cy) || !imageSide.Build(count) || !sizeSide.Build(count)) {
+        if (!images.Build(count, maxSize.cx, maxSize.cy) || !imageSide.Build(count) ||
+            !sizeSide.Build(count)) {
             TearDown();
             return false;
         }
@@ -155,6 +156,14 @@ void MGraphSetMaxFontSize(unsigned width, unsigned height) {
 
 void MGraphSetFontCacheSize(unsigned bytes) {
     g_text_caches.budget = bytes;
+}
+
+tagSIZE MGraphGetMaxFontSize() {
+    return tagSIZE{static_cast<int>(g_text_caches.maxWidth), static_cast<int>(g_text_caches.maxHeight)};
+}
+
+unsigned MGraphGetFontCacheSize() {
+    return g_text_caches.budget;
 }
 
 void MGraphFontInit() {
@@ -237,7 +246,8 @@ tagSIZE MTextSizeLookup(uint32_t key, const TextCluster& cluster) {
 void MMakeTextImage(M_DIB* image, const unsigned short* cluster, const tagSIZE& cell, int count) {
     const TextCaches& caches = g_text_caches;
     const int units = std::max(count, 1);
-    if (MFontBackendInUse().makeTextBitmap(image, cluster, &cell, units, &caches.maxSize, caches.current) == 0) {
+    if (MFontBackendInUse().makeTextBitmap(image, cluster, &cell, units, &caches.maxSize, caches.current) ==
+        0) {
         MGlyphImageClearCell(image, MGlyphCellOf(cell, caches.maxSize));
     }
 }

@@ -16,9 +16,13 @@ constexpr unsigned kDefaultFontCacheBytes = 1048576;
 // bytes (1 MiB) from which the number of entries of each cache follows.
 void MGraphSetMaxFontSize(unsigned width, unsigned height);
 void MGraphSetFontCacheSize(unsigned bytes);
+// The settings as they stand.
+tagSIZE MGraphGetMaxFontSize();
+unsigned MGraphGetFontCacheSize();
 
 // Builds both caches (freeing what an earlier run left), records and selects the back end's
-// default font and re-applies the text style. When the settings leave no entry or memory runs out the caches stay empty.
+// default font and re-applies the text style. When the settings leave no entry or memory runs out the caches
+// stay empty.
 void MGraphFontInit();
 // Tears both caches down and clears the current font; fonts themselves are not deleted.
 void MGraphFontExit();

@@ -1,7 +1,7 @@
 #pragma once
-// Singly linked list of values. Appending links at the tail; emptying frees the nodes from the
-// head on, never what pointer values point to (owners of pointed-to values free them first).
-// Walks move the list's own cursor: GetFirst starts one, GetNext continues it.
+// Singly linked list of values. Appending links at the tail; removing or emptying frees nodes,
+// never what pointer values point to (owners of pointed-to values free them first). Walks move
+// the list's own cursor: GetFirst starts one, GetNext continues it.
 #include <new>
 
 template <class T>
@@ -31,6 +31,28 @@ public:
         m_tail = node;
         ++m_count;
         return 1;
+    }
+
+    // Unlinks and frees the first node holding value; 0 when no node holds it. A walk whose
+    // cursor stood on that node ends.
+    int Remove(const T& value) {
+        Node* previous = nullptr;
+        for (Node* node = m_head; node; previous = node, node = node->next) {
+            if (!(node->value == value)) {
+                continue;
+            }
+            (previous ? previous->next : m_head) = node->next;
+            if (m_tail == node) {
+                m_tail = previous;
+            }
+            if (m_cursor == node) {
+                m_cursor = nullptr;
+            }
+            delete node;
+            --m_count;
+            return 1;
+        }
+        return 0;
     }
 
     void RemoveAll() {

@@ -148,8 +148,11 @@ CProcessCore::CProcessCore() {
     Timer(GETIMER_START);
 }
 
+// At destruction no step runs any more: the core may outlive (at program exit) what the steps of
+// its processes use, so every seed is stopped and every process deleted as it stands.
 CProcessCore::~CProcessCore() {
-    DeleteContent();
+    StopAllSeeds();
+    DeleteAllProcesses();
     if (CBaseProcess::g_pProcessCore == this) {
         CBaseProcess::g_pProcessCore = nullptr;
     }
@@ -321,6 +324,14 @@ int CProcessCore::ProcessProc(int priority, int id) {
 
 int CProcessCore::TerminateProcess() {
     GameProc(1, -1);
+    StopAllSeeds();
+    for (int priority = 0; priority < PROCESS_PRIORITY_COUNT; ++priority) {
+        ProcessProc(priority, -1);
+    }
+    return 1;
+}
+
+void CProcessCore::StopAllSeeds() {
     for (ProcessList& list : m_lists) {
         for (ProcessNode* node = list.head; node; node = node->next) {
             if (CProcessSeed* seed = node->process->GetSeed()) {
@@ -328,14 +339,14 @@ int CProcessCore::TerminateProcess() {
             }
         }
     }
-    for (int priority = 0; priority < PROCESS_PRIORITY_COUNT; ++priority) {
-        ProcessProc(priority, -1);
-    }
-    return 1;
 }
 
 void CProcessCore::DeleteContent() {
     TerminateProcess();
+    DeleteAllProcesses();
+}
+
+void CProcessCore::DeleteAllProcesses() {
     for (int priority = 0; priority < PROCESS_PRIORITY_COUNT; ++priority) {
         while (ProcessNode* node = m_lists[priority].head) {
             CBaseProcess* process = node->process;

@@ -118,7 +118,7 @@ class CProcessCore : public CTimeCore {
 public:
     // Empty lists, not running; points CBaseProcess::g_pProcessCore here; resets and starts the clock.
     CProcessCore();
-    // Ends and deletes every process.
+    // Stops every seed and deletes every process without running another step.
     ~CProcessCore();
     CProcessCore(const CProcessCore&) = delete;
     CProcessCore& operator=(const CProcessCore&) = delete;
@@ -182,6 +182,8 @@ private:
         return order == PROCESS_INSERT_FRONT || order == PROCESS_INSERT_BACK;
     }
 
+    void StopAllSeeds();
+    void DeleteAllProcesses();
     void Link(ProcessNode* node, int priority, int order);
     void Unlink(ProcessNode* node, int priority);
     // The node holding the process, looked for in the list of its priority first; null when unlisted.

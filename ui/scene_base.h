@@ -194,6 +194,7 @@ public:
     // Releases the resources of a destroyed scene and deletes it (the walks' deletion step).
     static void DeleteDestroyed(CSceneBase* scene);
 
+    CProcessTarget* GetProcessTarget() const { return m_TargetOwner.GetTarget(); }
     CProcessTargetOwner m_TargetOwner;
 
     static CObjectPtrList<CSceneBase> m_ScenePtrList;

@@ -8,7 +8,7 @@ void SceneLoop() {
         node = node->next;
         if (scene->IsDestroyed()) {
             CSceneBase::DeleteDestroyed(scene);
-        } else if (scene->IsCreated()) {
+        } else if (scene->IsVisible() && scene->IsCreated()) {
             scene->UpdateRenderEnvironment();
         }
     }

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <vector>
 
+#include "app/core_function_app.h"
+#include "app/function_apps.h"
 #include "app/wendax_core_data.h"
 #include "foundation/tick_clock.h"
 #include "host/gps_satellite.h"
@@ -15,6 +17,7 @@
 #include "host/socket_clients.h"
 #include "host/time_core.h"
 #include "tests/fixtures/host_port.h"
+#include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -55,7 +58,7 @@ protected:
         gps_encryption_client.Close();
         ASSERT_EQ(ExtIPCGInit(WideText(position.dir().c_str()), WideText(position.name().c_str())), 1);
         ASSERT_TRUE(position.AcceptClients());
-        g_pCoreData = new CWendaxCoreData(WideText("/tmp/root/"));
+        g_pCoreData = new CWendaxCoreData(WideText(root.File("").c_str()));
         ClearGpsSatellites(g_gps_satellite);
     }
     void TearDown() override {
@@ -63,6 +66,7 @@ protected:
         g_pCoreData = nullptr;
     }
 
+    fixtures::ScratchDir root;
     fixtures::HostPort position{"gps"};
     DeviceUpdates updates;
 };
@@ -180,7 +184,7 @@ TEST_F(UpdateGpsTest, WithoutCoreDataTheFixWaits) {
     g_pCoreData = nullptr;
     ASSERT_TRUE(position.SendToReceiver(Location('A')));
     g_obApp.UpdateGPS();
-    g_pCoreData = new CWendaxCoreData(WideText("/tmp/root/"));
+    g_pCoreData = new CWendaxCoreData(WideText(root.File("").c_str()));
     g_obApp.UpdateGPS();
     EXPECT_EQ(updates.processed_.size(), 1u);
 }
@@ -233,7 +237,7 @@ TEST(IxWendaxTest, ProcessCoreRunsOnlyAfterTheForegroundSwitch) {
     g_fakeTick += 100;
     g_obApp.MainProc();
     EXPECT_EQ(passes, 0);
-    EXPECT_EQ(g_obApp.InitWendaxSence(nullptr), 1);
+    g_obCoreFunctionApp.ChangeForeground();
     g_fakeTick += 100;
     g_obApp.MainProc();
     EXPECT_EQ(passes, 1);
@@ -244,11 +248,11 @@ TEST(IxWendaxTest, ProcessCoreRunsOnlyAfterTheForegroundSwitch) {
 }
 
 TEST(IxWendaxTest, InitMLibCreatesTheCoreDataWithTheDataRoot) {
-    EXPECT_EQ(g_obApp.InitMLib(nullptr, WideText("/data/RedoRE/")), 1);
+    fixtures::ScratchDir dir;
+    EXPECT_EQ(g_obApp.InitMLib(nullptr, WideText(dir.File("").c_str())), 1);
     ASSERT_NE(g_pCoreData, nullptr);
-    EXPECT_EQ(fixtures::Narrow(g_pCoreData->GetDataRoot()), "/data/RedoRE/");
-    delete g_pCoreData;
-    g_pCoreData = nullptr;
+    EXPECT_EQ(fixtures::Narrow(g_pCoreData->GetFolder(SWendaxCfg_Environment::PATH_ROOT)), dir.File(""));
+    g_obApp.ReleaseMLib();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The list-box bases of the find screens: when each gives the button feedback for a row press
-// (through the real pointer routing), and the map-paint link they are connected through.
+// (through the real pointer routing), and how they are linked when made.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tests/ui/list_test_parts.h"
 #include "ui/find_list_box.h"
@@ -88,44 +90,39 @@ TEST_F(FindListBoxFeedback, FullDataListBoxOnReleasePlainListBoxOnPressNeverForB
     }
 }
 
-// A connector that fills every part with a marker of its own.
-class MarkingConnector : public CMapPaintLink::CConnector {
-public:
-    void LinkPaint(CMapPaintLink* link) override { link->m_pGDIRes = reinterpret_cast<CShareGDIRes*>(&m_paint); }
-    void LinkMapData(CMapPaintLink* link) override {
-        link->m_pMapEngine = reinterpret_cast<CMapEngineAPI*>(&m_mapData);
-        link->m_pZoomCtrl = reinterpret_cast<CZoomCtrl*>(&m_mapData);
-    }
-    void LinkMapPaint(CMapPaintLink* link) override {
-        ++mapPaintLinks;
-        link->m_pMapView = &m_mapPaint;
-        link->m_pProjection = &m_mapPaint;
-    }
-    int mapPaintLinks = 0;
+// Link functions that record the records they were given and fill one field of each part.
+int g_marker = 0;
+std::vector<std::pair<char, void*>> g_links;
 
-private:
-    int m_paint = 0;
-    int m_mapData = 0;
-    int m_mapPaint = 0;
-};
+void LinkPaint(void* record) {
+    g_links.emplace_back('p', record);
+    static_cast<CPaintLink*>(record)->m_pLabelGDIRes = reinterpret_cast<CShareGDIRes*>(&g_marker);
+}
+void LinkMapData(void* record) {
+    g_links.emplace_back('d', record);
+    static_cast<CMapDataLink*>(record)->m_pMapEngine = reinterpret_cast<CMapEngine*>(&g_marker);
+}
+void LinkMapPaint(void* record) {
+    g_links.emplace_back('m', record);
+    static_cast<CMapPaintLink*>(record)->m_pNaviState = reinterpret_cast<SWendaxNaviState*>(&g_marker);
+}
 
 template <class ListBox>
 void ExpectLinkedAtConstruction(const char* what) {
-    MarkingConnector connector;
-    CMapPaintLink::SetConnector(&connector);
+    g_links.clear();
+    SetLinkFunctions(nullptr, LinkPaint, LinkMapData, LinkMapPaint);
     pointer_parts::LogView<CUIView> view;
     auto* list = new ListBox(&view);
-    CMapPaintLink::SetConnector(nullptr);
-    EXPECT_NE(list->m_pGDIRes, nullptr) << what;
+    SetLinkFunctions(nullptr, nullptr, nullptr, nullptr);
+    CPaintLink* paint = list;
+    CMapDataLink* mapData = list;
+    CMapPaintLink* mapPaint = list;
+    const std::vector<std::pair<char, void*>> expected{{'p', paint}, {'d', mapData}, {'m', mapPaint}};
+    EXPECT_EQ(g_links, expected) << what;
+    EXPECT_NE(list->m_pLabelGDIRes, nullptr) << what;
     EXPECT_NE(list->m_pMapEngine, nullptr) << what;
-    EXPECT_NE(list->m_pZoomCtrl, nullptr) << what;
-    EXPECT_NE(list->m_pMapView, nullptr) << what;
-    EXPECT_NE(list->m_pProjection, nullptr) << what;
-    EXPECT_EQ(connector.mapPaintLinks, 1) << what;
+    EXPECT_NE(list->m_pNaviState, nullptr) << what;
     EXPECT_EQ(list->GetSceneID(), CNUIList::kSceneID) << what;
-    list->Reset();
-    EXPECT_EQ(list->m_pGDIRes, nullptr) << what;
-    EXPECT_EQ(list->m_pMapView, nullptr) << what;
 }
 
 TEST(FindListBoxLink, BothListBoxesAreLinkedThroughEveryServiceWhenMade) {
@@ -133,13 +130,13 @@ TEST(FindListBoxLink, BothListBoxesAreLinkedThroughEveryServiceWhenMade) {
     ExpectLinkedAtConstruction<CNNUIListBox>("plain");
 }
 
-TEST(FindListBoxLink, WithoutConnectorTheLinkStaysEmpty) {
+TEST(FindListBoxLink, WithoutLinkFunctionsTheLinkStaysEmpty) {
     pointer_parts::LogView<CUIView> view;
     auto* list = new CNNUIListBox(&view);
     list->LinkMapPaint();
-    EXPECT_EQ(list->m_pGDIRes, nullptr);
+    EXPECT_EQ(list->m_pLabelGDIRes, nullptr);
     EXPECT_EQ(list->m_pMapEngine, nullptr);
-    EXPECT_EQ(list->m_pMapView, nullptr);
+    EXPECT_EQ(list->m_pNaviState, nullptr);
 }
 
 }  // namespace

@@ -15,8 +15,11 @@ std::vector<std::string> g_log;
 // A scene that logs every render step as "<name>.<step>" and can fail one step.
 class LogScene : public CSceneBase {
 public:
-    LogScene(CSceneBase* parent, const char* name, int link = 1) : CSceneBase(parent, 0, link), m_name(name) {
-        CreateVirtualScene(parent, 0);
+    LogScene(CSceneBase* parent, const char* name, int link = 1, bool create = true)
+        : CSceneBase(parent, 0, link), m_name(name) {
+        if (create) {
+            CreateVirtualScene(parent, 0);
+        }
         SetWidth(100);
         SetHeight(100);
     }
@@ -70,9 +73,9 @@ TEST_F(SceneTree, FrameWalkOrder) {
     auto* b = new LogScene(root, "b");
     b->SetPresentFirst(1);
     SceneLoop();
-    EXPECT_EQ(g_log, (Log{"r.init", "r.begin", "r.background", "r.render", "a.init", "a.begin", "a.background",
-                          "a.render", "a.end", "a.present", "b.init", "b.begin", "b.background", "b.render",
-                          "b.present", "b.end", "r.end", "r.present"}));
+    EXPECT_EQ(g_log, (Log{"r.init", "r.begin", "r.background", "r.render", "a.init", "a.begin",
+                          "a.background", "a.render", "a.end", "a.present", "b.init", "b.begin",
+                          "b.background", "b.render", "b.present", "b.end", "r.end", "r.present"}));
     g_log.clear();
     SceneLoop();  // resources stay ready: no second InitRes
     EXPECT_EQ(g_log.front(), "r.begin");
@@ -88,6 +91,15 @@ TEST_F(SceneTree, InvisibleSubtreeAndRenderSwitch) {
     EXPECT_EQ(g_log, (Log{"r.init", "r.present"}));
 }
 
+TEST_F(SceneTree, TopLevelScenesRunOnlyWhenVisibleWithACreatedDevice) {
+    new LogScene(nullptr, "uncreated", 1, false);
+    (new LogScene(nullptr, "hidden"))->SetVisible(0);
+    new LogScene(nullptr, "shown");
+    SceneLoop();
+    EXPECT_EQ(g_log, (Log{"shown.init", "shown.begin", "shown.background", "shown.render", "shown.end",
+                          "shown.present"}));
+}
+
 TEST_F(SceneTree, FailuresStopTheRestOfAFrame) {
     struct Case {
         const char* failingStep;
@@ -97,10 +109,16 @@ TEST_F(SceneTree, FailuresStopTheRestOfAFrame) {
     } cases[] = {
         {"render", 0, SCENE_E_FAIL, {"r.begin", "r.background", "r.render"}},
         // A child's failure skips its later siblings; the final present's result replaces it.
-        {"end", 0, 0, {"r.begin", "r.background", "r.render", "c.begin", "c.background", "c.render", "c.end",
-                        "r.end", "r.present"}},
-        {"end", 1, SCENE_E_FAIL, {"r.begin", "r.background", "r.render", "r.present", "c.begin", "c.background",
-                                   "c.render", "c.end", "r.end"}},
+        {"end",
+         0,
+         0,
+         {"r.begin", "r.background", "r.render", "c.begin", "c.background", "c.render", "c.end", "r.end",
+          "r.present"}},
+        {"end",
+         1,
+         SCENE_E_FAIL,
+         {"r.begin", "r.background", "r.render", "r.present", "c.begin", "c.background", "c.render", "c.end",
+          "r.end"}},
     };
     for (const Case& c : cases) {
         LogScene root(nullptr, "r", 0);
@@ -130,7 +148,8 @@ TEST_F(SceneTree, DestroyedScenesAreDeletedByTheNextWalkAfterReleasingResources)
     SceneLoop();
     EXPECT_EQ(root->GetChildren().Find(child), nullptr);
     EXPECT_NE(std::find(g_log.begin(), g_log.end(), "c.release"), g_log.end());
-    EXPECT_LT(std::find(g_log.begin(), g_log.end(), "c.release"), std::find(g_log.begin(), g_log.end(), "c.delete"));
+    EXPECT_LT(std::find(g_log.begin(), g_log.end(), "c.release"),
+              std::find(g_log.begin(), g_log.end(), "c.delete"));
 
     // A top-level scene releases its resources before it is deleted, as children do.
     root->DestroyScene(0);
@@ -211,8 +230,12 @@ TEST_F(SceneTree, TopSceneSearch) {
     struct Case {
         int x, y;
         CSceneBase* expected;
-    } cases[] = {{20, 20, &inner}, {350, 50, &over}, {350, 200, &left}, {600, 300, &root},
-                 {500, 50, &root} /* right edge is outside */, {900, 10, nullptr}};
+    } cases[] = {{20, 20, &inner},
+                 {350, 50, &over},
+                 {350, 200, &left},
+                 {600, 300, &root},
+                 {500, 50, &root} /* right edge is outside */,
+                 {900, 10, nullptr}};
     for (const Case& c : cases) {
         EXPECT_EQ(CSceneBase::GetTopScene(c.x, c.y), c.expected) << c.x << "," << c.y;
     }

@@ -1,0 +1,8 @@
+#include "app/core_function_app.h"
+
+#include "host/process_core.h"
+
+void CCoreFunctionApp::ChangeForeground() {
+    g_ProcessCore.SetRunning(1);
+    g_ProcessCore.Timer(GETIMER_START);
+}

@@ -1,0 +1,247 @@
+// The core data object: the data-root tree, the file paths, the UI packages, the voice player
+// choice and the members the map display makes.
+#include "app/wendax_core_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/fixtures/core_data_fakes.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/wide_text.h"
+
+namespace {
+
+using fixtures::CoreDataCalls;
+using fixtures::Narrow;
+using fixtures::WideText;
+namespace fs = std::filesystem;
+
+class CoreDataTest : public ::testing::Test {
+protected:
+    std::string Root() const { return dir.File(""); }
+    void Touch(const std::string& relative) {
+        fs::create_directories(fs::path(Root() + relative).parent_path());
+        dir.Write(relative, "x");
+    }
+
+    fixtures::ScratchDir dir;
+    fixtures::CoreDataFakes fakes;
+};
+
+TEST_F(CoreDataTest, DataRootTreeIsBuiltAndItsFoldersMade) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    EXPECT_EQ(Narrow(data.GetFolder(SWendaxCfg_Environment::PATH_ROOT)), Root());
+    EXPECT_EQ(Narrow(data.GetFolder(SWendaxCfg_Environment::PATH_ORGANIC)), Root() + "Organic");
+    EXPECT_EQ(Narrow(data.GetFolder(SWendaxCfg_Environment::PATH_WORKING)), Root());
+    EXPECT_EQ(Narrow(data.GetFolder(SWendaxCfg_Environment::PATH_SOUNDS)), Root() + "Sounds");
+    EXPECT_EQ(Narrow(data.GetFolder(0)), "");
+    for (const char* made : {"Organic", "Photo", "Ombrelith", "Save"}) {
+        EXPECT_TRUE(fs::is_directory(Root() + made)) << made;
+    }
+    EXPECT_FALSE(fs::exists(Root() + "Sounds"));  // the sounds come with the data
+}
+
+TEST(CoreDataEnvironment, NullRootIsTheDeviceDefaultAndALongRootLeavesEveryPathEmpty) {
+    SWendaxCfg_Environment environment;
+    environment.InitEnvironment(nullptr);
+    EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ROOT)), "/sdcard/RedoRE/");
+    EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ORGANIC)), "/sdcard/RedoRE/Organic");
+
+    std::string longRoot = "/tmp/" + std::string(250, 'r') + "/";
+    EXPECT_EQ(environment.InitEnvironment(WideText(longRoot.c_str())), 0);
+    EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ROOT)), "");
+    EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_OMBRELITH)), "");
+}
+
+TEST_F(CoreDataTest, EveryPathOfThePathTable) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    data.InitConfig();
+    using Builder = int (*)(CWendaxCoreData&, unsigned short*);
+    struct Case {
+        const char* file;  // relative to the root
+        Builder build;
+    };
+    const Case cases[] = {
+        {"wendax.ini", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_IniFile(p); }},
+        {"DefaultSystemConfig.cfg",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_DefaultConfig(p); }},
+        {"Save/sys.cfg", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_UserFile(p); }},
+        {"Save/WDXPOIQ3.DAT", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_POIFile(p); }},
+        {"morphemeXD.tbl",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PhoneImeResFile(p); }},
+        {"Organic/q6polytexture.pak",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PolyTextureFile(p); }},
+        {"Organic/ChProCt3.tlb",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_China3City(p); }},
+        {"Organic/cht_L_21.pak",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MapResource(p); }},
+        {"Maps/CN/route_prefer_china.ini",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RoutePreferIniFile(p); }},
+        {"Maps/CN/WENDAX.DBP",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_3DDMFile(p); }},
+        {"Maps/CN/J8_Q2_SSC_VR.pak",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RampVRFile(p); }},
+        {"Maps/CN/MapAniPOI.psu",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_SystemIcon(p, PSU_MAP_ANI_POI); }},
+        {"QPin", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_ChinaQPin(p); }},
+        // Without a host screen the UI folder is "/0x0", and without UI sets or a map no sub-path.
+        {"/0x0/LangResource.bin",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_LangResource(p); }},
+        {"/0x0/NaviCommonObject.psu",
+         [](CWendaxCoreData& d, unsigned short* p) {
+             return d.GetCfgPath_NaviComObj(p, PSU_NAVI_COMMON_OBJECT);
+         }},
+        {"/0x0/MainMenu.psu",
+         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MainUI(p, PSU_MAIN_MENU, 1); }},
+    };
+    for (const Case& c : cases) {
+        unsigned short path[CWendaxCoreData::kPathUnits];
+        std::string expected = Root() + c.file;
+        EXPECT_EQ(c.build(data, path), 0) << c.file;
+        EXPECT_EQ(fs::path(Narrow(path)).lexically_normal(), fs::path(expected).lexically_normal()) << c.file;
+        Touch(c.file[0] == '/' ? c.file + 1 : c.file);
+        EXPECT_EQ(c.build(data, path), 1) << c.file;
+    }
+    unsigned short travel[CWendaxCoreData::kPathUnits];
+    EXPECT_EQ(data.GetCfgPath_TravelBook(travel), 1);  // a folder, never checked
+    EXPECT_EQ(Narrow(travel), Root() + "TravelBook/");
+}
+
+TEST_F(CoreDataTest, MissingStyleProfileFallsBackToStandard) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    data.InitConfig();
+    unsigned short path[CWendaxCoreData::kPathUnits];
+    EXPECT_EQ(data.GetCfgPath_Profile(path), 0);
+    EXPECT_EQ(fs::path(Narrow(path)).filename(), "Standard.mb6");
+}
+
+// The runtime block's UI set list as the map's data fills it.
+void SetUISets(CSystemConfigAgenda& config, std::initializer_list<const char*> names, int selected) {
+    SWendaxCfg_Runtime& runtime = config.GetConfig().runtime;
+    runtime.SetInt(SWendaxCfg_Runtime::kUISetCount, static_cast<int>(names.size()));
+    int i = 0;
+    for (const char* name : names) {
+        std::memcpy(runtime.bytes + SWendaxCfg_Runtime::kUISets + i++ * SWendaxCfg_Runtime::kUISetBytes + 4,
+                    name, std::strlen(name));
+    }
+    config.SetSelectedUISet(selected);
+}
+
+TEST_F(CoreDataTest, UISubPathNamesTheSelectedSet) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    unsigned short sub[32];
+    SetUISets(data.m_SystemConfig, {"Blue", "Night"}, 1);
+    data.GetSubPath_UI(sub);
+    EXPECT_EQ(Narrow(sub), "/Night");
+
+    SetUISets(data.m_SystemConfig, {"Only"}, 3);  // one set: the selection goes back to it
+    data.GetSubPath_UI(sub);
+    EXPECT_EQ(Narrow(sub), "/Only");
+    EXPECT_EQ(data.m_SystemConfig.GetSelectedUISet(), 0);
+
+    SetUISets(data.m_SystemConfig, {"../up", "B"}, 0);  // a name may not leave the UI folder
+    data.GetSubPath_UI(sub);
+    EXPECT_EQ(Narrow(sub), "");
+    data.GetSubPath_Size(sub);
+    EXPECT_EQ(Narrow(sub), "");
+}
+
+TEST_F(CoreDataTest, UIPackageOpensOnceAndClosesOnReset) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    EXPECT_EQ(data.GetMMFile_MainUI(PSU_FIND, 1), nullptr);  // missing
+    Touch("0x0/Find.psu");
+    CGFile* file = data.GetMMFile_MainUI(PSU_FIND, 1);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(data.GetMMFile_MainUI(PSU_FIND, 1), file);
+    EXPECT_EQ(g_cPsuTable[PSU_FIND].file, file);
+    data.ResetMMPsuResource();
+    EXPECT_EQ(g_cPsuTable[PSU_FIND].file, nullptr);
+    EXPECT_EQ(data.GetMMFile_MainUI(static_cast<emPsuId>(40), 0), nullptr);  // outside the table
+}
+
+// The runtime block's voice list.
+void AddVoice(CSystemConfigAgenda& config, const char* folder, int kind, int voiceId) {
+    SWendaxCfg_Runtime& runtime = config.GetConfig().runtime;
+    int i = runtime.Int(SWendaxCfg_Runtime::kVoiceCount);
+    unsigned at = SWendaxCfg_Runtime::kVoices + i * SWendaxCfg_Runtime::kVoiceBytes;
+    std::memcpy(runtime.bytes + at, folder, std::strlen(folder));
+    runtime.SetInt(at + 16, kind);
+    runtime.SetInt(at + 20, voiceId);
+    runtime.SetInt(SWendaxCfg_Runtime::kVoiceCount, i + 1);
+}
+
+void SelectVoice(CSystemConfigAgenda& config, int voiceId) {
+    config.GetConfig().option.SetByte(SWendaxCfg_Option::kSelectedVoice, static_cast<uint8_t>(voiceId));
+}
+
+TEST_F(CoreDataTest, ActivePlayerFollowsTheSelectedVoice) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    AddVoice(data.m_SystemConfig, "Lin", 1, 4);
+    AddVoice(data.m_SystemConfig, "Kate", 2, 5);
+    AddVoice(data.m_SystemConfig, "", 7, 6);
+    AddVoice(data.m_SystemConfig, "mute", 3, 8);
+    AddVoice(data.m_SystemConfig, "../../etc", 1, 9);
+    struct Case {
+        int selected;
+        bool player;
+        std::string made;  // the player made, with its voice id and folder
+    };
+    const std::string sounds = Root() + "Sounds/";
+    const Case cases[] = {
+        {4, true, "Mandarin 4 " + sounds + "Lin"},
+        {5, true, "English 5 " + sounds + "Kate"},
+        {6, true, "TTS 6 " + sounds + "VoiceCH"},
+        {8, false, ""},                              // a silent voice
+        {9, false, ""},                              // a folder outside the sounds folder
+        {77, true, "Mandarin 4 " + sounds + "Lin"},  // unknown: the first voice
+    };
+    for (const Case& c : cases) {
+        CoreDataCalls().clear();
+        SelectVoice(data.m_SystemConfig, c.selected);
+        CPlaySoundNaviBond* player = data.GetActivePlaySound();
+        EXPECT_EQ(player != nullptr, c.player) << c.selected;
+        if (c.player) {
+            ASSERT_EQ(CoreDataCalls().size(), 2u) << c.selected;
+            EXPECT_EQ(CoreDataCalls()[0], c.made);
+            EXPECT_EQ(CoreDataCalls()[1], "LinkPlayer all");
+            EXPECT_EQ(data.GetActivePlaySound(), player) << "the same voice keeps its player";
+        }
+    }
+}
+
+TEST_F(CoreDataTest, CommandTextIsCutToSixtyThreeUnits) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    data.SaveCommandData(0, WideText(std::string(100, 'h').c_str()), tagPOINT{121470000, 31230000});
+    EXPECT_TRUE(data.IsCommandPending());
+    EXPECT_EQ(Narrow(data.GetCommandData().text), std::string(63, 'h'));
+    EXPECT_EQ(data.GetCommandData().x, 121470000);
+}
+
+TEST_F(CoreDataTest, DrawingResourcesAndPacksComeFromTheMapDisplay) {
+    Touch("Organic/q6polytexture.pak");
+    Touch("Maps/CN/J8_Q2_SSC_VR.pak");
+    Touch("Maps/CN/MapAniPOI.psu");
+    Touch("0x0/NaviCommonObject.psu");
+    {
+        CWendaxCoreData data(WideText(Root().c_str()));
+        data.Init(nullptr);
+        data.InitWendaxSet();
+        EXPECT_EQ(data.LoadMapIconFile(), 1);
+        EXPECT_EQ(data.LoadMapLangFile(), 1);
+    }
+    std::vector<std::string> expected = {
+        "NewShareGDIRes 1",
+        "NewShareGDIRes 2",
+        "OpenPolyTexture " + Root() + "Organic/q6polytexture.pak",
+        "OpenRamp " + Root() + "Maps/CN/J8_Q2_SSC_VR.pak",
+        "OpenAniPOI " + Root() + "Maps/CN/MapAniPOI.psu",
+        "OpenNaviObject " + Root() + "0x0/NaviCommonObject.psu",
+        "DeleteShareGDIRes 2",
+        "DeleteShareGDIRes 1",
+    };
+    EXPECT_EQ(CoreDataCalls(), expected);
+}
+
+}  // namespace
