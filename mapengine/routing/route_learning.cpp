@@ -10,7 +10,7 @@
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"
 #include "mapengine/database/element_headers.h"
-#include "mapengine/database/whole_file_writer.h"
+#include "foundation/whole_file_writer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/mm_file.h"
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"
-#include "mapengine/database/whole_file_writer.h"
+#include "foundation/whole_file_writer.h"
 #include "mapengine/style/map_profile.h"
 
 namespace {

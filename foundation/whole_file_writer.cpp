@@ -1,4 +1,4 @@
-#include "mapengine/database/whole_file_writer.h"
+#include "foundation/whole_file_writer.h"
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@ bool WriteNewFile(const std::string& path, const std::vector<unsigned char>& byt
     if (!file) {
         return false;
     }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     written = fsync(fileno(file)) == 0 && written;
     written = std::fclose(file) == 0 && written;
