@@ -32,6 +32,13 @@ struct SKuTriplet {
     uint32_t value;
 };
 
+// One string read back: where it lies and its text.
+struct CKuStringData {
+    uint32_t offset;
+    uint32_t length;                   // at most kKuMaxStringBytes
+    char text[kKuMaxStringBytes + 1];  // zero-filled beyond the string, so always terminated
+};
+
 struct SKuStringRecord {
     uint32_t offset;  // from the start of the string data
     uint32_t length;  // bytes

@@ -1,6 +1,17 @@
 #include "app/system_config_agenda.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "app/config_service_note.h"
+#include "app/system_config_file.h"
+#include "foundation/gf_read_write.h"
+#include "foundation/text_convert.h"
+#include "foundation/whole_file_writer.h"
+
+SWendax_Config* CSystemConfigAgenda::m_pConfig = nullptr;
+CKuWrapperFile* CSystemConfigAgenda::m_pSysParamFile = nullptr;
 
 namespace {
 
@@ -9,6 +20,18 @@ int ListCount(const SWendaxCfg_Runtime& runtime, unsigned offset) {
 }
 
 }  // namespace
+
+CSystemConfigAgenda::CSystemConfigAgenda() {
+    m_pConfig = &m_Config;
+    m_pSysParamFile = &m_SysParamFile;
+}
+
+CSystemConfigAgenda::~CSystemConfigAgenda() {
+    if (m_pConfig == &m_Config) {
+        m_pConfig = nullptr;
+        m_pSysParamFile = nullptr;
+    }
+}
 
 void CSystemConfigAgenda::SetMapFolder(const unsigned short* folder) {
     m_Config.general.SetText(SWendaxCfg_General::kMapFolder, SWendaxCfg_General::kMapFolderUnits, folder);
@@ -34,6 +57,21 @@ tagPOINT CSystemConfigAgenda::GetGisPoint() const {
 void CSystemConfigAgenda::SetGisPoint(tagPOINT point) {
     m_Config.general.SetInt(SWendaxCfg_General::kBrowseCentreX, point.x);
     m_Config.general.SetInt(SWendaxCfg_General::kBrowseCentreY, point.y);
+}
+
+int CSystemConfigAgenda::GetScale() const {
+    return m_Config.general.Byte(SWendaxCfg_General::kBrowseScale);
+}
+
+void CSystemConfigAgenda::SetScale(int scale) {
+    m_Config.general.SetByte(SWendaxCfg_General::kBrowseScale, static_cast<uint8_t>(scale));
+}
+
+void CSystemConfigAgenda::SetOptionHintBeforeRouting(uint32_t value) {
+    if (value != m_HintBeforeRouting) {
+        m_Changed = 1;
+    }
+    m_HintBeforeRouting = value;
 }
 
 int CSystemConfigAgenda::GetUISetCount() const {
@@ -86,14 +124,54 @@ int CSystemConfigAgenda::GetSelectedVoiceId() const {
     return m_Config.option.Byte(SWendaxCfg_Option::kSelectedVoice);
 }
 
-int CSystemConfigAgenda::LoadFromFile(const unsigned short* /*path*/) {
-    return 0;
+int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
+    char narrowPath[kNarrowPathCapacity];
+    FILE* stream = MNarrowPath(path, narrowPath, sizeof(narrowPath))
+                       ? CGFReadWrite::OpenFile(narrowPath, "rb")
+                       : nullptr;
+    if (!stream) {
+        return 0;
+    }
+    const int applied = ReadFile(stream);
+    CGFReadWrite::CloseFile(stream);
+    m_SysParamFile.Read(PathWithSuffix(path, ".kua").data());
+    ReadSetting();
+    return applied;
 }
 
-int CSystemConfigAgenda::SaveConfig(const unsigned short* /*path*/) {
-    return 0;
+int CSystemConfigAgenda::ReadFile(FILE* stream) {
+    return ReadConfigFile(stream, &m_Config);
 }
 
-int CSystemConfigAgenda::ServiceUpdate(const void* /*except*/) {
-    return 1020;
+int CSystemConfigAgenda::WriteFile(FILE* stream) const {
+    const std::vector<unsigned char> bytes = EncodeConfigFile(m_Config);
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() ? 1 : 0;
+}
+
+int CSystemConfigAgenda::SaveToFile(const unsigned short* path) {
+    const std::vector<unsigned short> keyFilePath = PathWithSuffix(path, ".kua");
+    // A store never loaded (no file existed yet) is opened at the key file, so the keys are kept.
+    if (!m_SysParamFile.GetPath()) {
+        m_SysParamFile.OpenNew(keyFilePath.data());
+    }
+    WriteSetting();
+    char narrowPath[kNarrowPathCapacity];
+    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath)) ||
+        !ReplaceWholeFile(narrowPath, EncodeConfigFile(m_Config))) {
+        return 0;
+    }
+    return m_SysParamFile.Save(keyFilePath.data());
+}
+
+int CSystemConfigAgenda::ServiceUpdate(const CConfigServiceNote* except) {
+    int result = 1020;
+    // The successor is taken first, so an observer may leave the list while it is told.
+    for (auto* node = CConfigServiceNote::m_ServicePtrList.GetHead(); node;) {
+        auto* next = node->next;
+        if (node->object != except) {
+            result = node->object->ServiceNote(0, m_pConfig);
+        }
+        node = next;
+    }
+    return result;
 }

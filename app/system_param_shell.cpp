@@ -60,13 +60,15 @@ uint32_t CSystemParamShell::GetValue(const char* section, const char* key, uint3
     return static_cast<uint32_t>(GetInteger(section, key, static_cast<int>(defaultValue)));
 }
 
-int CSystemParamShell::GetData(const char* section, const char* key, SKuIndexData* record, char* text) {
+int CSystemParamShell::GetData(const char* section, const char* key, CKuStringData* out) {
+    *out = CKuStringData{};
     const SKuIndexData* found = FindKey(section, key);
-    if (!found || !ReadKeyData(section, key, text)) {
-        text[0] = 0;
+    static_assert(sizeof(out->text) >= kValueBytes, "a value read whole fits the text");
+    if (!found || !ReadKeyData(section, key, out->text)) {
         return 0;
     }
-    *record = *found;
+    out->offset = found->offset;
+    out->length = found->length;
     return 1;
 }
 

@@ -5,6 +5,7 @@
 // record. All keys and values are 8-bit texts.
 #include <cstdint>
 
+#include "app/ku_file_format.h"
 #include "app/ku_reader_file.h"
 #include "app/system_param_records.h"
 
@@ -18,9 +19,9 @@ public:
     int GetString(const char* section, const char* key, char* out, uint32_t len);
     // The value as a decimal integer, or defaultValue when the key is missing.
     uint32_t GetValue(const char* section, const char* key, uint32_t defaultValue);
-    // The value's record and its text (kValueBytes bytes): 1 when the key exists and its value was
-    // read, else 0.
-    int GetData(const char* section, const char* key, SKuIndexData* record, char* text);
+    // The value's position and its text: 1 when the key exists and its value was read, else 0
+    // with out cleared.
+    int GetData(const char* section, const char* key, CKuStringData* out);
 
     // Presets of section "Route_Prefer_<k>", k = 1 .. "Count" of "Route_Prefer" (default maxId),
     // into entry "profer_id" when that id lies in 0 .. maxId and inside the array; a preset that

@@ -1,6 +1,7 @@
 #include "app/wendax_core_data.h"
 
 #include "app/map_display_members.h"
+#include "app/system_param_runtime.h"
 #include "app/voice_players.h"
 #include "foundation/mstring.h"
 
@@ -119,6 +120,35 @@ int CWendaxCoreData::InitPOIData() {
     unsigned short path[kPathUnits];
     GetCfgPath_POIFile(path);
     return m_MyPOICtrl.Create(path);
+}
+
+int CWendaxCoreData::LoadMapIniFile(const unsigned short* path, int load) {
+    if (!load) {
+        return 0;
+    }
+    m_ParamShell.Read(path);
+    // Presets and groups that the file does not name keep what route control holds.
+    SRoutePreferMatrixArray presets;
+    for (int k = 0; k < CRouteCtrl::kPresets; ++k) {
+        presets.entries[k] = m_RouteCtrl.Preset(k);
+    }
+    m_ParamShell.LoadRoutePrefer(&presets, SRoutePreferMatrixArray::kEntries);
+    for (int k = 0; k < CRouteCtrl::kPresets; ++k) {
+        m_RouteCtrl.Preset(k) = presets.entries[k];
+    }
+    SRoutePreferAvoidParam avoid;
+    for (int g = 0; g < SRoutePreferAvoidParam::kGroups; ++g) {
+        avoid.groups[g] = m_RouteCtrl.SpecialLayerGroup(g);
+    }
+    m_ParamShell.LoadRouteAvoidPrefer(&avoid);
+    for (int g = 0; g < SRoutePreferAvoidParam::kGroups; ++g) {
+        m_RouteCtrl.SpecialLayerGroup(g) = avoid.groups[g];
+    }
+    SWendaxCfg_Runtime& runtime = m_SystemConfig.GetConfig().runtime;
+    SSystemParam_Map map = ReadMapParam(runtime);
+    m_ParamShell.LoadMapParam(&map);
+    WriteMapParam(map, &runtime);
+    return 1;
 }
 
 int CWendaxCoreData::LoadMapIconFile() {

@@ -198,6 +198,10 @@ public:
     void RestoreWendaxSet();
     int InitNaviSystem();
     int InitPOIData();
+    // With load non-zero: reads the map's parameter file at path, then route control's route
+    // presets and avoidance groups and the configuration's map parameters from it; 1. With load 0
+    // nothing is read and 0 is returned.
+    int LoadMapIniFile(const unsigned short* path, int load);
     int LoadMapIconFile();
     int LoadMapLangFile();
 

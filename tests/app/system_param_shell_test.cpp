@@ -46,11 +46,12 @@ TEST_F(SystemParamShellTest, GetStringZeroFillsAndStaysTerminated) {
     EXPECT_EQ(std::string(out, sizeof(out)), std::string(4, '\0'));
     EXPECT_EQ(m_shell.GetValue("S", "n", 5), static_cast<uint32_t>(-7));
     EXPECT_EQ(m_shell.GetValue("S", "none", 5), 5u);
-    SKuIndexData record{};
-    char text[CKuWReaderFile::kValueBytes];
-    EXPECT_EQ(m_shell.GetData("s", "NAME", &record, text), 1);
-    EXPECT_EQ(record.length, 6u);
-    EXPECT_STREQ(text, "abcdef");
+    CKuStringData data;
+    EXPECT_EQ(m_shell.GetData("s", "NAME", &data), 1);
+    EXPECT_EQ(data.length, 6u);
+    EXPECT_STREQ(data.text, "abcdef");
+    EXPECT_EQ(m_shell.GetData("s", "none", &data), 0);
+    EXPECT_EQ(data.length, 0u);
 }
 
 TEST(SystemParamValuesTest, WeightFactorSyntax) {

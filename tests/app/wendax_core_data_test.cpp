@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/fixtures/core_data_fakes.h"
+#include "tests/fixtures/ku_file_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -245,3 +246,37 @@ TEST_F(CoreDataTest, DrawingResourcesAndPacksComeFromTheMapDisplay) {
 }
 
 }  // namespace
+
+TEST(CoreDataMapIniTest, MapParameterFileFillsRoutePresetsAvoidGroupsAndMapParameters) {
+    fixtures::ScratchDir dir;
+    fixtures::CoreDataFakes fakes;
+    CWendaxCoreData data(WideText(dir.File("").c_str()));
+    const std::string path = dir.Write("J8_Q2_prp.kuf", fixtures::BuildKuFile({
+                                                            {"Route_Prefer", "Count", "1"},
+                                                            {"Route_Prefer", "tollway_layer", "3,,5"},
+                                                            {"Route_Prefer_1", "profer_id", "2"},
+                                                            {"Route_Prefer_1", "routeid_matrix_5", "0.75"},
+                                                            {"Find_LayerDefine_Type", "layer_door", "7"},
+                                                            {"Lang_Support_Type", "Count", "1"},
+                                                            {"Lang_Support_Type", "Type1", "CN,1,Chinese"},
+                                                        }));
+    data.m_RouteCtrl.Preset(3).weights[0] = 1.5f;
+
+    EXPECT_EQ(data.LoadMapIniFile(WideText(path.c_str()), 0), 0);
+    EXPECT_EQ(data.m_SystemConfig.GetUISetCount(), 0);
+
+    ASSERT_EQ(data.LoadMapIniFile(WideText(path.c_str()), 1), 1);
+    EXPECT_FLOAT_EQ(data.m_RouteCtrl.Preset(2).weights[4], 0.75f);
+    EXPECT_FLOAT_EQ(data.m_RouteCtrl.Preset(3).weights[0], 1.5f);  // not named: kept
+    const SSpecialLayerGroup& toll = data.m_RouteCtrl.SpecialLayerGroup(SRoutePreferAvoidParam::kTollway);
+    EXPECT_EQ(toll.layers[0], 3);
+    EXPECT_EQ(toll.layers[1], SSpecialLayerGroup::kNoLayer);
+    EXPECT_EQ(toll.layers[2], 5);
+    const SWendaxCfg_Runtime& runtime = data.m_SystemConfig.GetConfig().runtime;
+    EXPECT_EQ(runtime.Byte(SWendaxCfg_Runtime::kPoiLayerA), 7);
+    EXPECT_EQ(runtime.Byte(SWendaxCfg_Runtime::kPoiLayerB), 83);  // default kept
+    ASSERT_EQ(data.m_SystemConfig.GetUISetCount(), 1);
+    char name[16];
+    data.m_SystemConfig.GetUISetName(0, name, sizeof(name));
+    EXPECT_STREQ(name, "CN");
+}
