@@ -110,10 +110,12 @@ int CFindFunctionApp::JSBrowserQ9_FindNearby(const SGisObject* object) {
     return BrowseObject(FQ9_BROWSE_NEARBY, object, kJobBrowseNearby);
 }
 
-int CFindFunctionApp::JSBrowserQ9_MyPOI(int index, const tagMYPOI_INFOQ3* place, int detail) {
-    if (!place) {
+int CFindFunctionApp::JSBrowserQ9_MyPOI(int index, const tagMYPOI_INFO_Q3* entry, int detail) {
+    tagMYPOI_INFOQ3 stored;
+    if (!g_pCoreData || !entry || !g_pCoreData->m_MyPOICtrl.GetItem(entry, &stored)) {
         return 0;
     }
+    const tagMYPOI_INFOQ3* place = &stored;
     unsigned short name[65];
     unsigned short telephone[17];
     unsigned short address[65];
@@ -152,7 +154,8 @@ int CFindFunctionApp::JSBrowserQ9_MyPOINew(const tagMYPOI_INFOQ3* place) {
     return 1;
 }
 
-int CFindFunctionApp::JSBrowserQ9_Map(tagPOINT centre) {
+int CFindFunctionApp::JSBrowserQ9_Map() {
+    const tagPOINT centre = g_pCoreData ? g_pCoreData->m_SystemConfig.GetGisPoint() : tagPOINT{0, 0};
     {
         CBrowseTarget target(FQ9_BROWSE_MAP);
         target.Place(centre, nullptr);

@@ -10,6 +10,7 @@
 #include "foundation/geometry_types.h"
 
 struct SRoutingResult;
+struct tagMYPOI_INFO_Q3;
 
 class CFindFunctionApp {
 public:
@@ -68,12 +69,13 @@ public:
     // Browse actions: each writes the place into its browse target file and switches the job.
     int JSBrowserQ9_FindResult(const SGisObject* object);
     int JSBrowserQ9_FindNearby(const SGisObject* object);
-    // A favourite place read from the store at index: browse (detail 0) or edit.
-    int JSBrowserQ9_MyPOI(int index, const tagMYPOI_INFOQ3* place, int detail);
+    // The favourite place of the store's entry (index: its place in the store), read from the
+    // store: browse (detail 0) or edit; 0, doing nothing, when it cannot be read.
+    int JSBrowserQ9_MyPOI(int index, const tagMYPOI_INFO_Q3* entry, int detail);
     // A new favourite place to edit.
     int JSBrowserQ9_MyPOINew(const tagMYPOI_INFOQ3* place);
-    // The browse view centred on centre (the configuration's stored browse-view centre).
-    int JSBrowserQ9_Map(tagPOINT centre);
+    // The browse view centred on the configuration's stored browse-view centre.
+    int JSBrowserQ9_Map();
     // A travel book entry: its position, scenery name, telephone and address.
     int JSBrowserQ9_TravelBookResult(tagPOINT position, const unsigned short* name,
                                      const unsigned short* telephone, const unsigned short* address);

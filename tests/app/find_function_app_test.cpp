@@ -390,18 +390,25 @@ TEST_F(FindMapTest, BrowseActionsWriteTheirTargetAndAskForTheirJob) {
 }
 
 TEST_F(FindMapTest, FavouritePlaceFileTakesTheKindOfItsLastWriter) {
+    CMyPOICtrl& store = core.Data().m_MyPOICtrl;
+    tagMYPOI_INFO_Q3 missing{};
+    EXPECT_EQ(app.JSBrowserQ9_MyPOI(0, &missing, 0), 0);  // no store open: nothing to read
+    ASSERT_EQ(core.Data().InitPOIData(), 1);
     tagMYPOI_INFOQ3 place;
     std::memset(&place, 0, sizeof(place));
     place.point = {7, 8};
     place.name[0] = 'H';
-    app.JSBrowserQ9_MyPOI(3, &place, 0);
+    ASSERT_EQ(store.AddNew(&place), 1);
+    const int index = store.GetCount() - 1;
+    const tagMYPOI_INFO_Q3* entry = store.GetEntry(index);
+    EXPECT_EQ(app.JSBrowserQ9_MyPOI(index, entry, 0), 1);
     EXPECT_EQ(std::filesystem::file_size(File("~fbsq9_mypoi")), 4u + 312u);
     EXPECT_EQ(core.Data().m_ForegroundJobInfo.m_nRequestedJob, 0x09040000u);
-    app.JSBrowserQ9_MyPOI(3, &place, 1);
+    EXPECT_EQ(app.JSBrowserQ9_MyPOI(index, entry, 1), 1);
     EXPECT_EQ(core.Data().m_ForegroundJobInfo.m_nRequestedJob, 0x40050000u);
     CIQ9FindBrswMyPOIJug edit;
     ASSERT_EQ(edit.Open(WideText(File("~fbsq9_mypoi").c_str())), 1);
-    EXPECT_EQ(edit.m_Head.index, 3);
+    EXPECT_EQ(edit.m_Head.index, index);
     EXPECT_EQ(edit.m_Head.poi.point.y, 8);
     EXPECT_EQ(edit.m_Head.poi.name[0], 'H');
 }
