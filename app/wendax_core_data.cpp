@@ -94,10 +94,14 @@ int CWendaxCoreData::InitWendaxSet() {
     if (GetCfgPath_PolyTextureFile(path) && m_pDisplay) {
         m_pDisplay->OpenPolyTexturePack(path);
     }
+    m_bConfigLoaded = true;
     return 1;
 }
 
 int CWendaxCoreData::SaveConfigToFile() {
+    if (!m_bConfigLoaded) {
+        return 0;
+    }
     unsigned short path[kPathUnits];
     GetCfgPath_UserFile(path);
     return m_SystemConfig.SaveConfig(path);

@@ -140,6 +140,7 @@ struct SWendaxCoreData {
     int m_nActiveVoiceId = -1;  // the voice the active player was made for
     SExternalCommandRecord m_Command{};
     int m_nCommandPending = 0;
+    bool m_bConfigLoaded = false;  // InitWendaxSet has run
     CForegroundJobInfo m_ForegroundJobInfo;
     CProcessTargetOwner m_ProcessTargets[CORE_PROCESS_TARGETS];
 };
@@ -194,6 +195,8 @@ public:
     // Configuration and data loading.
     void InitConfig();
     int InitWendaxSet();
+    // Saves the configuration to the user file; 0 until InitWendaxSet has loaded it, so that a
+    // record of defaults never replaces the user's file.
     int SaveConfigToFile();
     void RestoreWendaxSet();
     int InitNaviSystem();

@@ -280,3 +280,22 @@ TEST(CoreDataMapIniTest, MapParameterFileFillsRoutePresetsAvoidGroupsAndMapParam
     data.m_SystemConfig.GetUISetName(0, name, sizeof(name));
     EXPECT_STREQ(name, "CN");
 }
+
+TEST_F(CoreDataTest, ShutDownSavesTheConfigurationOnlyOnceItWasLoaded) {
+    const std::string user = Root() + "Save/sys.cfg";
+    {
+        CWendaxCoreData data(WideText(Root().c_str()));
+        ASSERT_EQ(data.InitWendaxSet(), 1);
+        data.m_SystemConfig.SetScale(9);
+    }
+    CSystemConfigAgenda saved;
+    ASSERT_EQ(saved.LoadFromFile(WideText(user.c_str())), 1);
+    EXPECT_EQ(saved.GetScale(), 9);
+
+    const std::string before = fixtures::ScratchDir::Read(user);
+    {
+        CWendaxCoreData data(WideText(Root().c_str()));  // never loaded: defaults only
+        EXPECT_EQ(data.SaveConfigToFile(), 0);
+    }
+    EXPECT_EQ(fixtures::ScratchDir::Read(user), before);
+}
