@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -20,6 +22,7 @@
 #include "mapbuilder/osm_import.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/ku_file_writer.h"
+#include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
@@ -463,29 +466,81 @@ TEST(FindResultTests, InputPrefixesAreaFiltersAndRoadNames) {
     EXPECT_EQ(IsTheSameRoad(WideText("MAIN"), WideText("MAINS")), 0);
 }
 
-// The searches on the imported Liechtenstein extract: a named point of interest is found by its
-// name and around its position.
-TEST(FindOnExtract, NamedPoiIsFoundByNameAndNearby) {
-    constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        GTEST_SKIP() << "shared data absent";
+// The searches on the imported Liechtenstein extract: roads by name and their crossroads, points
+// of interest by name, within an area, around a position and along a planned route.
+class FindOnExtract : public ::testing::Test {
+protected:
+    static constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
+
+    static void SetUpTestSuite() {
+        if (!fixtures::SharedDataPresent(kExtract)) {
+            return;
+        }
+        s_dir = new fixtures::ScratchDir;
+        s_osm = new fixtures::OsmMap(fixtures::ImportOsmFile(fixtures::SharedData(kExtract)));
+        const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(*s_osm, s_dir->File("li"));
+        fixtures::WriteKeywordTries(s_dir->File("li"), "",
+                                    fixtures::KeywordTriesFromScene(s_osm->scene, layout));
     }
-    fixtures::ScratchDir dir;
-    const fixtures::OsmMap osm = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
-    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(osm, dir.File("li"));
-    fixtures::WriteKeywordTries(dir.File("li"), "", fixtures::KeywordTriesFromScene(osm.scene, layout));
+    static void TearDownTestSuite() {
+        delete s_osm;
+        delete s_dir;
+        s_osm = nullptr;
+        s_dir = nullptr;
+    }
+    void SetUp() override {
+        if (!s_osm) {
+            GTEST_SKIP() << "shared data absent";
+        }
+        ASSERT_TRUE(core.OpenMap(s_dir->File("li")));
+    }
+
+    // The first point of interest (or road) whose name starts with at least six letters.
+    template <class Item>
+    static const Item* Named(const std::vector<Item>& items) {
+        for (const Item& item : items) {
+            if (item.name.size() >= 6 && std::all_of(item.name.begin(), item.name.begin() + 6, [](char c) {
+                    return std::isalpha(static_cast<unsigned char>(c));
+                })) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+
+    static fixtures::ScratchDir* s_dir;
+    static fixtures::OsmMap* s_osm;
     fixtures::FindCoreData core;
-    ASSERT_TRUE(core.OpenMap(dir.File("li")));
-    ASSERT_FALSE(osm.scene.pois.empty());
-    const fixtures::MapPoi* target = nullptr;
-    for (const fixtures::MapPoi& poi : osm.scene.pois) {
-        if (poi.name.size() >= 6 && std::isalpha(static_cast<unsigned char>(poi.name[0]))) {
-            target = &poi;
+    CFindFunctionApp app;
+};
+fixtures::ScratchDir* FindOnExtract::s_dir = nullptr;
+fixtures::OsmMap* FindOnExtract::s_osm = nullptr;
+
+TEST_F(FindOnExtract, RoadIsFoundByNameWithItsCrossroads) {
+    const fixtures::MapRoad* road = Named(s_osm->scene.roads);
+    ASSERT_NE(road, nullptr);
+    const std::string prefix = road->name.substr(0, 4);
+    ASSERT_EQ(app.FindKW_Q9_Road(WideText(prefix.c_str()), nullptr, 100, 5), 1);
+    const std::vector<SGisObject> roads = Records(core.SaveFile("~fkwq9_rd"));
+    ASSERT_FALSE(roads.empty());
+    const std::vector<std::string> names = Names(roads);
+    EXPECT_NE(std::find(names.begin(), names.end(), road->name), names.end()) << road->name;
+
+    int crossings = 0;
+    for (const SGisObject& found : roads) {
+        crossings = app.FindKW_Q9_CrossRoad(&found);
+        if (crossings > 0) {
+            EXPECT_EQ(Records(core.SaveFile("~fkwq9_crs")).size(), static_cast<size_t>(crossings));
+            EXPECT_EQ(Narrow(Header(core.SaveFile("~fkwq9_crs")).road.name), Narrow(found.name));
             break;
         }
     }
+    EXPECT_GT(crossings, 0) << "no road named like " << prefix << " crosses another";
+}
+
+TEST_F(FindOnExtract, NamedPoiIsFoundByNameWithinItsAreaAndNearby) {
+    const fixtures::MapPoi* target = Named(s_osm->scene.pois);
     ASSERT_NE(target, nullptr);
-    CFindFunctionApp app;
     S_FINDQ9_FILTER filter;
     filter.Reset();
     core.Data().m_RouteCtrl.SetGpsPosition(target->position);
@@ -494,10 +549,48 @@ TEST(FindOnExtract, NamedPoiIsFoundByNameAndNearby) {
     ASSERT_FALSE(byName.empty());
     EXPECT_LE(byName[0].distance, 1);  // the target itself comes first
 
+    filter.areas[0] = {static_cast<int16_t>(byName[0].city), -1};
+    filter.areaCount = 1;
+    app.FindKW_Q9_POI(0, WideText(target->name.substr(0, 4).c_str()), &filter, 100);
+    const std::vector<SGisObject> inArea = Records(core.SaveFile("~fkwq9_poi"));
+    ASSERT_FALSE(inArea.empty());
+    for (const SGisObject& poi : inArea) {
+        EXPECT_EQ(poi.city, byName[0].city) << Narrow(poi.name);
+    }
+
     EXPECT_EQ(app.FindQ9_Nearby(1, target->position, FQ9_RESULT_NEARBY), 1);
     const std::vector<SGisObject> nearby = Records(core.SaveFile("~fnbq9_poi"));
     ASSERT_FALSE(nearby.empty());
     EXPECT_LE(nearby[0].distance, 1);
+}
+
+TEST_F(FindOnExtract, PoisAlongAPlannedRouteAreListedByDistance) {
+    CMapEngine& engine = core.Data().m_MapEngine;
+    // From the first point of interest to the one farthest from it, along the roads.
+    const std::vector<fixtures::MapPoi>& pois = s_osm->scene.pois;
+    ASSERT_GE(pois.size(), 2u);
+    const tagPOINT start = pois.front().position;
+    tagPOINT end = start;
+    for (const fixtures::MapPoi& poi : pois) {
+        if (std::abs(poi.position.x - start.x) + std::abs(poi.position.y - start.y) >
+            std::abs(end.x - start.x) + std::abs(end.y - start.y)) {
+            end = poi.position;
+        }
+    }
+    int zones[3][2] = {{5, 7}, {20, 6}, {60, 3}};
+    float factors[12];
+    std::copy(fixtures::RouteTestFactors(), fixtures::RouteTestFactors() + 12, factors);
+    engine.SetRoutingWeight(zones, factors, RoutingMode(4), 0.0f);
+    SRoutingPoint from{}, to{};
+    ASSERT_TRUE(engine.GetRoutingPoint(start, {0, 0}, &from));
+    ASSERT_TRUE(engine.GetRoutingPoint(end, {0, 0}, &to));
+    ASSERT_EQ(engine.Dijkstra_Global(from, to, nullptr, nullptr), 1);
+    ASSERT_EQ(app.FindQ9_AlongTheWay(1, engine.GetRoutingResult()), 1);
+    const std::vector<SGisObject> along = Records(core.SaveFile("~fnbq9_rp"));
+    ASSERT_FALSE(along.empty());
+    for (size_t i = 1; i < along.size(); ++i) {
+        EXPECT_LE(static_cast<int32_t>(along[i - 1].distance), static_cast<int32_t>(along[i].distance));
+    }
 }
 
 }  // namespace
