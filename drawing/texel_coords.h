@@ -2,21 +2,9 @@
 // Float texture coordinates to integer texel positions. Every conversion truncates towards zero;
 // values beyond the int range (or not a number, as from a depth of 0) are pinned instead of being
 // left undefined, so hostile coordinates still give some texel and never undefined behaviour.
-#include <cmath>
 #include <cstdint>
 
-inline int TruncToInt(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483520.0f) {  // the largest float below 2^31
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<int>(value);
-}
+#include "foundation/math_tables.h"
 
 // Texel column or row of coordinate t (0.0 .. 1.0 across the texture) for a texture whose last
 // column or row is last: trunc(last × t).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -116,7 +117,20 @@ float MTan(float radians) {
 }
 
 int MInt(float x) {
-    return static_cast<int>(x);
+    return TruncToInt(x);
+}
+
+int32_t TruncToInt(double x) {
+    if (std::isnan(x)) {
+        return 0;
+    }
+    if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(x);
 }
 
 // x ± 0.49999991 is kept exact (in double) so that only the final rounding decides: a float sum

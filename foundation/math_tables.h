@@ -5,6 +5,7 @@
 // elapsed seconds and a whole-degree sine and cosine table.
 //
 // MMathInit builds the tables once at start-up; every table function needs it to have run.
+#include <cstdint>
 
 // Builds every table; later calls do nothing (the random sequence stays as the first call made it).
 void MMathInit();
@@ -15,8 +16,10 @@ float MSin(float radians);
 float MCos(float radians);
 float MTan(float radians);
 
-// x truncated toward zero.
+// x truncated toward zero, held to the int range (NaN gives 0), so that a degenerate slope or an
+// extreme coordinate never converts out of range.
 int MInt(float x);
+int32_t TruncToInt(double x);
 // x + 0.49999991 and x − 0.49999991 to the nearest integer; valid for magnitudes below 2^22.
 int MCeil(float x);
 int MFloor(float x);

@@ -12,20 +12,6 @@ constexpr double kFullTurn = 360000000.0;
 constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr int kEarthRatioHalfSpan = 5000;
 
-// Truncation toward zero that stays defined for every value: out of range saturates, NaN is 0.
-int32_t TruncToInt(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0) {
-        return INT32_MAX;
-    }
-    if (v <= -2147483648.0) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 CCordTrans::CCordTrans()

@@ -49,9 +49,18 @@ TEST_F(MathTables, RoundingToIntegers) {
         float x;
         int expected;
     } cases[] = {
-        {"ceil 1.2", MCeil, 1.2f, 2},      {"ceil 2.0", MCeil, 2.0f, 2},   {"ceil -1.2", MCeil, -1.2f, -1},
-        {"floor -1.2", MFloor, -1.2f, -2}, {"floor 3.0", MFloor, 3.0f, 3}, {"floor 3.7", MFloor, 3.7f, 3},
-        {"int -2.7", MInt, -2.7f, -2},     {"int 2.7", MInt, 2.7f, 2},
+        {"ceil 1.2", MCeil, 1.2f, 2},
+        {"ceil 2.0", MCeil, 2.0f, 2},
+        {"ceil -1.2", MCeil, -1.2f, -1},
+        {"floor -1.2", MFloor, -1.2f, -2},
+        {"floor 3.0", MFloor, 3.0f, 3},
+        {"floor 3.7", MFloor, 3.7f, 3},
+        {"int -2.7", MInt, -2.7f, -2},
+        {"int 2.7", MInt, 2.7f, 2},
+        // Out of range and not-a-number hold to the int range and 0.
+        {"int 1e20", MInt, 1e20f, 2147483647},
+        {"int -inf", MInt, -HUGE_VALF, -2147483647 - 1},
+        {"int nan", MInt, NAN, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.function(c.x), c.expected) << c.name;

@@ -1,0 +1,198 @@
+#include "threed/clip_polygon.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "foundation/pool_heap.h"
+#include "threed/half_plane.h"
+#include "threed/segment_intersection.h"
+
+namespace {
+
+// A point list on the pool heap.
+class ScratchList final {
+public:
+    ScratchList() = default;
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    ~ScratchList() { Mfree(m_points); }
+
+    // Room for at least `capacity` points, contents dropped; false when that cannot be had.
+    bool Reserve(int64_t capacity) {
+        m_count = 0;
+        if (capacity <= m_capacity) {
+            return true;
+        }
+        if (capacity > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        Mfree(m_points);
+        m_points = static_cast<tagPOINT*>(Mmalloc(static_cast<std::size_t>(capacity) * sizeof(tagPOINT)));
+        m_capacity = m_points != nullptr ? static_cast<int>(capacity) : 0;
+        return m_points != nullptr;
+    }
+    // The caller has reserved room for the point.
+    void Append(tagPOINT p) { m_points[m_count++] = p; }
+    const tagPOINT* Points() const { return m_points; }
+    int Count() const { return m_count; }
+
+    // Makes the list closed: index 0 (left free by the pass) repeats the last point, or is (0, 0)
+    // when the pass appended nothing.
+    void Close() { m_points[0] = m_count > 1 ? m_points[m_count - 1] : tagPOINT{0, 0}; }
+    void StartPass() { m_count = 1; }
+
+private:
+    tagPOINT* m_points = nullptr;
+    int m_capacity = 0;
+    int m_count = 0;
+};
+
+// What one edge s-e of the working polygon contributes to the pass over clip edge a-b: at most
+// two points.
+using EdgeRule = void (*)(tagPOINT a, tagPOINT b, tagPOINT s, tagPOINT e, ScratchList& next);
+
+void RunPass(tagPOINT a, tagPOINT b, const ScratchList& work, EdgeRule rule, ScratchList& next) {
+    next.StartPass();
+    // With fewer than 2 points there is no edge, and the pass yields (0, 0).
+    for (int i = 1; i < work.Count(); ++i) {
+        rule(a, b, work.Points()[i - 1], work.Points()[i], next);
+    }
+    next.Close();
+}
+
+// The four passes over clip edges edges[k]-edges[k+1]; lists[0] holds the polygon. Returns the
+// index of the list holding the result, or -1 when a list could not be allocated.
+int RunPasses(const tagPOINT (&edges)[5], EdgeRule rule, ScratchList (&lists)[2]) {
+    int current = 0;
+    for (int k = 0; k < 4; ++k) {
+        const ScratchList& work = lists[current];
+        ScratchList& next = lists[1 - current];
+        // Index 0 plus at most two points for each of the count - 1 edges.
+        if (!next.Reserve(std::max<int64_t>(1, 2 * static_cast<int64_t>(work.Count()) - 1))) {
+            return -1;
+        }
+        RunPass(edges[k], edges[k + 1], work, rule, next);
+        current = 1 - current;
+    }
+    return current;
+}
+
+int DefaultCapacity(int n, int perPoint) {
+    return static_cast<int>(
+        std::min<int64_t>(static_cast<int64_t>(perPoint) * n + 1, std::numeric_limits<int>::max()));
+}
+
+// Rectangle passes keep check_point == 1 (boundary included) and find crossings by halving.
+void KeepRectangleSide(tagPOINT a, tagPOINT b, tagPOINT s, tagPOINT e, ScratchList& next) {
+    tagPOINT crossing{};
+    switch (check_line(a, b, s, e)) {
+        case 1:
+            next.Append(e);
+            break;
+        case 3:
+            get_intersection_point(&crossing, a, b, s, e);
+            next.Append(crossing);
+            break;
+        case 4:
+            get_intersection_point(&crossing, a, b, s, e);
+            next.Append(crossing);
+            next.Append(e);
+            break;
+        default:
+            break;
+    }
+}
+
+bool OnLine(tagPOINT a, tagPOINT b, tagPOINT p) {
+    return check_point(a, b, p.x, p.y) == 1 && check_point(b, a, p.x, p.y) == 1;
+}
+
+// Appends the crossing of the edge s-e with the clip line a-b, when the lines report one. An end
+// lying on the clip line is the crossing itself and is taken as it is: the line crossing would be
+// the same point, except for an end equal to a, the first point of both lines, which
+// Intersect2D_Segments does not report; dropping it would lose a corner of the clipped polygon.
+void AppendLineCrossing(tagPOINT a, tagPOINT b, tagPOINT s, tagPOINT e, ScratchList& next) {
+    for (const tagPOINT end : {s, e}) {
+        if (OnLine(a, b, end)) {
+            next.Append(end);
+            return;
+        }
+    }
+    tagPOINT crossing{};
+    if (Intersect2D_Segments(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                             static_cast<float>(b.y), static_cast<float>(s.x), static_cast<float>(s.y),
+                             static_cast<float>(e.x), static_cast<float>(e.y), &crossing)) {
+        next.Append(crossing);
+    }
+}
+
+// Quadrilateral passes keep check_point == 0 (the strictly positive side).
+void KeepQuadrilateralSide(tagPOINT a, tagPOINT b, tagPOINT s, tagPOINT e, ScratchList& next) {
+    switch (check_line(a, b, s, e)) {
+        case 2:
+            next.Append(e);
+            break;
+        case 3:
+            AppendLineCrossing(a, b, s, e, next);
+            next.Append(e);
+            break;
+        case 4:
+            AppendLineCrossing(a, b, s, e, next);
+            break;
+        default:
+            break;
+    }
+}
+
+bool ValidArguments(const void* in, int n, const void* out, int outCapacity) {
+    return in != nullptr && out != nullptr && n >= 1 && outCapacity >= 1;
+}
+
+}  // namespace
+
+int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out) {
+    return clip_polygon(r, n, in, out, DefaultCapacity(n, 4));
+}
+
+int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity) {
+    ScratchList lists[2];
+    if (!ValidArguments(in, n, out, outCapacity) || !lists[0].Reserve(n)) {
+        return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        lists[0].Append({in[2 * i], in[2 * i + 1]});
+    }
+    const tagPOINT edges[5] = {
+        {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}, {r.left, r.bottom}};
+    const int result = RunPasses(edges, KeepRectangleSide, lists);
+    if (result < 0 || lists[result].Count() > outCapacity) {
+        return 0;
+    }
+    const ScratchList& clipped = lists[result];
+    for (int i = 0; i < clipped.Count(); ++i) {
+        out[2 * i] = clipped.Points()[i].x;
+        out[2 * i + 1] = clipped.Points()[i].y;
+    }
+    return clipped.Count();
+}
+
+int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out) {
+    return clip_polygon(quad, in, n, out, DefaultCapacity(n, 2));
+}
+
+int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity) {
+    ScratchList lists[2];
+    if (quad == nullptr || !ValidArguments(in, n, out, outCapacity) || !lists[0].Reserve(n)) {
+        return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        lists[0].Append(in[i]);
+    }
+    const tagPOINT edges[5] = {quad[0], quad[1], quad[2], quad[3], quad[4]};
+    const int result = RunPasses(edges, KeepQuadrilateralSide, lists);
+    if (result < 0 || lists[result].Count() > outCapacity) {
+        return 0;
+    }
+    std::copy(lists[result].Points(), lists[result].Points() + lists[result].Count(), out);
+    return lists[result].Count();
+}
