@@ -1,6 +1,6 @@
 #pragma once
 // The records of the tilted map view's geometry: float vectors and row-major 4 x 4 matrices, the
-// viewport, planes, GIS points with height, and the polygon and double-point records of the
+// viewport, planes and 2-D lines, GIS points with height, and the polygon and double-point records of the
 // trimmers. World coordinates are GIS micro-degrees relative to the projection origin, screen y
 // grows downwards; a point is the row vector (x, y, z, 1), so applying A and then B is A x B.
 #include <cstdint>
@@ -40,6 +40,13 @@ struct D3DXPLANE {
     float d;
 };
 
+// The 2-D line a x + b y + c = 0.
+struct D3DXPLANE2D {
+    float a;
+    float b;
+    float c;
+};
+
 // A GIS point with height, in the same units.
 struct _POINTXYZ {
     int32_t x;
@@ -63,5 +70,6 @@ struct SBoundingLine {
 
 static_assert(sizeof(_D3DVECTOR) == 12 && sizeof(_D3DVECTOR2) == 8 && sizeof(_D3DMATRIX) == 64,
               "vector and matrix records are packed floats");
-static_assert(sizeof(_D3DVIEWPORT8) == 24 && sizeof(D3DXPLANE) == 16 && sizeof(_POINTXYZ) == 12,
-              "viewport, plane and point records");
+static_assert(sizeof(_D3DVIEWPORT8) == 24 && sizeof(D3DXPLANE) == 16 && sizeof(D3DXPLANE2D) == 12 &&
+                  sizeof(_POINTXYZ) == 12,
+              "viewport, plane, line and point records");
