@@ -50,6 +50,9 @@ TEST_F(PolygonOutlines, BoxTestDecidesBetweenProjectingClippingAndNothing) {
     Polygon two({{0, 0}, {10, 10}});
     EXPECT_EQ(view.MakeTrimPolygonGis(&two.line, 0), 0);
 
+    Polygon repeats({{-10, -10}, {-10, -10}, {10, -10}, {10, 10}, {10, 10}});
+    EXPECT_EQ(view.MakeTrimPolygonGis(&repeats.line, 0), 3);  // each point once
+
     Polygon crossing({{0, 0}, {200, 0}, {200, 50}, {0, 50}, {0, 0}});
     const int count = view.MakeTrimPolygonGis(&crossing.line, 0);
     ASSERT_GE(count, 4);
