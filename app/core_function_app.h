@@ -5,4 +5,6 @@ public:
     virtual ~CCoreFunctionApp() = default;
     // The process core runs again: its foreground flag is set and its clock resumes.
     void ChangeForeground();
+    // The process core stops running: its foreground flag is cleared and its clock pauses.
+    void ChangeBackground();
 };

@@ -21,6 +21,10 @@ enum ESlideChangeSceneWay : int {
 // The ids of the application's processes that are made by id.
 enum EAppProcessID : int {
     APP_PROCESS_MAP_FETCH = 263,
+    APP_PROCESS_NAVI_START_DETECT = 272,
+    APP_PROCESS_ROUTE_DONE = 273,
+    APP_PROCESS_NAVI_KICKOFF = 274,
+    APP_PROCESS_SUPERSEDE_ROUTE = 290,
     APP_PROCESS_FOREGROUND_JOB = 294,
     APP_PROCESS_SCENE_DETECT = 298,
 };
