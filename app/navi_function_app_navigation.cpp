@@ -59,10 +59,10 @@ int CNaviFunctionApp::GoNavi() {
     if (!g_pCoreData) {
         return 1;
     }
-    if (!Runs(kKickOffSlot, APP_PROCESS_NAVI_KICKOFF)) {
+    if (!Runs(kKickOffSlot, APP_PROCESS_NAVI_KICK_OFF)) {
         CProcessTarget* target = g_pCoreData->GetProcessTarget(kKickOffSlot);
         target->SetData(g_pCoreData, 0);
-        g_obProcessFunctionApp.InsertStdTargetProcess(target, APP_PROCESS_NAVI_KICKOFF,
+        g_obProcessFunctionApp.InsertStdTargetProcess(target, APP_PROCESS_NAVI_KICK_OFF,
                                                       PROCESS_PRIORITY_DEFAULT);
     }
     g_pCoreData->GetActivePlaySound();

@@ -1,6 +1,14 @@
 #include "app/process_function_app.h"
 
 #include "app/foreground_job_process.h"
+#include "app/map_fetch_process.h"
+#include "app/map_motion_march_process.h"
+#include "app/navi_guidance_pass_process.h"
+#include "app/navi_kickoff_process.h"
+#include "app/navi_ramp_detect_process.h"
+#include "app/navi_road_info_process.h"
+#include "app/navi_route_simulate_process.h"
+#include "app/navi_scale_spy_process.h"
 #include "app/scene_detect_process.h"
 #include "raster/surface_blit.h"
 #include "ui/scene_base.h"
@@ -109,6 +117,22 @@ void FreePicture(M_DIB* picture) {
 
 CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
     switch (id) {
+        case APP_PROCESS_ROUTE_SIMULATE:
+            return new CRouteSimulateProcess;
+        case APP_PROCESS_MAP_FETCH:
+            return new CFetchMapProcess;
+        case APP_PROCESS_MAP_MARCH:
+            return new CMapMarchProcess;
+        case APP_PROCESS_NAVI_CAR_ROUTE:
+            return new CNavigationCarRouteProcess;
+        case APP_PROCESS_NAVI_KICK_OFF:
+            return new CNaviKickOffModeProcess;
+        case APP_PROCESS_ROUTE_SCALE_SPY:
+            return new CRouteScaleSpyProcess;
+        case APP_PROCESS_ROUTE_RAMP_DETECT:
+            return new CRouteRampDetectProcess;
+        case APP_PROCESS_ROUTE_ROAD_INFO:
+            return new CRouteRoadInfoProcess;
         case APP_PROCESS_FOREGROUND_JOB:
             return new CForegroundJobProcess;
         case APP_PROCESS_SCENE_DETECT:

@@ -80,7 +80,7 @@ TEST_F(NaviFunctionAppTest, MapToNorthRoundTrips) {
 
 TEST_F(NaviFunctionAppTest, GoNaviTwiceStartsTheKickOffOnce) {
     EXPECT_EQ(app.GoNavi(), 1);
-    EXPECT_EQ(Slot(kKickOffSlot)->GetInstruction(), APP_PROCESS_NAVI_KICKOFF);
+    EXPECT_EQ(Slot(kKickOffSlot)->GetInstruction(), APP_PROCESS_NAVI_KICK_OFF);
     EXPECT_EQ(Slot(kKickOffSlot)->GetData(), &m_data);
     // A second start leaves the running slot alone: its data is not set again.
     int marker = 0;
@@ -98,7 +98,7 @@ TEST_F(NaviFunctionAppTest, StopNaviEndsTheKickOffAndTheSimulation) {
     EXPECT_EQ(m_data.m_Status.m_bSimulating, 0u);
     // Navigation can start again.
     app.GoNavi();
-    EXPECT_EQ(Slot(kKickOffSlot)->GetInstruction(), APP_PROCESS_NAVI_KICKOFF);
+    EXPECT_EQ(Slot(kKickOffSlot)->GetInstruction(), APP_PROCESS_NAVI_KICK_OFF);
 }
 
 // The start detection runs on slot 18; a running detection is not started again (the route-done

@@ -1,0 +1,51 @@
+#include "app/navi_ramp_detect_process.h"
+
+#include "app/map_motion_target_data.h"
+#include "app/navi_shared_data.h"
+#include "app/wendax_core_data.h"
+
+namespace {
+
+constexpr uint32_t kJunction = 0;
+constexpr uint32_t kExit = 1;
+constexpr uint32_t kMotorwayJunctionMetres = 569;
+constexpr uint32_t kRoadJunctionMetres = 469;
+constexpr uint32_t kExitBelowMetres = 520;
+constexpr uint8_t kViewNone = 0;
+constexpr uint8_t kViewShown = 1;
+constexpr uint8_t kViewHeld = 2;
+
+}  // namespace
+
+bool CRouteRampDetectProcess::IsJunctionViewWanted(int roadClass, uint32_t kind, uint32_t distance) {
+    const bool motorway = roadClass < kClassLimit;
+    if (kind == kJunction) {
+        return distance <= (motorway ? kMotorwayJunctionMetres : kRoadJunctionMetres);
+    }
+    return kind == kExit && motorway && distance < kExitBelowMetres;
+}
+
+void CRouteRampDetectProcess::UpdateJunctionView(SJunctionViewRecord& view, bool wanted) {
+    if (!wanted) {
+        view.state = kViewNone;
+        return;
+    }
+    if (view.pictureId != view.cachedId && view.state != kViewHeld) {
+        view.cachedId = view.pictureId;
+        view.state = kViewShown;
+    }
+    if (view.hold == 0 && view.state == kViewShown) {
+        view.state = kViewNone;
+    }
+}
+
+int CRouteRampDetectProcess::DoFunction() {
+    SNaviSharedData* shared = TargetDataOf<SNaviSharedData>(*this);
+    if (!shared || !shared->core) {
+        return PROCESS_CONTINUE;
+    }
+    SJunctionViewRecord& view = shared->junctionView;
+    const int roadClass = MatchedRoadClass(shared->core->m_NaviCtrlData);
+    UpdateJunctionView(view, IsJunctionViewWanted(roadClass, view.kind, view.distance));
+    return PROCESS_CONTINUE;
+}

@@ -1,0 +1,49 @@
+// The junction view: when it is wanted by kind, distance and road class, and its picture state.
+#include "app/navi_ramp_detect_process.h"
+
+#include <gtest/gtest.h>
+
+#include "app/navi_shared_data.h"
+
+namespace {
+
+TEST(NaviRampDetect, WantedByKindDistanceAndRoadClass) {
+    struct Case {
+        int roadClass;
+        uint32_t kind, distance;
+        bool wanted;
+    };
+    const Case cases[] = {
+        {1, 0, 569, true}, {1, 0, 570, false},                      // motorway junction
+        {0, 0, 0, true},   {3, 0, 469, true},  {3, 0, 470, false},  // other roads
+        {2, 0, 469, true}, {2, 0, 470, false},                      // class 2 is no motorway
+        {1, 1, 519, true}, {1, 1, 520, false}, {3, 1, 100, false},  // exits on motorways only
+        {1, 2, 10, false},                                          // unknown kind
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CRouteRampDetectProcess::IsJunctionViewWanted(c.roadClass, c.kind, c.distance), c.wanted)
+            << c.roadClass << " " << c.kind << " " << c.distance;
+    }
+}
+
+TEST(NaviRampDetect, PictureStateFollowsTheHoldWord) {
+    SJunctionViewRecord view;
+    view.pictureId = 7;
+    view.hold = 1;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    EXPECT_EQ(view.state, 1);
+    EXPECT_EQ(view.cachedId, 7u);
+    view.hold = 0;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    EXPECT_EQ(view.state, 0);
+    // A held view keeps its picture when a new one comes.
+    view.state = 2;
+    view.pictureId = 8;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    EXPECT_EQ(view.state, 2);
+    EXPECT_EQ(view.cachedId, 7u);
+    CRouteRampDetectProcess::UpdateJunctionView(view, false);
+    EXPECT_EQ(view.state, 0);
+}
+
+}  // namespace
