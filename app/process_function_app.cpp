@@ -1,6 +1,13 @@
 #include "app/process_function_app.h"
 
 #include "app/foreground_job_process.h"
+#include "app/gps_broadcast_process.h"
+#include "app/gps_imitation_process.h"
+#include "app/gps_indicate_process.h"
+#include "app/gps_profile_switch_process.h"
+#include "app/gps_track_log_process.h"
+#include "app/gps_track_play_process.h"
+#include "app/gps_trip_computer_process.h"
 #include "app/map_fetch_process.h"
 #include "app/map_motion_march_process.h"
 #include "app/navi_guidance_pass_process.h"
@@ -127,6 +134,20 @@ CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
             return new CNavigationCarRouteProcess;
         case APP_PROCESS_NAVI_KICK_OFF:
             return new CNaviKickOffModeProcess;
+        case APP_PROCESS_GPS_INDICATE:
+            return new CGPSIndicateProcess;
+        case APP_PROCESS_GPS_BROADCAST:
+            return new CGPSBroadcastProcess;
+        case APP_PROCESS_GPS_TRACK_PLAY:
+            return new CGPSTrackPlayProcess;
+        case APP_PROCESS_GPS_TRACK_LOG:
+            return new CGPSTrackLogProcess;
+        case APP_PROCESS_GPS_TRIP_COMPUTER:
+            return new CGPSTripComputerProcess;
+        case APP_PROCESS_GPS_IMITATION:
+            return new CGPSImitationProcess;
+        case APP_PROCESS_GPS_PROFILE_SWITCH:
+            return new CGPSProfileSwitchProcess;
         case APP_PROCESS_ROUTE_SCALE_SPY:
             return new CRouteScaleSpyProcess;
         case APP_PROCESS_ROUTE_RAMP_DETECT:

@@ -1,0 +1,23 @@
+#pragma once
+// The GPS-status voice prompts: stopping what the navigation voice plays and announcing that the
+// position device gained (0 with a route, 2 without) or lost (1) its fix. The voice players do
+// not offer these yet; the voice subsystem installs the real prompts, and until then nothing is
+// played. Tests install a recorder.
+class CPlaySoundNaviBond;
+
+enum EPositionDevicePrompt : int {
+    POSITION_PROMPT_FIXED_ON_ROUTE = 0,
+    POSITION_PROMPT_LOST = 1,
+    POSITION_PROMPT_FIXED = 2,
+};
+
+class IGPSStatusPrompts {
+public:
+    virtual ~IGPSStatusPrompts() = default;
+    virtual void StopPlay(CPlaySoundNaviBond* player) = 0;
+    virtual void Sound_PostionDevice(CPlaySoundNaviBond* player, int prompt) = 0;
+};
+
+IGPSStatusPrompts& GPSStatusPrompts();
+// Installs prompts; null restores the silent default.
+void SetGPSStatusPrompts(IGPSStatusPrompts* prompts);
