@@ -16,6 +16,11 @@
 #include "app/navi_road_info_process.h"
 #include "app/navi_route_simulate_process.h"
 #include "app/navi_scale_spy_process.h"
+#include "app/route_away_process.h"
+#include "app/route_idle_processes.h"
+#include "app/route_planning_process.h"
+#include "app/route_start_detect_process.h"
+#include "app/route_supersede_process.h"
 #include "app/scene_detect_process.h"
 #include "raster/surface_blit.h"
 #include "ui/scene_base.h"
@@ -132,6 +137,10 @@ CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
             return new CMapMarchProcess;
         case APP_PROCESS_NAVI_CAR_ROUTE:
             return new CNavigationCarRouteProcess;
+        case APP_PROCESS_NAVI_START_DETECT:
+            return new CNavigationStartDetectProcess;
+        case APP_PROCESS_ROUTE_DONE:
+            return new CRouteDoneProcess;
         case APP_PROCESS_NAVI_KICK_OFF:
             return new CNaviKickOffModeProcess;
         case APP_PROCESS_GPS_INDICATE:
@@ -144,6 +153,8 @@ CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
             return new CGPSTrackLogProcess;
         case APP_PROCESS_GPS_TRIP_COMPUTER:
             return new CGPSTripComputerProcess;
+        case APP_PROCESS_ROUTING_PATH:
+            return new CRoutingPathProcess;
         case APP_PROCESS_GPS_IMITATION:
             return new CGPSImitationProcess;
         case APP_PROCESS_GPS_PROFILE_SWITCH:
@@ -154,6 +165,10 @@ CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
             return new CRouteRampDetectProcess;
         case APP_PROCESS_ROUTE_ROAD_INFO:
             return new CRouteRoadInfoProcess;
+        case APP_PROCESS_ROUTE_AWAY:
+            return new CRouteAwayProcess;
+        case APP_PROCESS_SUPERSEDE_ROUTE:
+            return new CRoutingSupersedePathProcess;
         case APP_PROCESS_FOREGROUND_JOB:
             return new CForegroundJobProcess;
         case APP_PROCESS_SCENE_DETECT:

@@ -247,7 +247,7 @@ TEST_F(DataFunctionAppTest, TheLastRouteSurvivesInTheRouteFile) {
 
 TEST_F(DataFunctionAppTest, TheAlternativeRouteProcessIsStartedOncePerSlot) {
     CProcessTarget* slot = Data().GetProcessTarget(16);
-    EXPECT_EQ(app.Route_MakeSupersedePath(), nullptr);  // the process has no class yet
+    EXPECT_NE(app.Route_MakeSupersedePath(), nullptr);
     EXPECT_EQ(slot->GetInstruction(), 290);
     EXPECT_EQ(slot->GetData(), &Data().m_Routing);
     int marker = 0;

@@ -104,16 +104,24 @@ TEST_F(NaviFunctionAppTest, StopNaviEndsTheKickOffAndTheSimulation) {
 // The start detection runs on slot 18; a running detection is not started again (the route-done
 // process is not started either).
 TEST_F(NaviFunctionAppTest, StartNavigationGuardsItsSlotAgainstTheStartDetection) {
-    EXPECT_EQ(app.StartNavigation(1), 0);  // no class for the detection yet
+    EXPECT_EQ(app.StartNavigation(1), 1);
     EXPECT_EQ(Slot(kStartDetectSlot)->GetInstruction(), APP_PROCESS_NAVI_START_DETECT);
     EXPECT_EQ(Slot(kStartDetectSlot)->GetData(), &m_data.m_Routing);
     int marker = 0;
     Slot(kStartDetectSlot)->SetData(&marker, 0);
     EXPECT_EQ(app.StartNavigation(0), 0);
     EXPECT_EQ(Slot(kStartDetectSlot)->GetData(), &marker);
-    // The route-done check on its own: its target goes again when the process cannot start.
+    Slot(kStartDetectSlot)->CleanInstruction();  // the detection ends before it reads the marker
+    // The route-done check on its own: another route-done process on a target of its own.
     app.RouteDoneCheck();
     m_session.Frame(125);
+    // Both route-done processes run on; ending them frees their targets.
+    int running = 0;
+    while (CBaseProcess* done = g_ProcessCore.FindProcess(APP_PROCESS_ROUTE_DONE, 1, 0)) {
+        done->EndProcess();
+        ++running;
+    }
+    EXPECT_EQ(running, 2);
 }
 
 TEST(NaviFunctionAppWithoutCoreData, NothingHappens) {
