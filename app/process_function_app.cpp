@@ -10,6 +10,10 @@
 #include "app/gps_trip_computer_process.h"
 #include "app/map_fetch_process.h"
 #include "app/map_motion_march_process.h"
+#include "app/monitor_cfg_auto_save_process.h"
+#include "app/monitor_data_exchange_process.h"
+#include "app/monitor_daylight_process.h"
+#include "app/monitor_idle_processes.h"
 #include "app/navi_guidance_pass_process.h"
 #include "app/navi_kickoff_process.h"
 #include "app/navi_ramp_detect_process.h"
@@ -22,6 +26,7 @@
 #include "app/route_start_detect_process.h"
 #include "app/route_supersede_process.h"
 #include "app/scene_detect_process.h"
+#include "app/startup_process.h"
 #include "raster/surface_blit.h"
 #include "ui/scene_base.h"
 #include "ui/scene_move_process.h"
@@ -129,6 +134,16 @@ void FreePicture(M_DIB* picture) {
 
 CBaseProcess* CProcessFunctionApp::CreateProcessItem(int id) {
     switch (id) {
+        case APP_PROCESS_STARTUP:
+            return new CStartupProcess;
+        case APP_PROCESS_CFG_AUTO_SAVE:
+            return new CCfgAutoSaveProcess;
+        case APP_PROCESS_SYS_POWER_MONITOR:
+            return new CSysPowerMonitorProcess;
+        case APP_PROCESS_DAYLIGHT_MONITOR:
+            return new CProfileDaylightMonitorProcess;
+        case APP_PROCESS_DATA_EXCHANGE:
+            return new CDataExchangeProcess;
         case APP_PROCESS_ROUTE_SIMULATE:
             return new CRouteSimulateProcess;
         case APP_PROCESS_MAP_FETCH:

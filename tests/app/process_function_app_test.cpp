@@ -53,7 +53,7 @@ TEST_F(ProcessFactory, MakesOnlyTheProcessesWhoseClassesExist) {
     struct Case {
         int id;
         bool made;
-    } cases[] = {{294, true}, {298, true}, {257, false}, {263, true}, {300, false}, {3, false}};
+    } cases[] = {{294, true}, {298, true}, {257, true}, {263, true}, {300, false}, {3, false}};
     for (const Case& c : cases) {
         CBaseProcess* process = g_obProcessFunctionApp.CreateProcessItem(c.id);
         EXPECT_EQ(process != nullptr, c.made) << c.id;

@@ -1,0 +1,14 @@
+#include "app/monitor_cfg_auto_save_process.h"
+
+#include "app/data_function_app.h"
+#include "app/function_apps.h"
+
+CCfgAutoSaveProcess::CCfgAutoSaveProcess(int id) : CTimerProcess(id, TIMER_ENDLESS_LIFE, kIntervalSeconds) {}
+
+int CCfgAutoSaveProcess::DoFunction() {
+    CProcessSeed* seed = GetSeed();
+    if (seed && seed->GetTarget() && seed->GetTarget()->GetData()) {
+        g_obDataFunctionApp.ConfigUpdate(1);
+    }
+    return PROCESS_CONTINUE;
+}
