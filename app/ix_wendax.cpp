@@ -4,6 +4,7 @@
 #include "app/data_function_app.h"
 #include "app/function_apps.h"
 #include "app/layout_switch_note.h"
+#include "app/navi_function_app.h"
 #include "app/process_function_app.h"
 #include "app/scene_function_app.h"
 #include "app/subsystem_links.h"
@@ -141,6 +142,13 @@ void CIxWendax::CloseStartUpScenes() {
     if (g_pCoreData->m_SystemConfig.GetOptionByte(SWendaxCfg_Option::kStartupNotice)) {
         g_obSystemFunctionApp.ChangeJob(kJobStartupNoticeAgain, -1, nullptr);
         return;
+    }
+    // A route that the start-up restored from the route file but has not planned: navigation
+    // starts again and the planning process plans it. Without restored targets there is nothing to
+    // navigate, and a start detection would wait for a plan that never comes.
+    CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
+    if (!route.GetNavigatorResult(0) && route.GetTargetCount() > 0) {
+        g_obNaviFunctionApp.StartNavigation(0);
     }
     g_obSystemFunctionApp.ChangeJob(kJobMainMenu, -1, nullptr);
 }

@@ -106,6 +106,26 @@ TEST_F(StartupWithCoreDataTest, AMapThatDoesNotOpenLeavesOnlyTheAutoSaveAndStart
               noticeAgain ? kJobStartupNoticeAgain : kJobMainMenu);
 }
 
+// Closing the start-up restarts navigation for restored targets that have no planned route yet,
+// and only then; the main menu is asked for either way.
+TEST_F(StartupWithCoreDataTest, ClosingStartsNavigationOnlyForARestoredUnplannedRoute) {
+    constexpr int kStartDetectSlot = 18;
+    g_obApp.CloseStartUpScenes();
+    EXPECT_EQ(SlotInstruction(kStartDetectSlot), 0);
+    SROUTINGNODE_DATA target{};
+    target.point.given = target.point.snapped = tagPOINT{116400000, 39900000};
+    m_data.m_RouteCtrl.AddRouteNode(-1, &target);
+    ASSERT_EQ(m_data.m_RouteCtrl.GetTargetCount(), 1);
+    g_obApp.CloseStartUpScenes();
+    EXPECT_EQ(SlotInstruction(kStartDetectSlot), APP_PROCESS_NAVI_START_DETECT);
+    if (!m_data.m_SystemConfig.GetOptionByte(SWendaxCfg_Option::kStartupNotice)) {
+        EXPECT_EQ(m_data.m_ForegroundJobInfo.m_nRequestedJob, kJobMainMenu);
+    }
+    while (CBaseProcess* done = g_ProcessCore.FindProcess(APP_PROCESS_ROUTE_DONE, 1, 0)) {
+        done->EndProcess();  // the route-done check runs on a target of its own
+    }
+}
+
 TEST_F(StartupWithCoreDataTest, OtherProcessesRunAgainOnceTheStartUpHasEnded) {
     // The first pass starts the thread and makes the start-up exclusive: a process listed after it
     // runs again only once the start-up has ended.
