@@ -66,7 +66,7 @@ protected:
 template <typename Process>
 bool MadeAs(int id) {
     std::unique_ptr<CBaseProcess> process(g_obProcessFunctionApp.CreateProcessItem(id));
-    return process && typeid(*process) == typeid(Process) && process->GetProcessID() == id;
+    return process && dynamic_cast<Process*>(process.get()) != nullptr && process->GetProcessID() == id;
 }
 
 TEST(RouteProcessFactory, MakesEachRoutingClassByItsId) {
