@@ -78,6 +78,13 @@ int CGPSIndicateProcess::DoFunction() {
 void CGPSIndicateProcess::OnValidFix() {
     CWendaxCoreData* core = ProcessTargetData<CWendaxCoreData>(*this);
     SNaviDeviceStatusData& status = core->m_Status;
+    // Route control plans from the car's position: the last valid fix while no route following
+    // runs (it keeps the matched position while navigating), not where the car was last saved.
+    const tagPOINT position{m_fix.Rip()->x, m_fix.Rip()->y};
+    core->m_RouteCtrl.SetGpsPosition(position);
+    if (!core->m_NaviCtrlData.IsLinked()) {
+        core->m_RouteCtrl.SetCarPosition(position);
+    }
     tm time;
     if (core->m_SystemConfig.GetOptionByte(SWendaxCfg_Option::kClockFromGps) && m_fix.Raw() &&
         RawTime(*m_fix.Raw(), &time)) {

@@ -42,6 +42,7 @@ CNaviKickOffModeProcess::CNaviKickOffModeProcess() : CBaseProcess(kProcessID) {
 
 CNaviKickOffModeProcess::~CNaviKickOffModeProcess() {
     Disconnect();
+    UnlinkRouteFollowing();
     Ext_KeepScreenOn(0);
 }
 
@@ -114,6 +115,21 @@ void CNaviKickOffModeProcess::LinkRouteFollowing(CWendaxCoreData& core) {
     navi.naviMode->routeSimulation = m_bSimulating;
     SYSLIB_LinkNaviCtrl(&navi);
     m_pair = {&m_shared.march.target, &navi};
+}
+
+void CNaviKickOffModeProcess::UnlinkRouteFollowing() {
+    // The navigation data outlives the run: it must not keep pointing at the run's records.
+    CWendaxCoreData* core = m_shared.core;
+    if (!core || g_pCoreData != core) {
+        return;
+    }
+    CNaviCtrl& navi = core->m_NaviCtrlData;
+    if (navi.config == &m_shared.config) {
+        navi.config = nullptr;
+    }
+    if (navi.naviMode == &m_shared.naviMode) {
+        navi.naviMode = nullptr;
+    }
 }
 
 void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {

@@ -50,6 +50,8 @@ public:
 private:
     void Start(CWendaxCoreData& core);
     void LinkRouteFollowing(CWendaxCoreData& core);
+    // Takes the run's configuration and mode records out of the navigation data again.
+    void UnlinkRouteFollowing();
     void StartMarch(CWendaxCoreData& core);
     void NextStep(CWendaxCoreData& core);
     // Starts the guidance pass and its two companions; false while a simulation restart is pending.
