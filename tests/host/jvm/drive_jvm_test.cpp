@@ -53,6 +53,8 @@ constexpr int kRunAtOnce = 10;
 constexpr tagPOINT kStart{9521500, 47139500};
 constexpr tagPOINT kDestination{9510000, 47166000};
 constexpr long kCatchUpFixes = 4;
+constexpr long kTunnelAtFix = 100;
+constexpr unsigned kTunnelSeconds = 5;
 constexpr size_t kReplayedFixes = 20;
 
 // The route-planning screen: it keeps every percentage the planning process hands it.
@@ -65,6 +67,27 @@ public:
 };
 CSceneBase* MakePlanningScreen(CSceneBase* parent, int) {
     return new PlanningScreen(parent);
+}
+
+// A listener of the fixes that imitation and track replay publish.
+class ImitatedFixListener final : public CGPSServiceNote {
+public:
+    ImitatedFixListener() {
+        SetNoteFlags(kImitatedPosition);
+        Connect();
+    }
+    ~ImitatedFixListener() { Disconnect(); }
+    int ServiceNote(SCPS_BASE_RAWINFO*, SCPS_BASE_RIPINFO* fix) override {
+        if (fix) {
+            positions.push_back({fix->x, fix->y});
+        }
+        return 1;
+    }
+    std::vector<tagPOINT> positions;
+};
+
+double Metres(tagPOINT a, tagPOINT b) {
+    return DistLoLa_WGS84_Haversine(a, b);
 }
 
 class DriveJvmTest : public ::testing::Test {
@@ -136,6 +159,16 @@ protected:
         ASSERT_TRUE(m_gps.SendToReceiver(
             fixtures::LocationMessage('A', p.y, p.x, angle, 450, speedKmh, 5, IpcPeerCheckWord())));
     }
+    // The fix is lost for kTunnelSeconds: the imitated fixes published meanwhile.
+    std::vector<tagPOINT> DriveThroughTunnel() {
+        ImitatedFixListener listener;
+        EXPECT_TRUE(
+            m_gps.SendToReceiver(fixtures::LocationMessage('V', 0, 0, 0, 0, 0, 0, IpcPeerCheckWord())));
+        for (unsigned ms = 0; ms < kTunnelSeconds * 1000; ms += kFrameMs) {
+            Frame();
+        }
+        return listener.positions;
+    }
     static bool Running(int id) { return g_ProcessCore.FindProcess(id, 1, 0) != nullptr; }
     static fixtures::RecordingVoicePlayer* Voice() {
         return dynamic_cast<fixtures::RecordingVoicePlayer*>(g_pCoreData->GetActivePlaySound());
@@ -145,27 +178,6 @@ protected:
     fixtures::FakeProcessClock m_clock;
     HostPort m_gps{"gps"};
 };
-
-// A listener of the fixes that track replay publishes.
-class ReplayListener final : public CGPSServiceNote {
-public:
-    ReplayListener() {
-        SetNoteFlags(kImitatedPosition);
-        Connect();
-    }
-    ~ReplayListener() { Disconnect(); }
-    int ServiceNote(SCPS_BASE_RAWINFO*, SCPS_BASE_RIPINFO* fix) override {
-        if (fix) {
-            positions.push_back({fix->x, fix->y});
-        }
-        return 1;
-    }
-    std::vector<tagPOINT> positions;
-};
-
-double Metres(tagPOINT a, tagPOINT b) {
-    return DistLoLa_WGS84_Haversine(a, b);
-}
 
 TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
     // Start-up: the loading thread opens the map and the standard processes start.
@@ -213,7 +225,11 @@ TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
     size_t centreOnCar = 0;
     size_t centreChecks = 0;
     std::vector<tagPOINT> logged;
+    std::vector<tagPOINT> imitated;
     for (const SCPS_BASE_RIPINFO& fix : drive) {
+        if (&fix - drive.data() == kTunnelAtFix) {
+            imitated = DriveThroughTunnel();
+        }
         SendFix({fix.x, fix.y}, fix.heading, 108);
         for (int frame = 0; frame < 4; ++frame) {
             Frame();
@@ -237,6 +253,12 @@ TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
         }
     }
     EXPECT_GE(centreOnCar, centreChecks * 95 / 100);
+    // While the fix was lost the car moved on along the route, a second at a time.
+    ASSERT_GE(imitated.size(), 3u);
+    const tagPOINT lost{drive[kTunnelAtFix - 1].x, drive[kTunnelAtFix - 1].y};
+    for (size_t i = 1; i < imitated.size(); ++i) {
+        EXPECT_GT(Metres(imitated[i], lost), Metres(imitated[i - 1], lost)) << i;
+    }
     EXPECT_LT(farthestFromFix, 100.0);
 
     // Guidance: distance prompts before the turns, the arrival at the end.
@@ -252,7 +274,7 @@ TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
     log.DeInitRECFile(&end, &route);
     ASSERT_GT(logged.size(), 50u);
 
-    ReplayListener replay;
+    ImitatedFixListener replay;
     ASSERT_EQ(log.InitPLAYFile(WideText(logPath.c_str())), 1);
     g_pCoreData->m_SystemConfig.GetConfig().gps.SetByte(SWendaxCfg_GPS::kTrackReplayOff, 0);
     ASSERT_TRUE(
