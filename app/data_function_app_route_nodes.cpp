@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kSupersedeSlot = 16;
+// The byte of the configuration's route option block that holds the default routing option.
+constexpr unsigned kDefaultRoutingOption = 4;
 constexpr unsigned short kFieldSeparator = '|';
 // Route control's context for a callback about g_paramRouteFailedHandler.
 constexpr uint32_t kReportedNode = 1;
@@ -113,10 +115,12 @@ void CDataFunctionApp::Route_DeleteAllNodes() {
     if (!g_pCoreData) {
         return;
     }
-    ClearRouteWithFile(g_pCoreData->m_RouteCtrl);
-    // Route control offers no setter for its preset byte: clearing the routing choices zeroes the
-    // three avoid words and leaves preset 0.
-    g_pCoreData->m_RouteCtrl.ClearRtParam();
+    CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
+    ClearRouteWithFile(route);
+    // A new route starts from the default routing option, without avoid options.
+    route.ClearRtParam();
+    route.SetRouteParam_Preset(
+        g_pCoreData->m_SystemConfig.GetConfig().routeOption.Byte(kDefaultRoutingOption));
 }
 
 int CDataFunctionApp::IsRouted() {

@@ -79,6 +79,12 @@ public:
     // A travel book entry: its position, scenery name, telephone and address.
     int JSBrowserQ9_TravelBookResult(tagPOINT position, const unsigned short* name,
                                      const unsigned short* telephone, const unsigned short* address);
+
+    // The host's text input box. receiver (a CImePrcsOwner, or null) gets the text the user types:
+    // in a plain box, or in an edit box under title; SwitchOffInput hides the box.
+    void SwitchInputText(void* receiver);
+    void SwitchEditText(const unsigned short* title, void* receiver);
+    void SwitchOffInput();
 };
 
 // While non-zero, the browse actions of search results and favourite places add the place as a

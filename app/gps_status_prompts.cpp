@@ -1,15 +1,21 @@
 #include "app/gps_status_prompts.h"
 
+#include "guidance/play_sound_navi_bond.h"
+
 namespace {
 
-class CSilentGPSStatusPrompts final : public IGPSStatusPrompts {
+class CDefaultGPSStatusPrompts final : public IGPSStatusPrompts {
 public:
-    void StopPlay(CPlaySoundNaviBond*) override {}
+    void StopPlay(CPlaySoundNaviBond* player) override {
+        if (player) {
+            player->StopPlay();
+        }
+    }
     void Sound_PostionDevice(CPlaySoundNaviBond*, int) override {}
 };
 
-CSilentGPSStatusPrompts g_silent;
-IGPSStatusPrompts* g_pPrompts = &g_silent;
+CDefaultGPSStatusPrompts g_default;
+IGPSStatusPrompts* g_pPrompts = &g_default;
 
 }  // namespace
 
@@ -18,5 +24,5 @@ IGPSStatusPrompts& GPSStatusPrompts() {
 }
 
 void SetGPSStatusPrompts(IGPSStatusPrompts* prompts) {
-    g_pPrompts = prompts ? prompts : &g_silent;
+    g_pPrompts = prompts ? prompts : &g_default;
 }

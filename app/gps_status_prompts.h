@@ -1,8 +1,8 @@
 #pragma once
 // The GPS-status voice prompts: stopping what the navigation voice plays and announcing that the
-// position device gained (0 with a route, 2 without) or lost (1) its fix. The voice players do
-// not offer these yet; the voice subsystem installs the real prompts, and until then nothing is
-// played. Tests install a recorder.
+// position device gained (0 with a route, 2 without) or lost (1) its fix. By default the player
+// stops through its own StopPlay and the announcements are silent: the voice players do not offer
+// them yet, and the voice subsystem installs the real prompts. Tests install a recorder.
 class CPlaySoundNaviBond;
 
 enum EPositionDevicePrompt : int {
@@ -19,5 +19,5 @@ public:
 };
 
 IGPSStatusPrompts& GPSStatusPrompts();
-// Installs prompts; null restores the silent default.
+// Installs prompts; null restores the default.
 void SetGPSStatusPrompts(IGPSStatusPrompts* prompts);

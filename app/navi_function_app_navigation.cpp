@@ -1,10 +1,11 @@
 // Starting and stopping navigation: the start detection, route-done and kick-off processes on
-// their process-target slots.
+// their process-target slots, and the voice player that guidance speaks through.
 #include "app/data_function_app.h"
 #include "app/function_apps.h"
 #include "app/navi_function_app.h"
 #include "app/process_function_app.h"
 #include "app/wendax_core_data.h"
+#include "guidance/play_sound_navi_bond.h"
 
 namespace {
 
@@ -76,5 +77,9 @@ int CNaviFunctionApp::StopNavi() {
     g_pCoreData->GetProcessTarget(kKickOffSlot)->CleanInstruction();
     g_obDataFunctionApp.StopSimulation();
     g_pCoreData->m_NaviCtrlData.ResetNaviData();
+    // A prompt of the ended guidance is not finished.
+    if (CPlaySoundNaviBond* player = g_pCoreData->GetActivePlaySound()) {
+        player->StopPlay();
+    }
     return 1;
 }

@@ -43,4 +43,8 @@ public:
                                   uint8_t* state) = 0;
     // Toll-station and rest-area prompts from the next-turn facts.
     virtual void Sound_TWHW_TollNRest(SNextTurnInfo* info) = 0;
+
+    // Stops what is playing now, before a prompt that must be heard at once or when navigation
+    // ends.
+    virtual void StopPlay() = 0;
 };

@@ -206,6 +206,11 @@ void CRouteCtrl::SetRouteParam_Avoid(unsigned char kind, uint32_t value) {
     }
 }
 
+void CRouteCtrl::SetRouteParam_Preset(uint8_t preset) {
+    auto lock = LockPlan();
+    m_plan.param.presetIndex = preset;
+}
+
 void CRouteCtrl::SetRouteParam_ReRouting(uint32_t mode) {
     auto lock = LockPlan();
     m_reroute.mode = mode;

@@ -102,6 +102,9 @@ public:
 
     // Routing choices and avoided roads.
     void SetRouteParam_Avoid(unsigned char kind, uint32_t value);
+    // The routing option: the preset whose weights planning uses (one it does not hold leaves the
+    // weights as they are).
+    void SetRouteParam_Preset(uint8_t preset);
     void SetRouteParam_ReRouting(uint32_t mode);
     bool AddToAvoidList(uint32_t road);
     bool AddToTMCAvoidList(uint32_t road);

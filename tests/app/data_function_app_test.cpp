@@ -409,10 +409,19 @@ TEST_F(DataFunctionAppTest, DeletingNodesByIndexAndAll) {
     app.Route_DeleteTargetNodes();
     EXPECT_EQ(Data().m_RouteCtrl.GetTargetCount(), 0);
     EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetStartNode()->name), "S");
-    Data().m_RouteCtrl.SetRouteParam_Avoid(1, 7);
+    // Deleting all nodes puts back the configuration's default routing option without avoid options.
+    CRouteCtrl& route = Data().m_RouteCtrl;
+    route.SetRouteParam_Preset(5);
+    for (unsigned char kind = 0; kind < 3; ++kind) {
+        route.SetRouteParam_Avoid(kind, 7);
+    }
+    Data().m_SystemConfig.GetConfig().routeOption.SetBytes(0, {1, 3, 5, 6, 2});  // byte 4: option 2
     app.Route_DeleteAllNodes();
-    EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetStartNode()->name), "");
-    EXPECT_EQ(Data().m_RouteCtrl.GetRoutingParam().avoid[1], 0u);
+    EXPECT_EQ(Narrow(route.GetStartNode()->name), "");
+    EXPECT_EQ(route.GetRoutingParam().presetIndex, 2);
+    for (uint32_t avoid : route.GetRoutingParam().avoid) {
+        EXPECT_EQ(avoid, 0u);
+    }
     EXPECT_EQ(app.IsRouted(), 0);
 }
 

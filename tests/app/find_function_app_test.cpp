@@ -17,6 +17,8 @@
 #include "app/find_layer_groups.h"
 #include "app/find_road_names.h"
 #include "app/find_searches.h"
+#include "app/ime_prcs_owner.h"
+#include "app/ix_wendax.h"
 #include "mapbuilder/keyword_trie_writer.h"
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/osm_import.h"
@@ -424,6 +426,40 @@ TEST(FindWithoutMap, SearchesWriteAnEmptyResultAndFindNothing) {
     EXPECT_EQ(app.FindKW_Q9_Road(WideText("MA"), nullptr, 100, 5), 0);
     EXPECT_EQ(std::filesystem::file_size(core.SaveFile("~fkwq9_rd")), 4u + 2024u);
     EXPECT_EQ(app.FindKW_Q9_CrossRoad(nullptr), 0);
+}
+
+// A keyboard waiting for the host's input box: its buffer and every end it was told of.
+class WaitingKeyboard final : public CImePrcsOwner {
+public:
+    WaitingKeyboard() : CImePrcsOwner(m_text, 8) {}
+    void EndCallback(int result) override { ends.push_back(result); }
+    std::string Text() const { return Narrow(m_text); }
+    std::vector<int> ends;
+
+private:
+    unsigned short m_text[8] = {};
+};
+
+// The host's answer reaches the receiver of the box opened last; none after the box was opened
+// without one.
+TEST(FindTextInput, TheHostsAnswerReachesTheReceiverOfTheLastOpenedBox) {
+    CFindFunctionApp app;
+    WaitingKeyboard plain;
+    WaitingKeyboard edit;
+    app.SwitchInputText(&plain);
+    EXPECT_EQ(g_obApp.EndEditInput(WideText("MARKET ST")), 1);
+    EXPECT_EQ(plain.Text(), "MARKET ");  // cut to the buffer
+    EXPECT_EQ(plain.ends, std::vector<int>{0});
+
+    app.SwitchEditText(WideText("Name"), &edit);
+    EXPECT_EQ(g_obApp.EndEditInput(WideText("**1**")), 1);
+    EXPECT_EQ(edit.ends, std::vector<int>{-1});
+    EXPECT_EQ(plain.ends, std::vector<int>{0});
+    app.SwitchOffInput();  // hides the host's box; the host is not there to see it
+
+    app.SwitchInputText(nullptr);
+    EXPECT_EQ(g_obApp.EndEditInput(WideText("X")), 0);
+    EXPECT_EQ(edit.ends, std::vector<int>{-1});
 }
 
 TEST(FindLayerGroups, GroupTextNamesTheLayersSearched) {

@@ -189,6 +189,21 @@ TEST_F(GPSProcessTest, EachLossAndEachRegainedFixIsAnnouncedOnce) {
     EXPECT_EQ(0, status.m_bGPSLostPrompted);
 }
 
+// Without installed prompts the player itself is stopped before the (still silent) announcement.
+TEST_F(GPSProcessTest, DefaultPromptsStopThePlayerOncePerGainedFix) {
+    SetGPSStatusPrompts(nullptr);
+    AddSelectedVoice();
+    SetOption(SWendaxCfg_Option::kVoiceOnFix, 1);
+    auto indicate = OnTarget<CGPSIndicateProcess>(&m_core);
+    auto* player = dynamic_cast<fixtures::RecordingVoicePlayer*>(m_core.GetActivePlaySound());
+    ASSERT_NE(player, nullptr);
+    for (char s : {'A', 'A'}) {
+        SendFix(s, kX, kY);
+        indicate->DoFunction();
+    }
+    EXPECT_EQ(player->Names(), std::vector<std::string>{"StopPlay"});
+}
+
 TEST_F(GPSProcessTest, WithoutAPlayerOrWhileSimulatingTheFlagsAreKeptWithoutPrompts) {
     AddSelectedVoice(kSilentVoice);
     SetOption(SWendaxCfg_Option::kVoiceOnFix, 1);
@@ -209,6 +224,39 @@ TEST_F(GPSProcessTest, WithoutAPlayerOrWhileSimulatingTheFlagsAreKeptWithoutProm
     EXPECT_TRUE(m_prompts.calls.empty());
     EXPECT_EQ(0, m_core.m_Status.m_bGPSFixPrompted);
     EXPECT_EQ(1, m_core.m_Status.m_bGPSFixed);
+}
+
+std::pair<int32_t, int32_t> XY(tagPOINT p) {
+    return {p.x, p.y};
+}
+
+// Route planning starts from the car: a valid fix is its position while no route is followed;
+// while route following runs it keeps the matched position and only the GPS position moves.
+TEST_F(GPSProcessTest, AValidFixIsTheCarPositionWhileNoRouteIsFollowed) {
+    auto indicate = OnTarget<CGPSIndicateProcess>(&m_core);
+    CRouteCtrl& route = m_core.m_RouteCtrl;
+    route.SetCarPosition({1, 1});
+    SendFix('V', kX + 9, kY);
+    indicate->DoFunction();
+    EXPECT_EQ(XY(route.GetCarPosition()), XY({1, 1}));  // a void fix is no position
+    SendFix('A', kX, kY);
+    indicate->DoFunction();
+    EXPECT_EQ(XY(route.GetCarPosition()), XY({kX, kY}));
+    EXPECT_EQ(XY(route.GetGpsPosition()), XY({kX, kY}));
+
+    SNaviSystemConfig config{};
+    SNaviModeRecord mode{};
+    CNaviCtrl& navi = m_core.m_NaviCtrlData;
+    navi.routeCtrl[0] = &route;
+    navi.mapEngine = &m_core.m_EngineMap;
+    navi.config = &config;
+    navi.naviMode = &mode;
+    SendFix('A', kX + 5, kY);
+    indicate->DoFunction();
+    EXPECT_EQ(XY(route.GetCarPosition()), XY({kX, kY}));
+    EXPECT_EQ(XY(route.GetGpsPosition()), XY({kX + 5, kY}));
+    navi.config = nullptr;
+    navi.naviMode = nullptr;
 }
 
 TEST_F(GPSProcessTest, TheClockIsSetOnlyDuringTheFirstFiveValidFixesAndOnlyWhenAMinuteOff) {

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "app/process_function_app.h"
 #include "app/wendax_core_data.h"
+#include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -24,9 +29,19 @@ protected:
     SWendaxCfg_Option& Option() { return m_data.m_SystemConfig.GetConfig().option; }
     CProcessTarget* Slot(int slot) { return m_data.GetProcessTarget(slot); }
     uint32_t RequestedJob() const { return m_data.m_ForegroundJobInfo.m_nRequestedJob; }
+    // A voice of recorded Mandarin clips, selected; the fakes make a recording player for it.
+    void SelectClipVoice() {
+        SWendaxCfg_Runtime& runtime = m_data.m_SystemConfig.GetConfig().runtime;
+        std::memcpy(runtime.bytes + SWendaxCfg_Runtime::kVoices, "Lin", 3);
+        runtime.SetInt(SWendaxCfg_Runtime::kVoices + 16, 1);  // kind: Mandarin clips
+        runtime.SetInt(SWendaxCfg_Runtime::kVoices + 20, 4);  // voice id
+        runtime.SetInt(SWendaxCfg_Runtime::kVoiceCount, 1);
+        Option().SetByte(SWendaxCfg_Option::kSelectedVoice, 4);
+    }
 
     fixtures::ScratchDir m_root;
     fixtures::ProcessCoreSession m_session;
+    fixtures::CoreDataFakes m_fakes;
     CWendaxCoreData m_data;
     CNaviFunctionApp app;
 };
@@ -99,6 +114,16 @@ TEST_F(NaviFunctionAppTest, StopNaviEndsTheKickOffAndTheSimulation) {
     // Navigation can start again.
     app.GoNavi();
     EXPECT_EQ(Slot(kKickOffSlot)->GetInstruction(), APP_PROCESS_NAVI_KICK_OFF);
+}
+
+TEST_F(NaviFunctionAppTest, StopNaviStopsWhatTheVoicePlayerPlays) {
+    SelectClipVoice();
+    app.GoNavi();
+    auto* player = dynamic_cast<fixtures::RecordingVoicePlayer*>(m_data.GetActivePlaySound());
+    ASSERT_NE(player, nullptr);
+    player->Clear();
+    app.StopNavi();
+    EXPECT_EQ(player->Names(), std::vector<std::string>{"StopPlay"});
 }
 
 // The start detection runs on slot 18; a running detection is not started again (the route-done

@@ -438,6 +438,20 @@ TEST_F(RouteCtrlTest, WeightsComeFromThePresetAndTheAvoidGroups) {
     EXPECT_EQ(999.0f, factors[0]);
 }
 
+// The routing option set on its own drives the planning weights, and alternatives leave it out.
+TEST_F(RouteCtrlTest, TheRoutingOptionIsThePresetThatPlanningUses) {
+    m_ctrl.Preset(2).weights[5] = 2.5f;
+    m_ctrl.SetRouteParam_Preset(2);
+    PlanTargets(1);
+    ASSERT_EQ(32u, m_map.LastFactors().size());
+    EXPECT_EQ(2.5f, m_map.LastFactors()[5]);
+    const uint8_t modes[] = {0, 1, 2, 3};
+    m_ctrl.SupersedeRouting(modes, 4);
+    EXPECT_EQ(0, m_ctrl.GetSupersedeMode(0));
+    EXPECT_EQ(1, m_ctrl.GetSupersedeMode(1));
+    EXPECT_EQ(3, m_ctrl.GetSupersedeMode(2));
+}
+
 // --- Alternatives --------------------------------------------------------------------------------
 
 TEST_F(RouteCtrlTest, AlternativesUseTheOtherModesAndOneCanBeAdopted) {
