@@ -19,6 +19,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/database/map_sub.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/lang_resource_writer.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -30,27 +31,23 @@
 namespace {
 
 using fixtures::Narrow;
+using fixtures::OriginAt;
 using fixtures::WideText;
 
-constexpr tagPOINT kOrigin{116000000, 39000000};
 constexpr tagPOINT kMapCentre{116001000, 39000500};
 constexpr int kMessageDialog = 3170;
-
-tagPOINT At(int dx, int dy) {
-    return {kOrigin.x + dx, kOrigin.y + dy};
-}
 
 // One road along the x axis from the origin, so that points near it snap.
 fixtures::MapScene RoadScene() {
     fixtures::MapScene s;
     s.poiLayers = {{"Food", 1, 1}};
     s.lineLayers = {{"Road", 1, 0}};
-    s.cities = {{"Beijing", At(0, 0), {{"Haidian", At(0, 0)}}}};
+    s.cities = {{"Beijing", OriginAt(0, 0), {{"Haidian", OriginAt(0, 0)}}}};
     fixtures::MapRoad road;
     road.name = "MAIN ROAD";
-    road.points = {At(0, 0), At(2000, 0), At(4000, 0)};
+    road.points = {OriginAt(0, 0), OriginAt(2000, 0), OriginAt(4000, 0)};
     s.roads.push_back(road);
-    s.pois.push_back({0, "CAFE", At(3000, 3000)});
+    s.pois.push_back({0, "CAFE", OriginAt(3000, 3000)});
     s.header.centre = kMapCentre;
     return s;
 }
@@ -196,7 +193,7 @@ TEST_F(DataFunctionAppTest, ACentreWithOneZeroCoordinateIsKept) {
 
 TEST_F(DataFunctionAppTest, NavigationViewRoundTripsCentreAngleAndScale) {
     Data().m_ZoomCtrl.SetProfile(Data().m_MapProfile.GetProfile(0));
-    Data().m_ZoomCtrl.m_ptHeart = {At(10, 20).x, At(10, 20).y, 0};
+    Data().m_ZoomCtrl.m_ptHeart = {OriginAt(10, 20).x, OriginAt(10, 20).y, 0};
     Data().m_ZoomCtrl.SetNorthAngle(-30);
     Data().m_ZoomCtrl.SetScaleIndex(3);
     EXPECT_EQ(app.MapAltas_NaviSave(), 3);
@@ -204,8 +201,8 @@ TEST_F(DataFunctionAppTest, NavigationViewRoundTripsCentreAngleAndScale) {
     Data().m_ZoomCtrl.SetNorthAngle(0);
     Data().m_ZoomCtrl.SetScaleIndex(0);
     app.MapAltas_NaviInitial();
-    EXPECT_EQ(ZoomCentre().x, At(10, 20).x);
-    EXPECT_EQ(ZoomCentre().y, At(10, 20).y);
+    EXPECT_EQ(ZoomCentre().x, OriginAt(10, 20).x);
+    EXPECT_EQ(ZoomCentre().y, OriginAt(10, 20).y);
     EXPECT_EQ(Data().m_ZoomCtrl.m_ptHeart.z, 0);
     EXPECT_EQ(Data().m_ZoomCtrl.m_nNorthAngle, 330);
     EXPECT_EQ(Data().m_ZoomCtrl.GetScaleIndex(), 3);
@@ -237,7 +234,7 @@ TEST_F(DataFunctionAppTest, OpenMapNeedsTheMapAndItsProfile) {
 
 TEST_F(DataFunctionAppTest, TheLastRouteSurvivesInTheRouteFile) {
     EXPECT_EQ(app.RouteResultInit(), 0);  // no file yet
-    app.Route_AddRouteNode(1, At(1000, 5), WideText("Kept"), 0, -1);
+    app.Route_AddRouteNode(1, OriginAt(1000, 5), WideText("Kept"), 0, -1);
     Data().m_RouteCtrl.ClearAllNodes();  // in memory only
     EXPECT_EQ(app.RouteResultInit(), 1);
     ASSERT_EQ(Data().m_RouteCtrl.GetTargetCount(), 1);
@@ -279,26 +276,27 @@ TEST_F(DataFunctionAppTest, TheNodeNameIsTheFirstFieldCutTo31Units) {
     };
     for (const Case& c : cases) {
         app.Route_DeleteAllNodes();
-        app.Route_AddRouteNode(1, At(1000, 5), WideText(c.name), 0, -1);
+        app.Route_AddRouteNode(1, OriginAt(1000, 5), WideText(c.name), 0, -1);
         ASSERT_EQ(Data().m_RouteCtrl.GetTargetCount(), 1) << c.name;
         EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetTargetNode(0)->name), c.expected);
     }
 }
 
 TEST_F(DataFunctionAppTest, AStartNodeMovesTheMapAndIsSavedAsTheNavigationView) {
-    app.Route_AddRouteNode(0, At(1500, 3), WideText("Home"), 0, -1);
-    EXPECT_EQ(BrowseCentre().x, At(1500, 3).x);
-    EXPECT_EQ(NaviCentre().y, At(1500, 3).y);
+    app.Route_AddRouteNode(0, OriginAt(1500, 3), WideText("Home"), 0, -1);
+    EXPECT_EQ(BrowseCentre().x, OriginAt(1500, 3).x);
+    EXPECT_EQ(NaviCentre().y, OriginAt(1500, 3).y);
     EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetStartNode()->name), "Home");
     EXPECT_EQ(FavouritesOf(kMyPOIRouteNodeLayer), (std::vector<std::string>{"Home"}));
 }
 
 TEST_F(DataFunctionAppTest, ATenthTargetIsSnappedAndRecordedButNotAdded) {
     for (int i = 0; i < 9; ++i) {
-        app.Route_AddRouteNode(1, At(100 * (i + 1), 2), WideText(("T" + std::to_string(i)).c_str()), 0, -1);
+        app.Route_AddRouteNode(1, OriginAt(100 * (i + 1), 2), WideText(("T" + std::to_string(i)).c_str()), 0,
+                               -1);
     }
     ASSERT_EQ(Data().m_RouteCtrl.GetTargetCount(), 9);
-    app.Route_AddRouteNode(1, At(3500, 2), WideText("Tenth"), 1, -1);
+    app.Route_AddRouteNode(1, OriginAt(3500, 2), WideText("Tenth"), 1, -1);
     EXPECT_EQ(Data().m_RouteCtrl.GetTargetCount(), 9);
     EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetTargetNode(8)->name), "T8");
     const std::vector<std::string> recorded = FavouritesOf(kMyPOIRouteNodeLayer);
@@ -310,7 +308,7 @@ TEST_F(DataFunctionAppTest, ATenthTargetIsSnappedAndRecordedButNotAdded) {
 }
 
 TEST_F(DataFunctionAppTest, APlanningFailureIsShownOnlyWhenTheFrameThreadDispatchesIt) {
-    app.Route_AddRouteNode(1, At(1000, 5), WideText("Office"), 1, -1);
+    app.Route_AddRouteNode(1, OriginAt(1000, 5), WideText("Office"), 1, -1);
     ASSERT_EQ(Data().m_RouteCtrl.GetTargetCount(), 1);
     FailPlanningOnAnotherThread();
     // The planning thread only recorded the result: route and scenes are untouched.
@@ -334,8 +332,8 @@ TEST_F(DataFunctionAppTest, APointThatCannotBeSnappedShowsTheStartOrTargetReason
         const char* expected;
     };
     const Case cases[] = {
-        {1, At(0, 400000), "Cannot route to Far: target off road"},
-        {0, At(0, 400000), "Cannot route to Far: start off road"},
+        {1, OriginAt(0, 400000), "Cannot route to Far: target off road"},
+        {0, OriginAt(0, 400000), "Cannot route to Far: start off road"},
         // Off every map (an external command's garbage): refused before anything moves.
         {1, {190000000, 0}, "Cannot route to Far: target off road"},
         {0, {0, -95000000}, "Cannot route to Far: start off road"},
@@ -354,7 +352,7 @@ TEST_F(DataFunctionAppTest, APointThatCannotBeSnappedShowsTheStartOrTargetReason
 }
 
 TEST_F(DataFunctionAppTest, FailureHandlerCodesZeroAndOne) {
-    app.Route_AddRouteNode(1, At(1000, 5), WideText("Office"), 1, -1);
+    app.Route_AddRouteNode(1, OriginAt(1000, 5), WideText("Office"), 1, -1);
     RouteFailedHandler(1, &g_paramRouteFailedHandler);
     EXPECT_EQ(Data().m_RouteCtrl.GetTargetCount(), 1);
     EXPECT_TRUE(DialogRecord().messages.empty());
@@ -401,8 +399,8 @@ TEST_F(DataFunctionAppTest, ThePatternIsNeverAFormatAndTheMessageIsBounded) {
 }
 
 TEST_F(DataFunctionAppTest, DeletingNodesByIndexAndAll) {
-    app.Route_AddRouteNode(0, At(500, 1), WideText("S"), 0, -1);
-    app.Route_AddRouteNode(1, At(1000, 1), WideText("A"), 0, -1);
+    app.Route_AddRouteNode(0, OriginAt(500, 1), WideText("S"), 0, -1);
+    app.Route_AddRouteNode(1, OriginAt(1000, 1), WideText("A"), 0, -1);
     app.Route_DeleteNode(2);
     EXPECT_EQ(Data().m_RouteCtrl.GetTargetCount(), 1);
     EXPECT_EQ(Narrow(Data().m_RouteCtrl.GetStartNode()->name), "S");
@@ -426,12 +424,12 @@ TEST_F(DataFunctionAppTest, DeletingNodesByIndexAndAll) {
 }
 
 TEST_F(DataFunctionAppTest, NewPlaceWithoutAMapObjectIsNewMyPOIAtTheZoomCentre) {
-    Data().m_ZoomCtrl.m_ptHeart = {At(-5000, -5000).x, At(-5000, -5000).y, 0};
+    Data().m_ZoomCtrl.m_ptHeart = {OriginAt(-5000, -5000).x, OriginAt(-5000, -5000).y, 0};
     tagMYPOI_INFOQ3 out;
     std::memset(&out, 0xAB, sizeof(out));
     app.MyPOI_GetNew(&out, nullptr, 1);
-    EXPECT_EQ(out.point.x, At(-5000, -5000).x);
-    EXPECT_EQ(out.point.y, At(-5000, -5000).y);
+    EXPECT_EQ(out.point.x, OriginAt(-5000, -5000).x);
+    EXPECT_EQ(out.point.y, OriginAt(-5000, -5000).y);
     EXPECT_EQ(Narrow(out.name), "NewMyPOI");
     EXPECT_EQ(RecordLayer(out), kMyPOIHomeLayer);
     EXPECT_EQ(out.telephone[0], 0);

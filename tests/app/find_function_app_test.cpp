@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,11 @@
 #include "app/ix_wendax.h"
 #include "mapbuilder/keyword_trie_writer.h"
 #include "mapbuilder/map_builder.h"
-#include "mapbuilder/osm_import.h"
+#include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -506,26 +506,16 @@ TEST(FindResultTests, InputPrefixesAreaFiltersAndRoadNames) {
 // of interest by name, within an area, around a position and along a planned route.
 class FindOnExtract : public ::testing::Test {
 protected:
-    static constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
-
     static void SetUpTestSuite() {
-        if (!fixtures::SharedDataPresent(kExtract)) {
-            return;
-        }
-        s_dir = new fixtures::ScratchDir;
-        s_osm = new fixtures::OsmMap(fixtures::ImportOsmFile(fixtures::SharedData(kExtract)));
-        const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(*s_osm, s_dir->File("li"));
-        fixtures::WriteKeywordTries(s_dir->File("li"), "",
-                                    fixtures::KeywordTriesFromScene(s_osm->scene, layout));
+        s_dir = std::make_unique<fixtures::ScratchDir>();
+        s_extract = fixtures::WriteExtractMapFolder(s_dir->File("li"));
     }
     static void TearDownTestSuite() {
-        delete s_osm;
-        delete s_dir;
-        s_osm = nullptr;
-        s_dir = nullptr;
+        s_extract.reset();
+        s_dir.reset();
     }
     void SetUp() override {
-        if (!s_osm) {
+        if (!s_extract) {
             GTEST_SKIP() << "shared data absent";
         }
         ASSERT_TRUE(core.OpenMap(s_dir->File("li")));
@@ -544,16 +534,16 @@ protected:
         return nullptr;
     }
 
-    static fixtures::ScratchDir* s_dir;
-    static fixtures::OsmMap* s_osm;
+    static std::unique_ptr<fixtures::ScratchDir> s_dir;
+    static std::unique_ptr<fixtures::ExtractMap> s_extract;
     fixtures::FindCoreData core;
     CFindFunctionApp app;
 };
-fixtures::ScratchDir* FindOnExtract::s_dir = nullptr;
-fixtures::OsmMap* FindOnExtract::s_osm = nullptr;
+std::unique_ptr<fixtures::ScratchDir> FindOnExtract::s_dir;
+std::unique_ptr<fixtures::ExtractMap> FindOnExtract::s_extract;
 
 TEST_F(FindOnExtract, RoadIsFoundByNameWithItsCrossroads) {
-    const fixtures::MapRoad* road = Named(s_osm->scene.roads);
+    const fixtures::MapRoad* road = Named(s_extract->osm.scene.roads);
     ASSERT_NE(road, nullptr);
     const std::string prefix = road->name.substr(0, 4);
     ASSERT_EQ(app.FindKW_Q9_Road(WideText(prefix.c_str()), nullptr, 100, 5), 1);
@@ -575,7 +565,7 @@ TEST_F(FindOnExtract, RoadIsFoundByNameWithItsCrossroads) {
 }
 
 TEST_F(FindOnExtract, NamedPoiIsFoundByNameWithinItsAreaAndNearby) {
-    const fixtures::MapPoi* target = Named(s_osm->scene.pois);
+    const fixtures::MapPoi* target = Named(s_extract->osm.scene.pois);
     ASSERT_NE(target, nullptr);
     S_FINDQ9_FILTER filter;
     filter.Reset();
@@ -603,7 +593,7 @@ TEST_F(FindOnExtract, NamedPoiIsFoundByNameWithinItsAreaAndNearby) {
 TEST_F(FindOnExtract, PoisAlongAPlannedRouteAreListedByDistance) {
     CMapEngine& engine = core.Data().m_MapEngine;
     // From the first point of interest to the one farthest from it, along the roads.
-    const std::vector<fixtures::MapPoi>& pois = s_osm->scene.pois;
+    const std::vector<fixtures::MapPoi>& pois = s_extract->osm.scene.pois;
     ASSERT_GE(pois.size(), 2u);
     const tagPOINT start = pois.front().position;
     tagPOINT end = start;

@@ -19,6 +19,7 @@
 #include "app/wendax_core_data.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/core_data_fakes.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -26,27 +27,29 @@
 
 namespace {
 
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::Narrow;
+using fixtures::OriginAt;
 using fixtures::WideText;
 
-constexpr tagPOINT kOrigin{116000000, 39000000};
 constexpr int kStartDetectSlot = 18;
 constexpr int kStartDetectID = 272;
 constexpr int kFrameMs = 40;
 
 tagPOINT OnRoad(int dx) {
-    return {kOrigin.x + dx, kOrigin.y + 3};
+    return OriginAt(dx, 3);
 }
 
 fixtures::MapScene RoadScene() {
     fixtures::MapScene s;
     s.lineLayers = {{"Road", 1, 0}};
-    s.cities = {{"Beijing", kOrigin, {{"Haidian", kOrigin}}}};
+    s.cities = {{"Beijing", OriginAt(0, 0), {{"Haidian", OriginAt(0, 0)}}}};
     fixtures::MapRoad road;
     road.name = "MAIN ROAD";
-    road.points = {kOrigin, {kOrigin.x + 2000, kOrigin.y}, {kOrigin.x + 4000, kOrigin.y}};
+    road.points = {OriginAt(0, 0), OriginAt(2000, 0), OriginAt(4000, 0)};
     s.roads.push_back(road);
-    s.header.centre = kOrigin;
+    s.header.centre = OriginAt(0, 0);
     return s;
 }
 
@@ -125,8 +128,8 @@ TEST_F(DataExchangeTest, UnknownCommandsAndPointsOffEveryMapAreClearedWithoutEff
     };
     const Case cases[] = {
         {"command id 5", 5, OnRoad(1000)},
-        {"x beyond 180 degrees", 0, {180000001, kOrigin.y}},
-        {"y beyond -90 degrees", 0, {kOrigin.x, -90000001}},
+        {"x beyond 180 degrees", 0, {180000001, kOriginY}},
+        {"y beyond -90 degrees", 0, {kOriginX, -90000001}},
     };
     AddTarget("Kept", 1500);
     for (const Case& c : cases) {

@@ -19,12 +19,9 @@
 
 namespace {
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX + dx, kY + dy};
-}
+using fixtures::kOriginX;
+using fixtures::kOriginY;
+using fixtures::OriginAt;
 
 class NaviKickOffTest : public app_scenes::AppSceneSession {
 protected:
@@ -32,8 +29,8 @@ protected:
         AppSceneSession::SetUp();
         MMathInit();
         SWendaxCfg_General& general = g_pCoreData->m_SystemConfig.GetConfig().general;
-        general.SetInt(SWendaxCfg_General::kNaviCentreX, kX);
-        general.SetInt(SWendaxCfg_General::kNaviCentreY, kY);
+        general.SetInt(SWendaxCfg_General::kNaviCentreX, kOriginX);
+        general.SetInt(SWendaxCfg_General::kNaviCentreY, kOriginY);
     }
 
     // Lists the kick-off process and runs its first step.
@@ -51,17 +48,18 @@ protected:
 
     // Start road 501 north to node 1, road 502 east to node 2, road 503 north: a track of 7 records.
     void PlanSimulatedDrive() {
-        m_map.AddRoad(501, {{At(0, 0), At(0, 100), At(0, 200), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddRoad(502, {{At(200, 300), At(100, 300), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddRoad(503, {{At(200, 300), At(200, 400), At(200, 500)}, "Road", 3, 0, 0});
-        m_map.AddNode(1, At(0, 300));
-        m_map.AddNode(2, At(200, 300));
-        m_map.AddNode(3, At(200, 500));
+        m_map.AddRoad(
+            501, {{OriginAt(0, 0), OriginAt(0, 100), OriginAt(0, 200), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddRoad(502, {{OriginAt(200, 300), OriginAt(100, 300), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddRoad(503, {{OriginAt(200, 300), OriginAt(200, 400), OriginAt(200, 500)}, "Road", 3, 0, 0});
+        m_map.AddNode(1, OriginAt(0, 300));
+        m_map.AddNode(2, OriginAt(200, 300));
+        m_map.AddNode(3, OriginAt(200, 500));
         CRouteCtrl& ctrl = g_pCoreData->m_RouteCtrl;
         ctrl.SetMapEngine(&m_map);
-        SROUTINGNODE_DATA start = fixtures::RouteNode(At(0, 150).x, At(0, 150).y, "S", 501, 0);
+        SROUTINGNODE_DATA start = fixtures::RouteNode(OriginAt(0, 150).x, OriginAt(0, 150).y, "S", 501, 0);
         start.point.segment = 1;
-        SROUTINGNODE_DATA end = fixtures::RouteNode(At(200, 450).x, At(200, 450).y, "E", 503, 0);
+        SROUTINGNODE_DATA end = fixtures::RouteNode(OriginAt(200, 450).x, OriginAt(200, 450).y, "E", 503, 0);
         end.point.segment = 1;
         ctrl.SetStartRouteNode(&start);
         ctrl.AddRouteNode(-1, &end);
@@ -101,8 +99,8 @@ TEST_F(NaviKickOffTest, FirstStepStartsTheMarchWithTheAutoZoomAsItsChild) {
     EXPECT_EQ(m_kickOff->GetNoteFlags(), 5);
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_ROUTE_SIMULATION), 0);
     // The march starts from the stored navigation centre.
-    EXPECT_EQ(g_pCoreData->m_ZoomCtrl.m_ptHeart.x, kX);
-    EXPECT_EQ(g_pCoreData->m_ZoomCtrl.m_ptHeart.y, kY);
+    EXPECT_EQ(g_pCoreData->m_ZoomCtrl.m_ptHeart.x, kOriginX);
+    EXPECT_EQ(g_pCoreData->m_ZoomCtrl.m_ptHeart.y, kOriginY);
     EXPECT_TRUE(g_pCoreData->m_NaviCtrlData.IsLinked());
 }
 
@@ -122,7 +120,7 @@ TEST_F(NaviKickOffTest, InvalidFixChangesNothingAndStartsNoPass) {
     const tagPOINT before = g_pCoreData->m_RouteCtrl.GetCarPosition();
     const SNaviFix fixBefore = g_pCoreData->m_NaviCtrlData.fix;
     SCPS_BASE_RAWINFO raw{};
-    SCPS_BASE_RIPINFO fix = Fix(At(500, 500), 'V');
+    SCPS_BASE_RIPINFO fix = Fix(OriginAt(500, 500), 'V');
     CPositionDevice::SendGPSData(&raw, &fix);
     EXPECT_EQ(m_kickOff->GetFixState(), CNaviKickOffModeProcess::FIX_NONE);
     Frame();
@@ -138,7 +136,7 @@ TEST_F(NaviKickOffTest, ValidFixStartsOnePassWithItsCompanions) {
     StartNavigation();
     SCPS_BASE_RAWINFO raw{};
     raw.altitude = 123.5;
-    const tagPOINT p = At(500, 500);
+    const tagPOINT p = OriginAt(500, 500);
     SCPS_BASE_RIPINFO fix = Fix(p, 'A');
     CPositionDevice::SendGPSData(&raw, &fix);
     EXPECT_EQ(m_kickOff->GetFixState(), CNaviKickOffModeProcess::FIX_READY);
@@ -164,7 +162,7 @@ TEST_F(NaviKickOffTest, ValidFixStartsOnePassWithItsCompanions) {
 
 TEST_F(NaviKickOffTest, SimulatedFixesAreIgnoredOutsideSimulation) {
     StartNavigation();
-    SCPS_BASE_RIPINFO fix = Fix(At(500, 500), 'S');
+    SCPS_BASE_RIPINFO fix = Fix(OriginAt(500, 500), 'S');
     CPositionDevice::SendGPSData(nullptr, &fix);
     EXPECT_EQ(m_kickOff->GetFixState(), CNaviKickOffModeProcess::FIX_NONE);
 }
@@ -207,6 +205,21 @@ TEST_F(NaviKickOffTest, StopEndsTheMarchAndItsChild) {
     m_kickOff->StopProcess();
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_MARCH), 0);
     EXPECT_FALSE(m_kickOff->IsConnected());
+}
+
+// The navigation data outlives a run: once the run has gone it holds nothing of the run's, and
+// the next run links its own records.
+TEST_F(NaviKickOffTest, AnEndedRunLeavesTheNavigationDataWithoutItsRecords) {
+    StartNavigation();
+    const CNaviCtrl& navi = g_pCoreData->m_NaviCtrlData;
+    ASSERT_NE(navi.config, nullptr);
+    m_target.GetTarget()->CleanInstruction();
+    Frame();
+    ASSERT_EQ(g_ProcessCore.FindProcess(APP_PROCESS_NAVI_KICK_OFF, 1, 0), nullptr);
+    EXPECT_EQ(navi.config, nullptr);
+    EXPECT_EQ(navi.naviMode, nullptr);
+    StartNavigation();
+    EXPECT_TRUE(navi.IsLinked());
 }
 
 }  // namespace

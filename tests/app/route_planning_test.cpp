@@ -22,14 +22,10 @@
 
 namespace {
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
+using fixtures::OriginAt;
+
 constexpr unsigned kFrameMs = 125;
 constexpr int kFrameLimit = 2000;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX + dx, kY + dy};
-}
 
 // The planning screen: it keeps every percentage it is handed.
 class ProgressScene final : public CSceneBase, public IRoutePlanProgressView {
@@ -66,10 +62,11 @@ protected:
         AppSceneSession::SetUp();
         SYSLIB_LinkRoutePlannerData(&g_pCoreData->m_Routing);
         SetGPSStatusPrompts(&m_prompts);
-        m_map.AddRoad(501, {{At(0, 0), At(0, 100), At(0, 200), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddRoad(502, {{At(200, 300), At(100, 300), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddNode(1, At(0, 300));
-        m_map.AddNode(2, At(200, 300));
+        m_map.AddRoad(
+            501, {{OriginAt(0, 0), OriginAt(0, 100), OriginAt(0, 200), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddRoad(502, {{OriginAt(200, 300), OriginAt(100, 300), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddNode(1, OriginAt(0, 300));
+        m_map.AddNode(2, OriginAt(200, 300));
         m_map.SetSearchHook([this] { RunSearchHook(); });
         Route().SetMapEngine(&m_map);
         AnswerSearches(1);
@@ -113,10 +110,11 @@ protected:
 
     // The start and targets many targets, no leg planned.
     void PlaceNodes(int targets) {
-        SROUTINGNODE_DATA start = fixtures::RouteNode(At(0, 50).x, At(0, 50).y, "S", 501, 0);
+        SROUTINGNODE_DATA start = fixtures::RouteNode(OriginAt(0, 50).x, OriginAt(0, 50).y, "S", 501, 0);
         Route().SetStartRouteNode(&start);
         for (int i = 0; i < targets; ++i) {
-            SROUTINGNODE_DATA target = fixtures::RouteNode(At(100, 300).x + i, At(100, 300).y, "T", 502, 0);
+            SROUTINGNODE_DATA target =
+                fixtures::RouteNode(OriginAt(100, 300).x + i, OriginAt(100, 300).y, "T", 502, 0);
             Route().AddRouteNode(-1, &target);
         }
     }

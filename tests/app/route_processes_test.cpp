@@ -19,25 +19,22 @@
 
 namespace {
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
+using fixtures::OriginAt;
+
 constexpr int kStartDetectSlot = 18;
 constexpr int kKickOffSlot = 17;
 constexpr int kSupersedeSlot = 16;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX + dx, kY + dy};
-}
 
 class RouteProcessesTest : public app_scenes::AppSceneSession {
 protected:
     void SetUp() override {
         AppSceneSession::SetUp();
         SYSLIB_LinkRoutePlannerData(&g_pCoreData->m_Routing);
-        m_map.AddRoad(501, {{At(0, 0), At(0, 100), At(0, 200), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddRoad(502, {{At(200, 300), At(100, 300), At(0, 300)}, "Road", 3, 0, 0});
-        m_map.AddNode(1, At(0, 300));
-        m_map.AddNode(2, At(200, 300));
+        m_map.AddRoad(
+            501, {{OriginAt(0, 0), OriginAt(0, 100), OriginAt(0, 200), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddRoad(502, {{OriginAt(200, 300), OriginAt(100, 300), OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_map.AddNode(1, OriginAt(0, 300));
+        m_map.AddNode(2, OriginAt(200, 300));
         m_map.SetSearchAnswer([] {
             fixtures::FakeRouteMap::Search search;
             search.records = {{0, kNoTopologyId, 0}, {1, 501, 1}, {2, 502, 1}};
@@ -52,8 +49,9 @@ protected:
 
     // A start and one target with its leg planned.
     void PlanRoute() {
-        SROUTINGNODE_DATA start = fixtures::RouteNode(At(0, 50).x, At(0, 50).y, "S", 501, 0);
-        SROUTINGNODE_DATA target = fixtures::RouteNode(At(100, 300).x, At(100, 300).y, "T", 502, 0);
+        SROUTINGNODE_DATA start = fixtures::RouteNode(OriginAt(0, 50).x, OriginAt(0, 50).y, "S", 501, 0);
+        SROUTINGNODE_DATA target =
+            fixtures::RouteNode(OriginAt(100, 300).x, OriginAt(100, 300).y, "T", 502, 0);
         Route().SetStartRouteNode(&start);
         Route().AddRouteNode(-1, &target);
         ASSERT_EQ(Route().MakeRouting(nullptr, 0, nullptr, 0), 1);

@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
+using fixtures::kOriginX;
+using fixtures::kOriginY;
+
 constexpr uint32_t kFirstNode = 10;
 constexpr uint32_t kFirstRoad = 500;
 constexpr int kRoads = 8;
@@ -35,12 +36,12 @@ fixtures::FakeRouteMap::Search WholeNetwork() {
 // every search it answers.
 void LayOutNetwork(fixtures::FakeRouteMap& map) {
     for (int k = 0; k < kRoads; ++k) {
-        const tagPOINT at{kX + 1000 * k, kY + 700 * (k % 2)};
-        const tagPOINT next{kX + 1000 * (k + 1), kY + 700 * ((k + 1) % 2)};
+        const tagPOINT at{kOriginX + 1000 * k, kOriginY + 700 * (k % 2)};
+        const tagPOINT next{kOriginX + 1000 * (k + 1), kOriginY + 700 * ((k + 1) % 2)};
         map.AddNode(kFirstNode + k, at);
         map.AddRoad(kFirstRoad + k, {{at, next}, "ROAD" + std::to_string(k), 3});
     }
-    map.SetSnap(fixtures::RouteNode(kX, kY, "", kFirstRoad + 1, kFirstNode).point);
+    map.SetSnap(fixtures::RouteNode(kOriginX, kOriginY, "", kFirstRoad + 1, kFirstNode).point);
     map.SetSearchAnswer(WholeNetwork);
 }
 
@@ -54,11 +55,12 @@ fuzz::SeedList PlanSeeds() {
         LayOutNetwork(map);
         CRouteCtrl ctrl(1);
         ctrl.SetMapEngine(&map);
-        const SROUTINGNODE_DATA start = fixtures::RouteNode(kX, kY, "Start", kFirstRoad + 1, kFirstNode);
+        const SROUTINGNODE_DATA start =
+            fixtures::RouteNode(kOriginX, kOriginY, "Start", kFirstRoad + 1, kFirstNode);
         ctrl.SetStartRouteNode(&start);
         for (int i = 0; i < targets; ++i) {
-            const SROUTINGNODE_DATA target =
-                fixtures::RouteNode(kX + 1000 * (i + 2), kY, "T" + std::to_string(i), kFirstRoad + i + 2);
+            const SROUTINGNODE_DATA target = fixtures::RouteNode(kOriginX + 1000 * (i + 2), kOriginY,
+                                                                 "T" + std::to_string(i), kFirstRoad + i + 2);
             ctrl.AddRouteNode(-1, &target);
         }
         ctrl.MakeRouting(nullptr, 0, nullptr, 0);
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ctrl.GetResultDist();
     ctrl.GetPathDirection(-1);
     ctrl.IsPathIDInArray(kFirstRoad + 2, 1, nullptr);
-    ctrl.GetRouteNodeIndexByDist(1, {kX, kY}, 500);
+    ctrl.GetRouteNodeIndexByDist(1, {kOriginX, kOriginY}, 500);
     if (ctrl.IsRoutePlannerInNeed()) {
         ctrl.MakeRouting(nullptr, 0, nullptr, 0);
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -18,15 +19,14 @@
 #include "foundation/tick_clock.h"
 #include "guidance/route_simulate.h"
 #include "host/position_device.h"
-#include "mapbuilder/osm_import.h"
+#include "tests/fixtures/dense_track.h"
 #include "tests/fixtures/engine_map_fixture.h"
+#include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/route_follow_harness.h"
-#include "tests/fixtures/shared_data.h"
 
 namespace {
 
-constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
 constexpr double kFixSpacingMetres = 15;
 constexpr uint32_t kMsPerFix = 300;  // about 180 km/h at the spacing above
 constexpr uint8_t kNothingDue = 0xE0;
@@ -72,31 +72,6 @@ private:
     fixtures::RouteFollowHarness& m_h;
 };
 
-// The track's records with points put in between so that no two fixes lie more than the spacing
-// apart; each carries the heading of the segment it lies on.
-std::vector<SCPS_BASE_RIPINFO> DenseTrack(CRouteSimulate& track) {
-    std::vector<SCPS_BASE_RIPINFO> fixes;
-    track.MoveFirst();
-    for (uint32_t i = 0; i < track.GetRecordCount(); ++i, track.MoveNext()) {
-        const SCPS_BASE_RIPINFO record = *track.GetRecord();
-        if (!fixes.empty()) {
-            const SCPS_BASE_RIPINFO from = fixes.back();
-            const double metres = DistLoLa_WGS84_Haversine({from.x, from.y}, {record.x, record.y});
-            const int pieces = static_cast<int>(std::ceil(metres / kFixSpacingMetres));
-            for (int k = 1; k < pieces; ++k) {
-                SCPS_BASE_RIPINFO between = record;
-                between.x =
-                    from.x + static_cast<int32_t>((record.x - from.x) * static_cast<double>(k) / pieces);
-                between.y =
-                    from.y + static_cast<int32_t>((record.y - from.y) * static_cast<double>(k) / pieces);
-                fixes.push_back(between);
-            }
-        }
-        fixes.push_back(record);
-    }
-    return fixes;
-}
-
 // The same fixes moved by up to maxMetres in any direction and turned by up to maxDegrees.
 std::vector<SCPS_BASE_RIPINFO> Jittered(std::vector<SCPS_BASE_RIPINFO> fixes, double maxMetres,
                                         int maxDegrees) {
@@ -118,22 +93,19 @@ std::vector<SCPS_BASE_RIPINFO> Jittered(std::vector<SCPS_BASE_RIPINFO> fixes, do
 class EndToEndDrive : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!fixtures::SharedDataPresent(kExtract)) {
-            return;
+        folder = std::make_unique<fixtures::EngineMapFolder>();
+        extract = fixtures::WriteExtractMapFolder(folder->Folder());
+        if (extract) {
+            folder->Open(extract->layout);
         }
-        folder = new fixtures::EngineMapFolder;
-        osm = new fixtures::OsmMap(fixtures::ImportOsmFile(fixtures::SharedData(kExtract)));
-        folder->Open(fixtures::WriteOsmMapFolder(*osm, folder->Folder()));
     }
     static void TearDownTestSuite() {
-        delete folder;
-        delete osm;
-        folder = nullptr;
-        osm = nullptr;
+        folder.reset();
+        extract.reset();
     }
 
     void SetUp() override {
-        if (!folder) {
+        if (!extract) {
             GTEST_SKIP() << "no shared data";
         }
         ASSERT_TRUE(folder->map);
@@ -152,8 +124,8 @@ protected:
         for (int attempt = 0; attempt < 200; ++attempt) {
             SRoutingPoint from{};
             SRoutingPoint to{};
-            if (!fixtures::RandomSnappedPoint(folder->engine.Routing(), osm->scene, random, &from) ||
-                !fixtures::RandomSnappedPoint(folder->engine.Routing(), osm->scene, random, &to)) {
+            if (!fixtures::RandomSnappedPoint(folder->engine.Routing(), extract->osm.scene, random, &from) ||
+                !fixtures::RandomSnappedPoint(folder->engine.Routing(), extract->osm.scene, random, &to)) {
                 continue;
             }
             const float straight = DistLoLa_WGS84_Haversine(from.snapped, to.snapped);
@@ -192,7 +164,7 @@ protected:
         CRouteSimulate track(&h->routeCtrl);
         track.MakeSimulateResult();
         EXPECT_GT(track.GetRecordCount(), 2u);
-        return DenseTrack(track);
+        return fixtures::DenseTrack(track, kFixSpacingMetres);
     }
 
     // Plays the fixes through the position device to every listener of simulated positions, as
@@ -205,13 +177,13 @@ protected:
         }
     }
 
-    static fixtures::EngineMapFolder* folder;
-    static fixtures::OsmMap* osm;
+    static std::unique_ptr<fixtures::EngineMapFolder> folder;
+    static std::unique_ptr<fixtures::ExtractMap> extract;
     std::unique_ptr<fixtures::RouteFollowHarness> h;
 };
 
-fixtures::EngineMapFolder* EndToEndDrive::folder = nullptr;
-fixtures::OsmMap* EndToEndDrive::osm = nullptr;
+std::unique_ptr<fixtures::EngineMapFolder> EndToEndDrive::folder;
+std::unique_ptr<fixtures::ExtractMap> EndToEndDrive::extract;
 
 TEST_F(EndToEndDrive, TheCarStaysOnTheRouteHearsEveryTurnInStageOrderAndArrives) {
     const std::map<uint32_t, Turn> turns = Turns();

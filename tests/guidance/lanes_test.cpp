@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "mapengine/routing/route_search.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
+
+using fixtures::kOriginX;
+using fixtures::kOriginY;
+using fixtures::OriginAt;
 
 TEST(GetSubDirection, RightIsOneLeftIsTwo) {
     struct Case {
@@ -151,21 +156,17 @@ TEST(CRoutePathArrow, HoldsAtMost255PointsAndNoneWithAZeroCoordinate) {
 // direction of travel and has a middle point.
 class PathArrowRoute : public ::testing::Test {
 protected:
-    static constexpr int32_t kX = 116000000;
-    static constexpr int32_t kY = 39000000;
-    static tagPOINT At(int32_t dx, int32_t dy) { return {kX + dx, kY + dy}; }
-
     void SetUp() override {
-        map.roads[1].points = {At(0, 0), At(100, 0)};
-        map.roads[2].points = {At(100, 100), At(100, 50), At(100, 0)};
-        map.roads[3].points = {At(100, 100), At(200, 100)};
-        map.nodes[10] = {At(0, 0), {1}};
-        map.nodes[11] = {At(100, 0), {1, 2}};
-        map.nodes[12] = {At(100, 100), {2, 3}};
-        map.nodes[13] = {At(200, 100), {3}};
+        map.roads[1].points = {OriginAt(0, 0), OriginAt(100, 0)};
+        map.roads[2].points = {OriginAt(100, 100), OriginAt(100, 50), OriginAt(100, 0)};
+        map.roads[3].points = {OriginAt(100, 100), OriginAt(200, 100)};
+        map.nodes[10] = {OriginAt(0, 0), {1}};
+        map.nodes[11] = {OriginAt(100, 0), {1, 2}};
+        map.nodes[12] = {OriginAt(100, 100), {2, 3}};
+        map.nodes[13] = {OriginAt(200, 100), {3}};
         records = {{10, kNoTopologyId, 0}, {11, 1, 0}, {12, 2, 0}, {13, 3, 0}};
-        result.start = {At(30, 5), At(30, 0), 0, 1, 11, 10};
-        result.end = {At(150, 105), At(150, 100), 0, 3, 13, 12};
+        result.start = {OriginAt(30, 5), OriginAt(30, 0), 0, 1, 11, 10};
+        result.end = {OriginAt(150, 105), OriginAt(150, 100), 0, 3, 13, 12};
         result.records = records.data();
         result.count = static_cast<int32_t>(records.size());
         arrow.route = &result;
@@ -183,24 +184,24 @@ protected:
 TEST_F(PathArrowRoute, FromTheStartPointAlongTheRoadsToTheEndPoint) {
     arrow.MakePathArrow(&map);
     ExpectPoints(arrow, {
-                            {kX + 70, kY, 270, 0, 1},      // 40 past the start point
-                            {kX + 100, kY + 10, 0, 1, 2},  // road 2 walked backward
-                            {kX + 100, kY + 50, 0, 0, 2},
-                            {kX + 100, kY + 90, 0, 0, 2},
-                            {kX + 130, kY + 100, 270, 0, 3},  // short of the end point
+                            {kOriginX + 70, kOriginY, 270, 0, 1},      // 40 past the start point
+                            {kOriginX + 100, kOriginY + 10, 0, 1, 2},  // road 2 walked backward
+                            {kOriginX + 100, kOriginY + 50, 0, 0, 2},
+                            {kOriginX + 100, kOriginY + 90, 0, 0, 2},
+                            {kOriginX + 130, kOriginY + 100, 270, 0, 3},  // short of the end point
                         });
 }
 
 TEST_F(PathArrowRoute, StartAndEndOnOneRoad) {
-    result.end = {At(100, 80), At(100, 80), 0, 2, 12, 11};
-    result.start = {At(100, 20), At(100, 20), 1, 2, 12, 11};
+    result.end = {OriginAt(100, 80), OriginAt(100, 80), 0, 2, 12, 11};
+    result.start = {OriginAt(100, 20), OriginAt(100, 20), 1, 2, 12, 11};
     records = {{11, kNoTopologyId, 0}, {12, 2, 0}};
     result.records = records.data();
     result.count = 2;
     arrow.step = 25;
     arrow.lastIndex = 1;
     arrow.MakePathArrow(&map);
-    ExpectPoints(arrow, {{kX + 100, kY + 45, 0, 1, 2}, {kX + 100, kY + 70, 0, 0, 2}});
+    ExpectPoints(arrow, {{kOriginX + 100, kOriginY + 45, 0, 1, 2}, {kOriginX + 100, kOriginY + 70, 0, 0, 2}});
 }
 
 TEST_F(PathArrowRoute, NothingWithoutAUsableRouteOrRange) {
@@ -234,7 +235,7 @@ TEST_F(PathArrowRoute, SkipsUnreadableRecordsAndStopsAtTheLastRecord) {
     result.start.segment = 7;  // beyond road 1: its part is skipped
     arrow.lastIndex = 50;      // beyond the records
     arrow.MakePathArrow(&map);
-    ExpectPoints(arrow, {{kX + 140, kY + 100, 270, 0, 3}});
+    ExpectPoints(arrow, {{kOriginX + 140, kOriginY + 100, 270, 0, 3}});
 }
 
 }  // namespace

@@ -19,10 +19,9 @@
 namespace {
 
 using fixtures::FakeRouteMap;
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::RouteNode;
-
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
 
 // Records of a search result: nodes first.. with the road of each step first + 500 + k.
 FakeRouteMap::Search Steps(uint32_t first, int n) {
@@ -62,12 +61,13 @@ protected:
 
     void AddTargets(int n) {
         for (int i = 0; i < n; ++i) {
-            AddTarget(m_ctrl, -1, RouteNode(kX, kY + 10000 * (i + 1), "T" + std::to_string(i + 1)));
+            AddTarget(m_ctrl, -1,
+                      RouteNode(kOriginX, kOriginY + 10000 * (i + 1), "T" + std::to_string(i + 1)));
         }
     }
     // A plan of n targets whose legs hold results; leg i's first node is 10 * (i + 1).
     void PlanTargets(int n) {
-        SetStart(m_ctrl, RouteNode(kX, kY, "Start"));
+        SetStart(m_ctrl, RouteNode(kOriginX, kOriginY, "Start"));
         AddTargets(n);
         for (int i = 0; i < n; ++i) {
             m_map.QueueSearch(Steps(10 * (i + 1), 3));
@@ -97,7 +97,7 @@ TEST_F(RouteCtrlTest, TenthTargetDropsTheNinth) {
         SCOPED_TRACE(c.idx);
         m_ctrl.ClearAll();
         AddTargets(9);
-        const SROUTINGNODE_DATA tenth = RouteNode(kX, kY, "T10");
+        const SROUTINGNODE_DATA tenth = RouteNode(kOriginX, kOriginY, "T10");
         EXPECT_EQ(0, m_ctrl.AddRouteNode(c.idx, &tenth));
         ASSERT_EQ(9, m_ctrl.GetTargetCount());
         EXPECT_EQ(c.first, Name(m_ctrl.GetTargetNode(0)));
@@ -145,18 +145,18 @@ TEST_F(RouteCtrlTest, EveryChangeIsSavedAtOnce) {
         std::function<void(CRouteCtrl&)> check;
     };
     const Case cases[] = {
-        {"start", [](CRouteCtrl& c) { SetStart(c, RouteNode(kX, kY, "Home")); },
+        {"start", [](CRouteCtrl& c) { SetStart(c, RouteNode(kOriginX, kOriginY, "Home")); },
          [](CRouteCtrl& c) {
              EXPECT_EQ(1, c.GetStartFlag());
              EXPECT_EQ("Home", Name(c.GetStartNode()));
          }},
-        {"add", [](CRouteCtrl& c) { AddTarget(c, -1, RouteNode(kX, kY + 5, "Shop")); },
+        {"add", [](CRouteCtrl& c) { AddTarget(c, -1, RouteNode(kOriginX, kOriginY + 5, "Shop")); },
          [](CRouteCtrl& c) { EXPECT_EQ("Shop", Name(c.GetTargetNode(c.GetTargetCount() - 1))); }},
         {"delete", [](CRouteCtrl& c) { c.DeleteRouteNode(1, 0); },
          [](CRouteCtrl& c) { EXPECT_EQ(1, c.GetTargetCount()); }},
         {"swap",
          [](CRouteCtrl& c) {
-             AddTarget(c, -1, RouteNode(kX, kY + 9, "Last"));
+             AddTarget(c, -1, RouteNode(kOriginX, kOriginY + 9, "Last"));
              c.SwapPoint(0, 1);
          },
          [](CRouteCtrl& c) { EXPECT_EQ("Last", Name(c.GetTargetNode(0))); }},
@@ -166,7 +166,7 @@ TEST_F(RouteCtrlTest, EveryChangeIsSavedAtOnce) {
              EXPECT_EQ(3, c.GetNavigatorResult(0)->Count());
          }},
     };
-    AddTarget(m_ctrl, -1, RouteNode(kX, kY + 1, "First"));
+    AddTarget(m_ctrl, -1, RouteNode(kOriginX, kOriginY + 1, "First"));
     m_map.SetSearchAnswer([] { return Steps(10, 3); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,10 +232,10 @@ TEST_F(RouteCtrlTest, MakeRoutingReportsItsStatus) {
                 ctrl.SetMapEngine(&map);
             }
             if (c.explicitStart) {
-                SetStart(ctrl, RouteNode(kX, kY, "Start"));
+                SetStart(ctrl, RouteNode(kOriginX, kOriginY, "Start"));
             }
             for (int i = 0; i < c.targets; ++i) {
-                AddTarget(ctrl, -1, RouteNode(kX, kY + 1000 * (i + 1), "T"));
+                AddTarget(ctrl, -1, RouteNode(kOriginX, kOriginY + 1000 * (i + 1), "T"));
             }
             ctrl.SetRouteParam_ReRouting(1);
             map.SetSearchAnswer([&c] { return c.searchCode == 1 ? Steps(10, 3) : Fails(c.searchCode); });
@@ -270,21 +270,21 @@ TEST_F(RouteCtrlTest, StatusCallbackIsOneShot) {
 
 TEST_F(RouteCtrlTest, PlanningFromTheCarSnapsItsPosition) {
     AddTargets(1);
-    SRoutingPoint snapped = RouteNode(kX + 3, kY + 4, "", 501, 1).point;
+    SRoutingPoint snapped = RouteNode(kOriginX + 3, kOriginY + 4, "", 501, 1).point;
     m_map.SetSnap(snapped);
     m_map.QueueSearch(Steps(10, 3));
-    m_ctrl.SetGpsPosition({kX + 50, kY + 50});
-    m_ctrl.SetCarPosition({kX + 10, kY + 10});
+    m_ctrl.SetGpsPosition({kOriginX + 50, kOriginY + 50});
+    m_ctrl.SetCarPosition({kOriginX + 10, kOriginY + 10});
     ASSERT_EQ(1, m_ctrl.MakeRouting(nullptr, 0, nullptr, 0));
     const auto calls = m_map.SearchCalls();
     ASSERT_EQ(1u, calls.size());
-    EXPECT_EQ(kX + 10, calls[0].from.given.x);  // the car, not the GPS fix
-    EXPECT_EQ(kX + 3, calls[0].from.snapped.x);
+    EXPECT_EQ(kOriginX + 10, calls[0].from.given.x);  // the car, not the GPS fix
+    EXPECT_EQ(kOriginX + 3, calls[0].from.snapped.x);
     EXPECT_EQ(0, m_ctrl.GetStartFlag());
-    EXPECT_EQ(kX + 3, m_ctrl.GetStartNode()->point.snapped.x);
+    EXPECT_EQ(kOriginX + 3, m_ctrl.GetStartNode()->point.snapped.x);
 }
 
-// Roads north along x = kX: 501 from node 1 to node 2, 502 from 2 to 3, 503 from 3 to 4.
+// Roads north along x = kOriginX: 501 from node 1 to node 2, 502 from 2 to 3, 503 from 3 to 4.
 class LegValuesTest : public RouteCtrlTest {
 protected:
     LegValuesTest() {
@@ -295,7 +295,7 @@ protected:
             m_map.AddRoad(r, {{Node(r - 500), Node(r - 499)}, "Road", 3, 0, 0});
         }
     }
-    static tagPOINT Node(uint32_t n) { return {kX, kY + 10000 * static_cast<int32_t>(n - 1)}; }
+    static tagPOINT Node(uint32_t n) { return {kOriginX, kOriginY + 10000 * static_cast<int32_t>(n - 1)}; }
     static uint32_t Metres(const tagPOINT& a, const tagPOINT& b) {
         return static_cast<uint32_t>(DistLoLa_WGS84_Haversine(a, b));
     }
@@ -312,8 +312,8 @@ protected:
 };
 
 TEST_F(LegValuesTest, FirstAndLastRecordsMeasureFromTheEndPoints) {
-    const tagPOINT start{kX, kY + 4000};
-    const tagPOINT end{kX, kY + 25000};
+    const tagPOINT start{kOriginX, kOriginY + 4000};
+    const tagPOINT end{kOriginX, kOriginY + 25000};
     const SRoutingPath& leg =
         Plan(start, 501, end, 503, {{1, kNoTopologyId, 7}, {2, 501, 1111}, {3, 502, 1112}, {4, 503, 1113}});
     ASSERT_EQ(4, leg.Count());
@@ -325,8 +325,8 @@ TEST_F(LegValuesTest, FirstAndLastRecordsMeasureFromTheEndPoints) {
 }
 
 TEST_F(LegValuesTest, TwoRecordLegMeasuresAlongTheSharedRoad) {
-    const tagPOINT start{kX, kY + 2000};
-    const tagPOINT end{kX, kY + 6000};
+    const tagPOINT start{kOriginX, kOriginY + 2000};
+    const tagPOINT end{kOriginX, kOriginY + 6000};
     const SRoutingPath& leg = Plan(start, 501, end, 501, {{1, kNoTopologyId, 5}, {2, 501, 1111}});
     ASSERT_EQ(2, leg.Count());
     EXPECT_EQ(0u, leg.records[0].length);
@@ -334,7 +334,8 @@ TEST_F(LegValuesTest, TwoRecordLegMeasuresAlongTheSharedRoad) {
 }
 
 TEST_F(LegValuesTest, OneRecordLegHoldsItsRecord) {
-    const SRoutingPath& leg = Plan({kX, kY + 2000}, 501, {kX, kY + 2000}, 501, {{1, kNoTopologyId, 9}});
+    const SRoutingPath& leg =
+        Plan({kOriginX, kOriginY + 2000}, 501, {kOriginX, kOriginY + 2000}, 501, {{1, kNoTopologyId, 9}});
     ASSERT_EQ(1, leg.Count());
     EXPECT_EQ(0u, leg.records[0].length);
     EXPECT_EQ(1u, leg.navInfo.size());
@@ -347,10 +348,10 @@ unsigned int FakeNow() {
 
 TEST_F(RouteCtrlTest, LongReroutesWithinTenMinutesRunLimitedTwice) {
     MSetTickSource(FakeNow);
-    AddTarget(m_ctrl, -1, RouteNode(kX, kY + 100000, "Far"));  // about 11 km
-    m_map.SetSnap(RouteNode(kX, kY, "", 501, 1).point);
+    AddTarget(m_ctrl, -1, RouteNode(kOriginX, kOriginY + 100000, "Far"));  // about 11 km
+    m_map.SetSnap(RouteNode(kOriginX, kOriginY, "", 501, 1).point);
     m_map.SetSearchAnswer([] { return Steps(10, 3); });
-    m_ctrl.SetCarPosition({kX, kY});
+    m_ctrl.SetCarPosition({kOriginX, kOriginY});
     struct Step {
         unsigned int now;
         uint32_t rerouteMode;
@@ -379,9 +380,9 @@ TEST_F(RouteCtrlTest, LongReroutesWithinTenMinutesRunLimitedTwice) {
 }
 
 TEST_F(RouteCtrlTest, ShortRerouteIsNeverLimited) {
-    AddTarget(m_ctrl, -1, RouteNode(kX, kY + 1000, "Near"));
-    m_map.SetSnap(RouteNode(kX, kY, "", 501, 1).point);
-    m_ctrl.SetCarPosition({kX, kY});
+    AddTarget(m_ctrl, -1, RouteNode(kOriginX, kOriginY + 1000, "Near"));
+    m_map.SetSnap(RouteNode(kOriginX, kOriginY, "", 501, 1).point);
+    m_ctrl.SetCarPosition({kOriginX, kOriginY});
     for (int i = 0; i < 2; ++i) {
         m_ctrl.ClearResultPath(0);
         m_ctrl.SetRouteParam_ReRouting(1);
@@ -397,9 +398,9 @@ TEST_F(RouteCtrlTest, RouteFunctionServesLongLegsOnly) {
         routeCalls += static_cast<int>(context);
         return -4;
     };
-    SetStart(m_ctrl, RouteNode(kX, kY, "S"));
-    AddTarget(m_ctrl, -1, RouteNode(kX, kY + 1000, "Near"));
-    AddTarget(m_ctrl, -1, RouteNode(kX, kY + 100000, "Far"));
+    SetStart(m_ctrl, RouteNode(kOriginX, kOriginY, "S"));
+    AddTarget(m_ctrl, -1, RouteNode(kOriginX, kOriginY + 1000, "Near"));
+    AddTarget(m_ctrl, -1, RouteNode(kOriginX, kOriginY + 100000, "Far"));
     m_map.SetSearchAnswer([] { return Steps(10, 3); });
     EXPECT_EQ(-4, m_ctrl.MakeRouting(route, 1, nullptr, 0));
     EXPECT_EQ(1, routeCalls);
@@ -409,7 +410,7 @@ TEST_F(RouteCtrlTest, RouteFunctionServesLongLegsOnly) {
 
 TEST_F(RouteCtrlTest, AvoidedRoadsGoToTheSearch) {
     AddTargets(1);
-    SetStart(m_ctrl, RouteNode(kX, kY, "S"));
+    SetStart(m_ctrl, RouteNode(kOriginX, kOriginY, "S"));
     m_ctrl.AddToAvoidList(77);
     m_ctrl.AddToTMCAvoidList(88);
     m_map.SetSearchAnswer([] { return Steps(10, 3); });
@@ -502,10 +503,10 @@ TEST_F(RouteCtrlTest, RoadsOfTheRouteAhead) {
 
 TEST_F(RouteCtrlTest, NodeIndexByDistance) {
     PlanTargets(3);  // targets 10, 20 and 30 thousand micro-degrees north of the start
-    EXPECT_EQ(0, m_ctrl.GetRouteNodeIndexByDist(0, {kX, kY + 100}, 50));
-    EXPECT_EQ(-1, m_ctrl.GetRouteNodeIndexByDist(0, {kX, kY + 1000}, 50));
-    EXPECT_EQ(1, m_ctrl.GetRouteNodeIndexByDist(1, {kX, kY + 20100}, 50));
-    EXPECT_EQ(-1, m_ctrl.GetRouteNodeIndexByDist(1, {kX, kY + 25000}, 50));
+    EXPECT_EQ(0, m_ctrl.GetRouteNodeIndexByDist(0, {kOriginX, kOriginY + 100}, 50));
+    EXPECT_EQ(-1, m_ctrl.GetRouteNodeIndexByDist(0, {kOriginX, kOriginY + 1000}, 50));
+    EXPECT_EQ(1, m_ctrl.GetRouteNodeIndexByDist(1, {kOriginX, kOriginY + 20100}, 50));
+    EXPECT_EQ(-1, m_ctrl.GetRouteNodeIndexByDist(1, {kOriginX, kOriginY + 25000}, 50));
 }
 
 TEST_F(LegValuesTest, ForwardAngleFollowsTheDirectionOfTravel) {
@@ -538,7 +539,7 @@ TEST_F(LegValuesTest, ForwardAngleFollowsTheDirectionOfTravel) {
 // Planning runs on a thread of its own while the frame thread reads route control: a reader never
 // sees a leg half rewritten.
 TEST_F(RouteCtrlTest, FrameThreadNeverSeesALegHalfWritten) {
-    SetStart(m_ctrl, RouteNode(kX, kY, "S"));
+    SetStart(m_ctrl, RouteNode(kOriginX, kOriginY, "S"));
     AddTargets(3);
     constexpr uint32_t kRecords = 400;  // long enough for a reader to be inside a leg when it changes
     std::atomic<uint32_t> generation{1};
@@ -586,7 +587,7 @@ TEST_F(RouteCtrlTest, FrameThreadNeverSeesALegHalfWritten) {
 
 // An edit the frame thread makes while a search runs wins over the plan being made.
 TEST_F(RouteCtrlTest, EditDuringPlanningWins) {
-    SetStart(m_ctrl, RouteNode(kX, kY, "S"));
+    SetStart(m_ctrl, RouteNode(kOriginX, kOriginY, "S"));
     AddTargets(2);
     std::mutex lock;
     std::condition_variable changed;

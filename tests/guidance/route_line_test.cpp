@@ -14,6 +14,8 @@
 namespace {
 
 using fixtures::FakeRouteMap;
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::RouteNode;
 
 TEST(GuidanceGetters, DirectionIcons) {
@@ -53,9 +55,6 @@ TEST(GuidanceGetters, VoiceTypesRoadTypesAndCodeFields) {
     EXPECT_EQ(-1, GetNavModeStopBmpIndex(fixtures::WideText("stop")));
 }
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
-
 // Nodes 1..5 northward, 10,000 units apart; roads 501 "Main|Alt", 502 "Main", 503 unnamed (layer
 // "Ring"), 504 "Side" join them in turn; one leg over all four with values 100, 200, 300, 400.
 class RouteListTest : public ::testing::Test {
@@ -76,8 +75,8 @@ protected:
         }
         m_map.SetLayerName(4, "Ring");
         m_ctrl.SetMapEngine(&m_map);
-        const SROUTINGNODE_DATA start = RouteNode(kX, kY - 1000, "Start", 501, 1);
-        const SROUTINGNODE_DATA end = RouteNode(kX, kY + 40000, "Dest", 504, 5);
+        const SROUTINGNODE_DATA start = RouteNode(kOriginX, kOriginY - 1000, "Start", 501, 1);
+        const SROUTINGNODE_DATA end = RouteNode(kOriginX, kOriginY + 40000, "Dest", 504, 5);
         m_ctrl.SetStartRouteNode(&start);
         m_ctrl.AddRouteNode(-1, &end);
         FakeRouteMap::Search search;
@@ -89,7 +88,7 @@ protected:
             m_leg->records[k].length = 100 * k;
         }
     }
-    static tagPOINT Node(uint32_t n) { return {kX, kY + 10000 * static_cast<int32_t>(n - 1)}; }
+    static tagPOINT Node(uint32_t n) { return {kOriginX, kOriginY + 10000 * static_cast<int32_t>(n - 1)}; }
     // Only the listed records carry a situation.
     void Situations(std::vector<int> records) {
         for (SRtPathNavInfo& nav : m_leg->navInfo) {
@@ -119,9 +118,11 @@ TEST_F(RouteListTest, DisplayListJoinsRecordsOfOneNamedStretch) {
     auto list = std::make_unique<CRouteLine>(&m_ctrl);
     list->RouteResultOutput(0, 502);
     const ExpectedLine expected[] = {
-        {kLineKindNode, "Start", 0, 0, kY - 1000, 180},  // from the first node back to the start point
-        {kLineKindRoad, "Main", 300, 300, kY, 0},          {kLineKindRoad, "Ring", 300, 600, kY + 20000, 0},
-        {kLineKindRoad, "Side", 400, 1000, kY + 30000, 0}, {kLineKindNode, "Dest", 0, 1000, kY + 40000, 0},
+        {kLineKindNode, "Start", 0, 0, kOriginY - 1000, 180},  // from the first node back to the start point
+        {kLineKindRoad, "Main", 300, 300, kOriginY, 0},
+        {kLineKindRoad, "Ring", 300, 600, kOriginY + 20000, 0},
+        {kLineKindRoad, "Side", 400, 1000, kOriginY + 30000, 0},
+        {kLineKindNode, "Dest", 0, 1000, kOriginY + 40000, 0},
     };
     ASSERT_EQ(5, list->Count());
     for (int i = 0; i < 5; ++i) {

@@ -13,15 +13,11 @@
 namespace {
 
 using fixtures::FakeRouteMap;
+using fixtures::kOriginX;
+using fixtures::kOriginY;
+using fixtures::OriginAt;
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX + dx, kY + dy};
-}
-
-// One expected record: position relative to (kX, kY) and heading.
+// One expected record: position relative to (kOriginX, kOriginY) and heading.
 struct SExpected {
     int32_t dx;
     int32_t dy;
@@ -33,7 +29,7 @@ std::vector<SExpected> Track(CRouteSimulate& simulate) {
     simulate.MoveFirst();
     for (uint32_t i = 0; i < simulate.GetRecordCount(); ++i, simulate.MoveNext()) {
         const SCPS_BASE_RIPINFO* record = simulate.GetRecord();
-        track.push_back({record->x - kX, record->y - kY, record->heading});
+        track.push_back({record->x - kOriginX, record->y - kOriginY, record->heading});
     }
     simulate.MoveFirst();
     return track;
@@ -90,16 +86,16 @@ struct SWorld {
     // Start road 501 north to node 1, road 502 east from node 1 to node 2 (stored from node 2),
     // destination road 503 north from node 2 toward node 3.
     SLeg ThreeRoads() {
-        AddRoad(501, {At(0, 0), At(0, 100), At(0, 200), At(0, 300)});
-        AddRoad(502, {At(200, 300), At(100, 300), At(0, 300)});
-        AddRoad(503, {At(200, 300), At(200, 400), At(200, 500)});
-        map.AddNode(1, At(0, 300));
-        map.AddNode(2, At(200, 300));
-        map.AddNode(3, At(200, 500));
-        return {At(0, 150),
+        AddRoad(501, {OriginAt(0, 0), OriginAt(0, 100), OriginAt(0, 200), OriginAt(0, 300)});
+        AddRoad(502, {OriginAt(200, 300), OriginAt(100, 300), OriginAt(0, 300)});
+        AddRoad(503, {OriginAt(200, 300), OriginAt(200, 400), OriginAt(200, 500)});
+        map.AddNode(1, OriginAt(0, 300));
+        map.AddNode(2, OriginAt(200, 300));
+        map.AddNode(3, OriginAt(200, 500));
+        return {OriginAt(0, 150),
                 501,
                 1,
-                At(200, 450),
+                OriginAt(200, 450),
                 503,
                 1,
                 {{0, kNoTopologyId, 0}, {1, 501, 1}, {2, 502, 1}, {3, 503, 1}}};
@@ -141,15 +137,15 @@ TEST_F(RouteSimulateTest, StoredIndexesOrNodesThatDoNotFitTheRoadAddNothing) {
     const Case cases[] = {
         {"end segment beyond the destination road",
          2,
-         At(200, 300),
+         OriginAt(200, 300),
          {{0, 150, 0}, {0, 200, 0}, {0, 300, 0}, {100, 300, 270}, {200, 300, 270}}},
         {"end segment of no road",
          0xFFFFFFFF,
-         At(200, 300),
+         OriginAt(200, 300),
          {{0, 150, 0}, {0, 200, 0}, {0, 300, 0}, {100, 300, 270}, {200, 300, 270}}},
         {"node 2 at neither end of road 502",
          1,
-         At(150, 300),
+         OriginAt(150, 300),
          {{0, 150, 0}, {0, 200, 0}, {0, 300, 0}, {200, 400, 0}, {200, 450, 0}}},
     };
     for (const Case& c : cases) {
@@ -192,13 +188,14 @@ TEST_F(RouteSimulateTest, StartAndEndOnOneRoadInEitherDirection) {
     };
     for (const Case& c : cases) {
         SWorld world;
-        world.AddRoad(601, {At(0, 0), At(0, 100), At(0, 200), At(0, 300), At(0, 400)});
-        world.map.AddNode(7, At(0, 0));
-        world.map.AddNode(8, At(0, 400));
-        world.Simulate({At(0, c.startY),
+        world.AddRoad(
+            601, {OriginAt(0, 0), OriginAt(0, 100), OriginAt(0, 200), OriginAt(0, 300), OriginAt(0, 400)});
+        world.map.AddNode(7, OriginAt(0, 0));
+        world.map.AddNode(8, OriginAt(0, 400));
+        world.Simulate({OriginAt(0, c.startY),
                         601,
                         c.startSegment,
-                        At(0, c.endY),
+                        OriginAt(0, c.endY),
                         601,
                         c.endSegment,
                         {{0, kNoTopologyId, 0}, {c.node, 601, 1}}});
@@ -208,12 +205,17 @@ TEST_F(RouteSimulateTest, StartAndEndOnOneRoadInEitherDirection) {
 
 TEST_F(RouteSimulateTest, PointsWithAZeroCoordinateAreNeverStored) {
     // The start road bends through a point on the zero meridian on its way to node 1.
-    m_world.AddRoad(501, {At(0, 0), At(0, 100), {0, kY + 200}, At(0, 300)});
-    m_world.AddRoad(502, {At(0, 300), At(0, 400)});
-    m_world.map.AddNode(1, At(0, 300));
-    m_world.map.AddNode(2, At(0, 400));
-    m_world.Simulate(
-        {At(0, 50), 501, 0, At(0, 350), 502, 0, {{0, kNoTopologyId, 0}, {1, 501, 1}, {2, 502, 1}}});
+    m_world.AddRoad(501, {OriginAt(0, 0), OriginAt(0, 100), {0, kOriginY + 200}, OriginAt(0, 300)});
+    m_world.AddRoad(502, {OriginAt(0, 300), OriginAt(0, 400)});
+    m_world.map.AddNode(1, OriginAt(0, 300));
+    m_world.map.AddNode(2, OriginAt(0, 400));
+    m_world.Simulate({OriginAt(0, 50),
+                      501,
+                      0,
+                      OriginAt(0, 350),
+                      502,
+                      0,
+                      {{0, kNoTopologyId, 0}, {1, 501, 1}, {2, 502, 1}}});
     const std::vector<SExpected> track = Track(m_simulate);
     ASSERT_EQ(track.size(), 4u);
     EXPECT_EQ(track[1], (SExpected{0, 100, 0}));
@@ -224,17 +226,18 @@ TEST_F(RouteSimulateTest, PointsWithAZeroCoordinateAreNeverStored) {
 TEST_F(RouteSimulateTest, TheTrackHoldsAtMost4095Records) {
     std::vector<tagPOINT> points;
     for (int32_t i = 0; i < 5000; ++i) {
-        points.push_back(At(0, 10 * i));
+        points.push_back(OriginAt(0, 10 * i));
     }
     m_world.AddRoad(701, points);
     m_world.map.AddNode(9, points.back());
-    m_world.Simulate({At(0, 5), 701, 0, At(0, 49985), 701, 4998, {{0, kNoTopologyId, 0}, {9, 701, 1}}});
+    m_world.Simulate(
+        {OriginAt(0, 5), 701, 0, OriginAt(0, 49985), 701, 4998, {{0, kNoTopologyId, 0}, {9, 701, 1}}});
     ASSERT_EQ(m_simulate.GetRecordCount(), CRouteSimulate::kMaxRecords);
     for (uint32_t i = 1; i < CRouteSimulate::kMaxRecords; ++i) {
         m_simulate.MoveNext();
     }
     EXPECT_EQ(m_simulate.IsRecordEnd(), 1);
-    EXPECT_EQ(m_simulate.GetRecord()->y, kY + 10 * 4094);  // the 4,095th record: the track ends there
+    EXPECT_EQ(m_simulate.GetRecord()->y, kOriginY + 10 * 4094);  // the 4,095th record: the track ends there
 }
 
 TEST_F(RouteSimulateTest, TheCursorStopsOnTheLastRecordUntilMovedFirst) {
@@ -252,7 +255,7 @@ TEST_F(RouteSimulateTest, TheCursorStopsOnTheLastRecordUntilMovedFirst) {
     EXPECT_EQ(m_simulate.IsRecordStart(), 0);
     m_simulate.MoveFirst();
     EXPECT_EQ(m_simulate.IsRecordStart(), 1);
-    EXPECT_EQ(m_simulate.GetRecord()->y, kY + 150);
+    EXPECT_EQ(m_simulate.GetRecord()->y, kOriginY + 150);
 
     m_simulate.ReleaseBuffer();
     EXPECT_EQ(m_simulate.GetRecordCount(), 0u);

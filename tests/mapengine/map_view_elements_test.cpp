@@ -15,16 +15,17 @@
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_search.h"
 #include "mapengine/view/map_view_elements.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
 
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::Narrow;
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
 constexpr SScreenCfg kScreen{400, 400, 200, 200};
 
 // A map folder opened with a browser, and the per-layer tables of one view: every layer shown
@@ -89,7 +90,7 @@ fixtures::MapScene EmptyScene() {
     s.poiLayers = {{"Food", 1, 1}, {"Hidden", 1, 0}};
     s.lineLayers = {{"Main", 1, 0}, {"Minor", 1, 0}};
     s.polygonLayers = {{"Water", 1, 0}};
-    s.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}}}};
+    s.cities = {{"Beijing", {kOriginX, kOriginY}, {{"Haidian", {kOriginX, kOriginY}, 0}}}};
     return s;
 }
 
@@ -128,7 +129,7 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
         {"701 points of interest in enabled layers gather 700",
          [](fixtures::MapScene& s) {
              for (int32_t i = 0; i < 701; ++i) {
-                 s.pois.push_back({0, "Shop", {kX + (i % 30) * 100, kY + (i / 30) * 100}});
+                 s.pois.push_back({0, "Shop", {kOriginX + (i % 30) * 100, kOriginY + (i / 30) * 100}});
              }
          },
          [](const SMapViewElements& e) {
@@ -138,7 +139,7 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
         {"11,001 lines gather 11,000",
          [](fixtures::MapScene& s) {
              for (int32_t i = 0; i < 11001; ++i) {
-                 const tagPOINT a{kX + (i % 100) * 100, kY + (i / 100) * 100};
+                 const tagPOINT a{kOriginX + (i % 100) * 100, kOriginY + (i / 100) * 100};
                  s.roads.push_back(Road({a, {a.x + 50, a.y}}));
              }
          },
@@ -150,7 +151,7 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
         {"7,001 polygons gather 7,000",
          [](fixtures::MapScene& s) {
              for (int32_t i = 0; i < 7001; ++i) {
-                 s.polygons.push_back(Square({kX + (i % 100) * 100, kY + (i / 100) * 100}, 50));
+                 s.polygons.push_back(Square({kOriginX + (i % 100) * 100, kOriginY + (i / 100) * 100}, 50));
              }
          },
          [](const SMapViewElements& e) {
@@ -163,7 +164,7 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
              for (int32_t i = 0; i < 25; ++i) {
                  std::vector<tagPOINT> points;
                  for (int32_t k = 0; k < 3000; ++k) {
-                     points.push_back({kX + k * 10, kY + i * 100 + (k % 2)});
+                     points.push_back({kOriginX + k * 10, kOriginY + i * 100 + (k % 2)});
                  }
                  s.roads.push_back(Road(points));
              }
@@ -176,7 +177,7 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
         {"names that no longer fit the name pool point at the empty string",
          [](fixtures::MapScene& s) {
              for (uint32_t i = 0; i < 150; ++i) {
-                 const tagPOINT a{kX + static_cast<int32_t>(i) * 100, kY};
+                 const tagPOINT a{kOriginX + static_cast<int32_t>(i) * 100, kOriginY};
                  s.roads.push_back(Road({a, {a.x + 50, a.y}}, LongName(i, 1000)));
              }
          },
@@ -209,17 +210,17 @@ TEST_F(MapViewElements, CapsHoldOnBuiltMaps) {
         c.fill(scene);
         BrowsedMap map(scene);
         ASSERT_TRUE(map.opened);
-        c.check(map.Gather(map.View({kX + 20000, kY + 20000}, 100000, 100000)));
+        c.check(map.Gather(map.View({kOriginX + 20000, kOriginY + 20000}, 100000, 100000)));
     }
 }
 
 // Which layers are walked and which names are gathered, from the view's tables and the layer flags.
 TEST_F(MapViewElements, LayerTablesChooseElementsAndNames) {
     fixtures::MapScene scene = EmptyScene();
-    scene.pois = {{0, "Shop", {kX, kY}}, {1, "Secret", {kX + 100, kY}}};
-    scene.roads = {Road({{kX, kY}, {kX + 500, kY}}, "Main St", 0),
-                   Road({{kX, kY + 100}, {kX + 500, kY + 100}}, "Lane", 1)};
-    scene.polygons = {Square({kX, kY + 200}, 300, "Lake")};
+    scene.pois = {{0, "Shop", {kOriginX, kOriginY}}, {1, "Secret", {kOriginX + 100, kOriginY}}};
+    scene.roads = {Road({{kOriginX, kOriginY}, {kOriginX + 500, kOriginY}}, "Main St", 0),
+                   Road({{kOriginX, kOriginY + 100}, {kOriginX + 500, kOriginY + 100}}, "Lane", 1)};
+    scene.polygons = {Square({kOriginX, kOriginY + 200}, 300, "Lake")};
     BrowsedMap map(scene);
     ASSERT_TRUE(map.opened);
 
@@ -266,7 +267,7 @@ TEST_F(MapViewElements, LayerTablesChooseElementsAndNames) {
             map.enable[k] = c.enable[k];
             map.values[k] = c.values[k];
         }
-        SMapViewParam view = map.View({kX, kY}, 10000, 10000);
+        SMapViewParam view = map.View({kOriginX, kOriginY}, 10000, 10000);
         if (c.noValueTables) {
             view.values[0] = view.values[1] = view.values[2] = nullptr;
         }
@@ -290,17 +291,18 @@ TEST_F(MapViewElements, LayerTablesChooseElementsAndNames) {
 // A line's fields, its second name, and two consecutive lines of the same name sharing one copy.
 TEST_F(MapViewElements, LineFieldsAndSharedNames) {
     fixtures::MapScene scene = EmptyScene();
-    fixtures::MapRoad ring = Road({{kX, kY + 300}, {kX + 400, kY + 300}}, "Ring", 1);
+    fixtures::MapRoad ring = Road({{kOriginX, kOriginY + 300}, {kOriginX + 400, kOriginY + 300}}, "Ring", 1);
     ring.secondName = "G6";
     ring.oneWay = 2;
     ring.attributeLow = 5;
     ring.attributeHigh = 9;
     ring.extra = fixtures::MapRoadExtra{7, 8, {}, {}};
-    scene.roads = {Road({{kX, kY}, {kX + 400, kY}}, "Chang'an Jie"),
-                   Road({{kX, kY + 100}, {kX + 400, kY + 100}}, "Chang'an Jie"), ring};
+    scene.roads = {Road({{kOriginX, kOriginY}, {kOriginX + 400, kOriginY}}, "Chang'an Jie"),
+                   Road({{kOriginX, kOriginY + 100}, {kOriginX + 400, kOriginY + 100}}, "Chang'an Jie"),
+                   ring};
     BrowsedMap map(scene);
     ASSERT_TRUE(map.opened);
-    const SMapViewElements& e = map.Gather(map.View({kX, kY}, 10000, 10000));
+    const SMapViewElements& e = map.Gather(map.View({kOriginX, kOriginY}, 10000, 10000));
     ASSERT_EQ(e.lineCount, 3u);
 
     EXPECT_EQ(e.lines[0].name, e.lines[1].name);
@@ -315,17 +317,17 @@ TEST_F(MapViewElements, LineFieldsAndSharedNames) {
 
     EXPECT_EQ(r.uid, map.layout.roadIds[2]);
     EXPECT_EQ(r.layer, 1u);
-    EXPECT_EQ(r.box.left, kX);
-    EXPECT_EQ(r.box.right, kX + 400);
-    EXPECT_EQ(r.box.top, kY + 300);
+    EXPECT_EQ(r.box.left, kOriginX);
+    EXPECT_EQ(r.box.right, kOriginX + 400);
+    EXPECT_EQ(r.box.top, kOriginY + 300);
     const uint8_t attributes[4] = {0, 2, 5, 9};
     EXPECT_EQ(std::vector<uint8_t>(r.attributes, r.attributes + 4),
               std::vector<uint8_t>(attributes, attributes + 4));
     EXPECT_EQ(r.extraFirst, 7u);
     EXPECT_EQ(r.extraSecond, 8u);
     ASSERT_EQ(r.pointCount, 2u);
-    EXPECT_EQ(r.points[1].x, kX + 400);
-    EXPECT_EQ(r.points[1].y, kY + 300);
+    EXPECT_EQ(r.points[1].x, kOriginX + 400);
+    EXPECT_EQ(r.points[1].y, kOriginY + 300);
     EXPECT_EQ(Narrow(e.lines[0].subName), "");
 }
 
@@ -333,12 +335,14 @@ TEST_F(MapViewElements, LineFieldsAndSharedNames) {
 TEST_F(MapViewElements, ProjectionKeepsScreenElementsAndDropsCollapsedLines) {
     fixtures::MapScene scene = EmptyScene();
     // 40,000 micro-degrees over 400 pixels: 100 per pixel.
-    scene.pois = {{0, "In", {kX + 1000, kY + 1000}}, {0, "Beyond the screen", {kX + 30000, kY}}};
-    scene.roads = {Road({{kX, kY}, {kX + 5000, kY}}), Road({{kX + 2000, kY + 2000}, {kX + 2001, kY + 2001}})};
-    scene.polygons = {Square({kX - 3000, kY - 3000}, 2000)};
+    scene.pois = {{0, "In", {kOriginX + 1000, kOriginY + 1000}},
+                  {0, "Beyond the screen", {kOriginX + 30000, kOriginY}}};
+    scene.roads = {Road({{kOriginX, kOriginY}, {kOriginX + 5000, kOriginY}}),
+                   Road({{kOriginX + 2000, kOriginY + 2000}, {kOriginX + 2001, kOriginY + 2001}})};
+    scene.polygons = {Square({kOriginX - 3000, kOriginY - 3000}, 2000)};
     BrowsedMap map(scene);
     ASSERT_TRUE(map.opened);
-    const tagPOINT centre{kX, kY};
+    const tagPOINT centre{kOriginX, kOriginY};
     map.core.GetCordTrans().SetTransParam(kScreen, centre, 40000, 40000, 0);
     // The view box reaches the far point of interest; the screen does not.
     const SMapViewElements& e = map.Gather(map.View(centre, 80000, 80000), true);
@@ -362,9 +366,9 @@ TEST_F(MapViewElements, ProjectionKeepsScreenElementsAndDropsCollapsedLines) {
 TEST_F(MapViewElements, RotatedViewsTestBoxesAgainstTheTurnedOutline) {
     fixtures::MapScene scene = EmptyScene();
     // Near a corner of the view box: outside the outline turned by 45 degrees.
-    scene.roads = {Road({{kX + 9000, kY + 9000}, {kX + 9900, kY + 9900}}),
-                   Road({{kX - 100, kY}, {kX + 100, kY}})};
-    scene.polygons = {Square({kX - 9900, kY - 9900}, 800)};
+    scene.roads = {Road({{kOriginX + 9000, kOriginY + 9000}, {kOriginX + 9900, kOriginY + 9900}}),
+                   Road({{kOriginX - 100, kOriginY}, {kOriginX + 100, kOriginY}})};
+    scene.polygons = {Square({kOriginX - 9900, kOriginY - 9900}, 800)};
     BrowsedMap map(scene);
     ASSERT_TRUE(map.opened);
     const struct {
@@ -374,7 +378,7 @@ TEST_F(MapViewElements, RotatedViewsTestBoxesAgainstTheTurnedOutline) {
     } cases[] = {{0, 2, 1}, {360, 2, 1}, {45, 1, 0}, {-45, 1, 0}, {90, 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
-        const SMapViewElements& e = map.Gather(map.View({kX, kY}, 20000, 20000, c.angle));
+        const SMapViewElements& e = map.Gather(map.View({kOriginX, kOriginY}, 20000, 20000, c.angle));
         EXPECT_EQ(e.lineCount, c.lines);
         EXPECT_EQ(e.polygonCount, c.polygons);
     }
@@ -387,12 +391,13 @@ unsigned int AdvancingTicks() {
 
 TEST_F(MapViewElements, GatheringIsTimedAndCountedInTheGlobals) {
     fixtures::MapScene scene = EmptyScene();
-    scene.pois = {{0, "Shop", {kX, kY}}};
-    scene.roads = {Road({{kX, kY}, {kX + 500, kY}}), Road({{kX, kY + 100}, {kX + 500, kY + 100}})};
+    scene.pois = {{0, "Shop", {kOriginX, kOriginY}}};
+    scene.roads = {Road({{kOriginX, kOriginY}, {kOriginX + 500, kOriginY}}),
+                   Road({{kOriginX, kOriginY + 100}, {kOriginX + 500, kOriginY + 100}})};
     BrowsedMap map(scene);
     ASSERT_TRUE(map.opened);
     MSetTickSource(AdvancingTicks);
-    map.Gather(map.View({kX, kY}, 10000, 10000));
+    map.Gather(map.View({kOriginX, kOriginY}, 10000, 10000));
     MSetTickSource(nullptr);
     EXPECT_FLOAT_EQ(GetMVE_Layers_time, 0.25f);
     EXPECT_EQ(point_num, 1u);
@@ -415,16 +420,16 @@ TEST_F(MapViewElements, ClosedOrWithoutViewGathersNothing) {
 
 // ---- Route lines --------------------------------------------------------------------------
 
-// Three roads in a row along y = kY: A (x 0) to B (x 10,000), B to C (x 20,000), C to D (x 30,000).
+// Three roads in a row along y = kOriginY: A (x 0) to B (x 10,000), B to C (x 20,000), C to D (x 30,000).
 // Each road has a middle point; the first and last can be stored in either direction.
-constexpr int32_t kB = kX + 10000;
-constexpr int32_t kC = kX + 20000;
-constexpr int32_t kD = kX + 30000;
+constexpr int32_t kB = kOriginX + 10000;
+constexpr int32_t kC = kOriginX + 20000;
+constexpr int32_t kD = kOriginX + 30000;
 
 fixtures::MapScene RouteScene(bool firstReversed, bool lastReversed, std::vector<tagPOINT> extraRoad = {}) {
     fixtures::MapScene scene = EmptyScene();
     auto road = [](int32_t from, int32_t to, bool reversed) {
-        std::vector<tagPOINT> points{{from, kY}, {(from + to) / 2, kY}, {to, kY}};
+        std::vector<tagPOINT> points{{from, kOriginY}, {(from + to) / 2, kOriginY}, {to, kOriginY}};
         if (reversed) {
             std::swap(points.front(), points.back());
         }
@@ -432,7 +437,7 @@ fixtures::MapScene RouteScene(bool firstReversed, bool lastReversed, std::vector
         r.routable = true;
         return r;
     };
-    scene.roads = {road(kX, kB, firstReversed), road(kB, kC, false), road(kC, kD, lastReversed)};
+    scene.roads = {road(kOriginX, kB, firstReversed), road(kB, kC, false), road(kC, kD, lastReversed)};
     if (!extraRoad.empty()) {
         scene.roads.push_back(Road(extraRoad));
         scene.roads.back().routable = true;
@@ -443,7 +448,7 @@ fixtures::MapScene RouteScene(bool firstReversed, bool lastReversed, std::vector
 std::vector<int32_t> Xs(const SViewLineElement& line) {
     std::vector<int32_t> xs;
     for (uint32_t i = 0; i < line.pointCount; ++i) {
-        xs.push_back(line.points[i].x - kX);
+        xs.push_back(line.points[i].x - kOriginX);
     }
     return xs;
 }
@@ -454,17 +459,17 @@ struct BuiltRoute {
     SRoutingResult result{};
 
     explicit BuiltRoute(const fixtures::MapLayout& layout, std::vector<uint32_t> roads = {}) {
-        const int32_t xs[4] = {kX, kB, kC, kD};
+        const int32_t xs[4] = {kOriginX, kB, kC, kD};
         if (roads.empty()) {
             roads = {layout.roadIds[0], layout.roadIds[1], layout.roadIds[2]};
         }
-        records.push_back({layout.NodeAt({xs[0], kY}), kNoTopologyId, 0});
+        records.push_back({layout.NodeAt({xs[0], kOriginY}), kNoTopologyId, 0});
         for (size_t i = 0; i < roads.size(); ++i) {
-            records.push_back({layout.NodeAt({xs[std::min<size_t>(i + 1, 3)], kY}), roads[i], 10000});
+            records.push_back({layout.NodeAt({xs[std::min<size_t>(i + 1, 3)], kOriginY}), roads[i], 10000});
         }
-        result.start.snapped = {kX + 2000, kY};
+        result.start.snapped = {kOriginX + 2000, kOriginY};
         result.start.road = layout.roadIds[0];
-        result.end.snapped = {kX + 27000, kY};
+        result.end.snapped = {kOriginX + 27000, kOriginY};
         result.end.road = layout.roadIds[2];
         result.records = records.data();
         result.count = static_cast<int32_t>(records.size());
@@ -492,7 +497,7 @@ TEST_F(MapViewElements, RouteLinesAreCutAtTheStartAndEndPoints) {
         BrowsedMap map(RouteScene(c.firstReversed, c.lastReversed));
         ASSERT_TRUE(map.opened);
         BuiltRoute route(map.layout);
-        const SMapViewParam view = map.View({kC, kY}, 80000, 80000);
+        const SMapViewParam view = map.View({kC, kOriginY}, 80000, 80000);
         ASSERT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, &route.result, false), 1);
         const SMapViewRouteElements& r = *map.browse.GetSMapViewElementsSLineStut_RtRst_Ptr();
         ASSERT_EQ(r.lineCount, 3u);
@@ -508,7 +513,7 @@ TEST_F(MapViewElements, RouteLinesAreCutAtTheStartAndEndPoints) {
 TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
     std::vector<tagPOINT> longRoad;
     for (int32_t k = 0; k < 20; ++k) {
-        longRoad.push_back({kD + k * 100, kY});
+        longRoad.push_back({kD + k * 100, kOriginY});
     }
     BrowsedMap map(RouteScene(false, false, longRoad));
     ASSERT_TRUE(map.opened);
@@ -520,14 +525,14 @@ TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
         int result;
         uint32_t lines;
     } cases[] = {
-        {"roads outside the view are left out", map.View({kX, kY}, 4000, 4000), {}, 1, 1},
+        {"roads outside the view are left out", map.View({kOriginX, kOriginY}, 4000, 4000), {}, 1, 1},
         {"a road whose header cannot be read ends with 0",
-         map.View({kC, kY}, 80000, 80000),
+         map.View({kC, kOriginY}, 80000, 80000),
          {ids[0], 999999, ids[2]},
          0,
          1},
         // Two steps give room for 12 points; the long road has 20.
-        {"a full route point pool ends with 0", map.View({kC, kY}, 80000, 80000), {ids[3]}, 0, 0},
+        {"a full route point pool ends with 0", map.View({kC, kOriginY}, 80000, 80000), {ids[3]}, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -538,7 +543,7 @@ TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
 
     BuiltRoute none(map.layout);
     none.result.count = 0;
-    const SMapViewParam view = map.View({kC, kY}, 80000, 80000);
+    const SMapViewParam view = map.View({kC, kOriginY}, 80000, 80000);
     EXPECT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, &none.result, false), 0);
     EXPECT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, nullptr, false), 0);
 }
@@ -548,7 +553,7 @@ TEST_F(MapViewElements, ProjectedRouteLinesUseTheViewTransform) {
     BrowsedMap map(RouteScene(false, false));
     ASSERT_TRUE(map.opened);
     BuiltRoute route(map.layout);
-    const SMapViewParam view = map.View({kC, kY}, 40000, 40000);
+    const SMapViewParam view = map.View({kC, kOriginY}, 40000, 40000);
     ASSERT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, &route.result, true), 1);
     const SMapViewRouteElements& r = *map.browse.GetSMapViewElementsSLineStut_RtRst_Ptr();
     ASSERT_EQ(r.lineCount, 3u);

@@ -12,24 +12,25 @@
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/view/map_view_elements.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
 
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::Narrow;
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
 constexpr SScreenCfg kScreen{400, 400, 200, 200};
-// The view puts (kX, kY) on the screen centre (200, 200) at 100 micro-degrees per pixel.
+// The view puts (kOriginX, kOriginY) on the screen centre (200, 200) at 100 micro-degrees per pixel.
 constexpr int32_t kViewSize = 40000;
 
 fixtures::MapRoad Road(uint8_t layer, int32_t dy, const char* name) {
     fixtures::MapRoad road;
     road.layer = layer;
-    road.points = {{kX - 10000, kY + dy}, {kX + 10000, kY + dy}};
+    road.points = {{kOriginX - 10000, kOriginY + dy}, {kOriginX + 10000, kOriginY + dy}};
     road.name = name;
     return road;
 }
@@ -38,8 +39,10 @@ fixtures::MapPolygon Square(uint8_t layer, int32_t half, const char* name) {
     fixtures::MapPolygon polygon;
     polygon.layer = layer;
     polygon.name = name;
-    polygon.points = {
-        {kX - half, kY - half}, {kX + half, kY - half}, {kX + half, kY + half}, {kX - half, kY + half}};
+    polygon.points = {{kOriginX - half, kOriginY - half},
+                      {kOriginX + half, kOriginY - half},
+                      {kOriginX + half, kOriginY + half},
+                      {kOriginX - half, kOriginY + half}};
     return polygon;
 }
 
@@ -51,8 +54,10 @@ fixtures::MapScene HitScene() {
     s.poiLayers = {{"Food", 1, 1}, {"Banks", 1, 1}};
     s.lineLayers = {{"Far", 1, 0}, {"Mid", 1, 0}, {"Near", 1, 0}};
     s.polygonLayers = {{"Ponds", 1, 0}, {"Parks", 1, 0}};
-    s.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}, {"Xicheng", {kX, kY}, 0}}}};
-    s.pois = {{0, "Shop", {kX, kY}, 0, 0}, {1, "Bank", {kX + 500, kY}, 0, 1}};
+    s.cities = {{"Beijing",
+                 {kOriginX, kOriginY},
+                 {{"Haidian", {kOriginX, kOriginY}, 0}, {"Xicheng", {kOriginX, kOriginY}, 0}}}};
+    s.pois = {{0, "Shop", {kOriginX, kOriginY}, 0, 0}, {1, "Bank", {kOriginX + 500, kOriginY}, 0, 1}};
     fixtures::MapRoad near = Road(2, 1000, "Near");
     near.secondName = "S1";
     near.oneWay = 1;
@@ -73,7 +78,7 @@ protected:
         layout = fixtures::WriteMapFolder(HitScene(), dir.File("map"));
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
         ASSERT_EQ(browse.Open(&core, &kScreen), 1);
-        core.GetCordTrans().SetTransParam(kScreen, {kX, kY}, kViewSize, kViewSize, 0);
+        core.GetCordTrans().SetTransParam(kScreen, {kOriginX, kOriginY}, kViewSize, kViewSize, 0);
         ASSERT_EQ(Gather(0, true), 1);
     }
     void TearDown() override {
@@ -83,8 +88,8 @@ protected:
 
     int Gather(int32_t angle, bool project) {
         SMapViewParam view{};
-        view.centreX = kX;
-        view.centreY = kY;
+        view.centreX = kOriginX;
+        view.centreY = kOriginY;
         view.width = view.height = kViewSize / 2;
         view.angle = angle;
         for (int c = 0; c < 3; ++c) {
@@ -175,10 +180,10 @@ TEST_F(MapViewHitTest, NearestLinesWithinRangeUpToMax) {
     EXPECT_EQ(near.layer, 2u);
     EXPECT_EQ(near.town, 1u);
     EXPECT_EQ(near.attributes[1], 1u);
-    EXPECT_EQ(near.box.left, kX - 10000);
-    EXPECT_EQ(near.box.top, kY + 1000);
-    EXPECT_EQ(near.x, kX);
-    EXPECT_EQ(near.y, kY + 1000);
+    EXPECT_EQ(near.box.left, kOriginX - 10000);
+    EXPECT_EQ(near.box.top, kOriginY + 1000);
+    EXPECT_EQ(near.x, kOriginX);
+    EXPECT_EQ(near.y, kOriginY + 1000);
     // The nearest point comes through float arithmetic, truncated.
     EXPECT_NEAR(near.snappedX, 150, 1);
     EXPECT_NEAR(near.snappedY, 190, 1);
@@ -202,8 +207,8 @@ TEST_F(MapViewHitTest, FirstContainingPolygon) {
     EXPECT_EQ(hits[0].category, static_cast<uint32_t>(kCategoryPolygon));
     EXPECT_EQ(hits[0].uid, layout.polygonIds[1]);
     EXPECT_EQ(hits[0].layer, 1u);
-    EXPECT_EQ(hits[0].x, kX);
-    EXPECT_EQ(hits[0].y, kY);
+    EXPECT_EQ(hits[0].x, kOriginX);
+    EXPECT_EQ(hits[0].y, kOriginY);
     EXPECT_EQ(Elements().polygons[hits[0].elementIndex].uid, hits[0].uid);
 }
 
@@ -252,7 +257,9 @@ TEST_F(MapViewHitTest, BoxesMeetTheTurnedViewOutline) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(browse.IsRecordInViewBox(kX + c.left, kY + c.top, kX + c.right, kY + c.bottom), c.meets);
+        EXPECT_EQ(browse.IsRecordInViewBox(kOriginX + c.left, kOriginY + c.top, kOriginX + c.right,
+                                           kOriginY + c.bottom),
+                  c.meets);
     }
 }
 

@@ -13,10 +13,13 @@
 #include "mapbuilder/map_builder.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/routing/route_search.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
+
+using fixtures::OriginAt;
 
 class RoadSnappingTest : public ::testing::Test {
 protected:
@@ -120,13 +123,7 @@ TEST_F(RoadSnappingTest, LineAngleInEitherDirection) {
 // ---------------------------------------------------------------------------------------------
 // Snapping onto the route and onto the nearest road
 
-constexpr int32_t kX = 116000000;
-constexpr int32_t kY = 39000000;
 constexpr uint32_t kNoRoad = 0xFFFFFFFF;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX + dx, kY + dy};
-}
 
 fixtures::MapRoad Road(tagPOINT a, tagPOINT b, const char* name, uint8_t oneWay = 0) {
     fixtures::MapRoad road;
@@ -150,9 +147,10 @@ protected:
     void SetUp() override {
         fixtures::MapScene scene;
         scene.lineLayers = {{"Road", 1, 0}};
-        scene.roads = {Road(At(0, 0), At(8000, 0), "Main West"),
-                       Road(At(8000, 0), At(16000, 0), "Main East", 1),
-                       Road(At(0, 400), At(16000, 400), "Side"), Road(At(0, 640), At(16000, 640), "Other")};
+        scene.roads = {Road(OriginAt(0, 0), OriginAt(8000, 0), "Main West"),
+                       Road(OriginAt(8000, 0), OriginAt(16000, 0), "Main East", 1),
+                       Road(OriginAt(0, 400), OriginAt(16000, 400), "Side"),
+                       Road(OriginAt(0, 640), OriginAt(16000, 640), "Other")};
         layout = fixtures::WriteMapFolder(scene, dir.File("map"));
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
         ASSERT_EQ(navi.Open(&core), 1);
@@ -202,15 +200,17 @@ TEST_F(RoadSnappingOnMap, SnapsOntoTheRouteElseOntoTheNearestRoad) {
         int onRoute;
     };
     const Case cases[] = {
-        {"near the route", At(4000, 100), 50, SStickyRoadStut_V7::kNoHeading, 0, 1, kWest, 1},
-        {"along the route, heading west", At(4000, 100), 50, 90, 30, 1, kWest, 1},
-        {"route beyond 0.9 of the tolerance: nearest road", At(4000, 350), 40, SStickyRoadStut_V7::kNoHeading,
-         0, 1, kSide, 0},
-        {"heading across the route road: nearest road", At(4000, 100), 50, 0, 30, 1, kWest, 0},
-        {"one-way route road against a fast heading is passed over", At(12000, 100), 50, 90, 30, 1, kSide, 0},
-        {"a slow heading is not trusted for one-way roads", At(12000, 100), 50, 90, 5, 1, kEast, 1},
-        {"along the one-way road", At(12000, 100), 50, 270, 30, 1, kEast, 1},
-        {"no road within the tolerance", At(4000, -5000), 50, SStickyRoadStut_V7::kNoHeading, 0, 0, -1, 0},
+        {"near the route", OriginAt(4000, 100), 50, SStickyRoadStut_V7::kNoHeading, 0, 1, kWest, 1},
+        {"along the route, heading west", OriginAt(4000, 100), 50, 90, 30, 1, kWest, 1},
+        {"route beyond 0.9 of the tolerance: nearest road", OriginAt(4000, 350), 40,
+         SStickyRoadStut_V7::kNoHeading, 0, 1, kSide, 0},
+        {"heading across the route road: nearest road", OriginAt(4000, 100), 50, 0, 30, 1, kWest, 0},
+        {"one-way route road against a fast heading is passed over", OriginAt(12000, 100), 50, 90, 30, 1,
+         kSide, 0},
+        {"a slow heading is not trusted for one-way roads", OriginAt(12000, 100), 50, 90, 5, 1, kEast, 1},
+        {"along the one-way road", OriginAt(12000, 100), 50, 270, 30, 1, kEast, 1},
+        {"no road within the tolerance", OriginAt(4000, -5000), 50, SStickyRoadStut_V7::kNoHeading, 0, 0, -1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +226,7 @@ TEST_F(RoadSnappingOnMap, SnapsOntoTheRouteElseOntoTheNearestRoad) {
         EXPECT_EQ(c.onRoute, request.onRoute);
         const int32_t roadY = c.road == kSide ? 400 : 0;
         EXPECT_NEAR(c.p.x, request.matched.x, 2);
-        EXPECT_NEAR(At(0, roadY).y, request.matched.y, 2);
+        EXPECT_NEAR(OriginAt(0, roadY).y, request.matched.y, 2);
         EXPECT_NEAR(DistLoLa_WGS84_Haversine(c.p, request.matched), request.distance, 0.01);
         if (c.onRoute) {
             EXPECT_EQ(c.road == kWest ? 1 : 2, gLastRedoRet.load());
@@ -236,11 +236,11 @@ TEST_F(RoadSnappingOnMap, SnapsOntoTheRouteElseOntoTheNearestRoad) {
 }
 
 TEST_F(RoadSnappingOnMap, OffTheRouteTheLastMatchedRoadIsPreferredByName) {
-    SStickyRoadStut_V7 first = Request(At(4000, 660), 50);
+    SStickyRoadStut_V7 first = Request(OriginAt(4000, 660), 50);
     ASSERT_EQ(1, navi.StickyRoad_V7(&first));
     EXPECT_EQ(layout.roadIds[kOther], first.road);
     // Side lies 100 micro-degrees away, Other 140.
-    SStickyRoadStut_V7 between = Request(At(4000, 500), 50);
+    SStickyRoadStut_V7 between = Request(OriginAt(4000, 500), 50);
     ASSERT_EQ(1, navi.StickyRoad_V7(&between));
     EXPECT_EQ(layout.roadIds[kOther], between.road);
     navi.ResetParam();
@@ -254,7 +254,7 @@ TEST_F(RoadSnappingOnMap, ARouteMatchThatJumpsAwayTwiceInARowIsDropped) {
     const std::pair<int32_t, int> steps[] = {{1000, 1}, {1200, 1}, {1600, 1}, {2000, 0}, {2100, 1}};
     for (const auto& [x, onRoute] : steps) {
         SCOPED_TRACE(x);
-        SStickyRoadStut_V7 request = Request(At(x, 50), 10, SStickyRoadStut_V7::kNoHeading, 0, &route);
+        SStickyRoadStut_V7 request = Request(OriginAt(x, 50), 10, SStickyRoadStut_V7::kNoHeading, 0, &route);
         ASSERT_EQ(1, navi.StickyRoad_V7(&request));
         EXPECT_EQ(layout.roadIds[kWest], request.road);
         EXPECT_EQ(onRoute, request.onRoute);
@@ -266,11 +266,11 @@ TEST_F(RoadSnappingOnMap, DistanceToTheRouteLooksAroundWhereSnappingLeftOff) {
     records.resize(13, records.back());
     route.records = records.data();
     route.count = static_cast<int32_t>(records.size());
-    const tagPOINT p = At(4000, 100);
+    const tagPOINT p = OriginAt(4000, 100);
     EXPECT_NEAR(11.1, navi.DistToRoutingPath(p, &route), 0.1);
     EXPECT_EQ(1, gLastRedoRet.load());
     gLastRedoRet = 12;  // the west road lies outside records 2 to 12
-    EXPECT_NEAR(DistLoLa_WGS84_Haversine(p, At(8000, 0)), navi.DistToRoutingPath(p, &route), 0.1);
+    EXPECT_NEAR(DistLoLa_WGS84_Haversine(p, OriginAt(8000, 0)), navi.DistToRoutingPath(p, &route), 0.1);
     EXPECT_EQ(2, gLastRedoRet.load());
     gLastRedoRet = 50;  // past the route: no record to look at
     EXPECT_EQ(0, navi.DistToRoutingPath(p, &route));
@@ -289,12 +289,12 @@ TEST_F(RoadSnappingOnMap, ANewRouteSearchScansTheWholeRouteAgain) {
     ASSERT_EQ(1, routing.SetRoutingWeight(zones, factors, RoutingMode(4), 0));
     SRoutingPoint from{};
     SRoutingPoint to{};
-    ASSERT_EQ(1, routing.GetRoutingPoint(At(2000, 10), {0, 0}, &from));
-    ASSERT_EQ(1, routing.GetRoutingPoint(At(12000, 10), {0, 0}, &to));
+    ASSERT_EQ(1, routing.GetRoutingPoint(OriginAt(2000, 10), {0, 0}, &from));
+    ASSERT_EQ(1, routing.GetRoutingPoint(OriginAt(12000, 10), {0, 0}, &to));
     gLastRedoRet = 7;
     ASSERT_EQ(1, routing.Dijkstra_Global(from, to, nullptr, nullptr, false));
     EXPECT_EQ(0, gLastRedoRet.load());
-    EXPECT_NEAR(1.1, navi.DistToRoutingPath(At(2000, 10), routing.GetRoutingResult()), 0.1);
+    EXPECT_NEAR(1.1, navi.DistToRoutingPath(OriginAt(2000, 10), routing.GetRoutingResult()), 0.1);
     routing.Close();
 }
 

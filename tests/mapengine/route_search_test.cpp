@@ -29,23 +29,21 @@
 #include "mapengine/routing/route_search.h"
 #include "mapengine/routing/rt_page.h"
 #include "raster/point_in_rect.h"
+#include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
 
+using fixtures::kOriginX;
+using fixtures::kOriginY;
 using fixtures::MapFiles;
 using fixtures::MapRoad;
 using fixtures::MapScene;
+using fixtures::OriginAt;
 
-constexpr int32_t kX0 = 116000000;
-constexpr int32_t kY0 = 39000000;
 constexpr uint32_t kNone = 0xFFFFFFFF;
-
-tagPOINT At(int32_t dx, int32_t dy) {
-    return {kX0 + dx, kY0 + dy};
-}
 
 MapRoad Road(const tagPOINT& a, const tagPOINT& b, uint8_t oneWay = 0) {
     MapRoad road;
@@ -225,7 +223,7 @@ TEST(RouteHierarchy, WidensTheZonesAroundSparseEnds) {
         w.zones[0] = {2500000000ull, 7};
         w.zones[1] = {40 * e9, 6};
         w.zones[2] = {360 * e9, 3};
-        WidenZonesForSparseEnd(w, c.sparsity, {kX0, c.latitude});
+        WidenZonesForSparseEnd(w, c.sparsity, {kOriginX, c.latitude});
         EXPECT_EQ(w.zones[0].squaredDistance, c.d0);
         EXPECT_EQ(w.zones[1].squaredDistance, c.d1);
         EXPECT_EQ(w.zones[2].squaredDistance, c.d2);
@@ -364,7 +362,7 @@ private:
 };
 
 TEST_F(RouteSearch, SetRoutingWeightTakesZonesFactorsModeAndLimit) {
-    Open(SceneOf({Road(At(0, 0), At(0, 9000))}));
+    Open(SceneOf({Road(OriginAt(0, 0), OriginAt(0, 9000))}));
     int pairs[3][2] = {{5, 7}, {20, 6}, {60, 3}};
     float factors[12] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(routing.SetRoutingWeight(pairs, factors, kRoutingModeUnrestricted, 0), 1);
@@ -406,7 +404,8 @@ TEST_F(RouteSearch, OnOneRoadTheRouteIsTheRoadInTheDirectionOfTravel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "one-way " << int{c.oneWay} << " from " << c.from);
         TearDown();
-        Open(SceneOf({Road(At(0, 0), At(0, 9000), c.oneWay), Road(At(0, 9000), At(0, 18000))}));
+        Open(SceneOf({Road(OriginAt(0, 0), OriginAt(0, 9000), c.oneWay),
+                      Road(OriginAt(0, 9000), OriginAt(0, 18000))}));
         ASSERT_EQ(Search(0, c.from, 0, c.to), c.result);
         if (c.result != 1) {
             EXPECT_EQ(routing.GetRoutingResult()->count, 0);
@@ -441,8 +440,8 @@ TEST_F(RouteSearch, AnUnreachableEndMovesToTheNearestReachedNode) {
         SCOPED_TRACE(c.gap);
         TearDown();
         const int32_t island = 18000 + c.gap;
-        Open(SceneOf({Road(At(0, 0), At(0, 9000)), Road(At(0, 9000), At(0, 18000)),
-                      Road(At(0, island), At(0, island + 9000))}));
+        Open(SceneOf({Road(OriginAt(0, 0), OriginAt(0, 9000)), Road(OriginAt(0, 9000), OriginAt(0, 18000)),
+                      Road(OriginAt(0, island), OriginAt(0, island + 9000))}));
         ASSERT_EQ(Search(0, 0.1, 1, 0.9), 1);  // a first route, which a failure must leave alone
         const std::vector<uint32_t> before = RouteNodes();
         ASSERT_EQ(Search(0, 0.1, 2, 0.1), c.result);
@@ -450,11 +449,11 @@ TEST_F(RouteSearch, AnUnreachableEndMovesToTheNearestReachedNode) {
             EXPECT_EQ(RouteNodes(), before);
             continue;
         }
-        EXPECT_EQ(RouteNodes(), NodesAt({At(0, 0), At(0, 9000), At(0, 18000)}));
-        EXPECT_EQ(end.node, layout.NodeAt(At(0, 18000)));
+        EXPECT_EQ(RouteNodes(), NodesAt({OriginAt(0, 0), OriginAt(0, 9000), OriginAt(0, 18000)}));
+        EXPECT_EQ(end.node, layout.NodeAt(OriginAt(0, 18000)));
         EXPECT_EQ(end.road, layout.roadIds[1]);
-        EXPECT_EQ(end.snapped.x, At(0, 18000).x);
-        EXPECT_EQ(end.snapped.y, At(0, 18000).y);
+        EXPECT_EQ(end.snapped.x, OriginAt(0, 18000).x);
+        EXPECT_EQ(end.snapped.y, OriginAt(0, 18000).y);
         ExpectRouteFollowsLinks();
     }
 }
@@ -474,19 +473,21 @@ struct Diamond {
 
     MapScene Scene() const {
         MapScene scene =
-            SceneOf({Road(At(0, -kU), At(0, 0)), Road(At(0, 2 * kU), At(0, 3 * kU)),
-                     Road(At(0, 0), At(0, kU)), Road(At(0, kU), At(0, 2 * kU)), Road(At(0, 0), At(w, 0)),
-                     Road(At(w, 0), At(w, 2 * kU)), Road(At(w, 2 * kU), At(0, 2 * kU))});
+            SceneOf({Road(OriginAt(0, -kU), OriginAt(0, 0)), Road(OriginAt(0, 2 * kU), OriginAt(0, 3 * kU)),
+                     Road(OriginAt(0, 0), OriginAt(0, kU)), Road(OriginAt(0, kU), OriginAt(0, 2 * kU)),
+                     Road(OriginAt(0, 0), OriginAt(w, 0)), Road(OriginAt(w, 0), OriginAt(w, 2 * kU)),
+                     Road(OriginAt(w, 2 * kU), OriginAt(0, 2 * kU))});
         scene.roads[kPE].restricted = restrictedLink;
-        scene.flaggedNodes = {At(0, kU)};
+        scene.flaggedNodes = {OriginAt(0, kU)};
         scene.shortcuts = shortcuts;
         return scene;
     }
     std::vector<tagPOINT> Direct() const {
-        return {At(0, -kU), At(0, 0), At(0, kU), At(0, 2 * kU), At(0, 3 * kU)};
+        return {OriginAt(0, -kU), OriginAt(0, 0), OriginAt(0, kU), OriginAt(0, 2 * kU), OriginAt(0, 3 * kU)};
     }
     std::vector<tagPOINT> Detour() const {
-        return {At(0, -kU), At(0, 0), At(w, 0), At(w, 2 * kU), At(0, 2 * kU), At(0, 3 * kU)};
+        return {OriginAt(0, -kU),    OriginAt(0, 0),      OriginAt(w, 0),
+                OriginAt(w, 2 * kU), OriginAt(0, 2 * kU), OriginAt(0, 3 * kU)};
     }
 };
 
@@ -598,8 +599,8 @@ TEST_F(RouteSearch, LinksWithALevelOrNodeOutsideTheNetworkAreSkipped) {
         Open(diamond.Scene(), {}, [&](MapFiles& files) {
             std::string& rtb = files["SSC.rtb"];
             bool full = false;
-            const size_t at =
-                LinkOffset(rtb, layout.NodeAt(At(0, 0)), layout.NodeAt(At(0, Diamond::kU)), &full);
+            const size_t at = LinkOffset(rtb, layout.NodeAt(OriginAt(0, 0)),
+                                         layout.NodeAt(OriginAt(0, Diamond::kU)), &full);
             c.damage(rtb, at, full, layout.nodeCount);
         });
         ASSERT_EQ(Search(Diamond::kStartRoad, 0.2, Diamond::kEndRoad, 0.2), 1);
@@ -608,25 +609,26 @@ TEST_F(RouteSearch, LinksWithALevelOrNodeOutsideTheNetworkAreSkipped) {
 }
 
 TEST_F(RouteSearch, GetRoutingPointSnapsToTheNearestRoadAndItsNearerEnd) {
-    Open(SceneOf({Road(At(0, 0), At(9000, 0)), Road(At(9000, 0), At(9000, 9000))}));
+    Open(SceneOf({Road(OriginAt(0, 0), OriginAt(9000, 0)), Road(OriginAt(9000, 0), OriginAt(9000, 9000))}));
     struct Case {
         tagPOINT p;
         tagPOINT nearEnd;
     };
-    const Case cases[] = {{At(2000, 300), At(0, 0)}, {At(7000, -300), At(9000, 0)}};
+    const Case cases[] = {{OriginAt(2000, 300), OriginAt(0, 0)}, {OriginAt(7000, -300), OriginAt(9000, 0)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p.x);
         SRoutingPoint point{};
         ASSERT_EQ(routing.GetRoutingPoint(c.p, {0, 0}, &point), 1);
         EXPECT_EQ(point.given.x, c.p.x);
         EXPECT_NEAR(point.snapped.x, c.p.x, 8);
-        EXPECT_NEAR(point.snapped.y, kY0, 8);
+        EXPECT_NEAR(point.snapped.y, kOriginY, 8);
         EXPECT_EQ(point.road, layout.roadIds[0]);
         EXPECT_EQ(point.node, layout.NodeAt(c.nearEnd));
-        EXPECT_EQ(point.otherNode, layout.NodeAt(c.nearEnd.x == kX0 ? At(9000, 0) : At(0, 0)));
+        EXPECT_EQ(point.otherNode,
+                  layout.NodeAt(c.nearEnd.x == kOriginX ? OriginAt(9000, 0) : OriginAt(0, 0)));
     }
     SRoutingPoint none{};
-    EXPECT_EQ(routing.GetRoutingPoint(At(4500, 50000), {0, 0}, &none), 0);
+    EXPECT_EQ(routing.GetRoutingPoint(OriginAt(4500, 50000), {0, 0}, &none), 0);
     EXPECT_EQ(routing.IsSLineRoutable(0), 1);  // the highest road layer of a one-layer map
     EXPECT_EQ(routing.IsSLineRoutable(1), 0);
 }
@@ -654,17 +656,19 @@ TEST_F(RouteSearch, AHeadingBanForbidsTurningBackUnlessTheDetourIsTooLong) {
         SCOPED_TRACE(c.name);
         TearDown();
         const int32_t w = c.loopWidth;
-        Open(SceneOf(
-            {Road(At(0, 0), At(0, 9000)), Road(At(0, -9000), At(0, -18000)), Road(At(0, 0), At(0, -9000)),
-             Road(At(0, 9000), At(w, 9000)), Road(At(w, 9000), At(w, 0)), Road(At(w, 0), At(0, 0))},
-            4));
+        Open(SceneOf({Road(OriginAt(0, 0), OriginAt(0, 9000)), Road(OriginAt(0, -9000), OriginAt(0, -18000)),
+                      Road(OriginAt(0, 0), OriginAt(0, -9000)), Road(OriginAt(0, 9000), OriginAt(w, 9000)),
+                      Road(OriginAt(w, 9000), OriginAt(w, 0)), Road(OriginAt(w, 0), OriginAt(0, 0))},
+                     4));
         SetWeights(c.mode);
-        const uint32_t b = layout.NodeAt(At(0, 9000));
+        const uint32_t b = layout.NodeAt(OriginAt(0, 9000));
         SRtParamIn params{0, 0, 0, nullptr, 0, c.headingAtB ? b : SRtParamIn::kNoHeadingNode};
         ASSERT_EQ(Search(0, 0.8, 1, 0.1, &params), 1);
-        const std::vector<tagPOINT> back = {At(0, 9000), At(0, 0), At(0, -9000), At(0, -18000)};
-        const std::vector<tagPOINT> loop = {At(0, 0), At(0, 9000),  At(w, 9000),  At(w, 0),
-                                            At(0, 0), At(0, -9000), At(0, -18000)};
+        const std::vector<tagPOINT> back = {OriginAt(0, 9000), OriginAt(0, 0), OriginAt(0, -9000),
+                                            OriginAt(0, -18000)};
+        const std::vector<tagPOINT> loop = {OriginAt(0, 0),     OriginAt(0, 9000), OriginAt(w, 9000),
+                                            OriginAt(w, 0),     OriginAt(0, 0),    OriginAt(0, -9000),
+                                            OriginAt(0, -18000)};
         EXPECT_EQ(RouteNodes(), NodesAt(c.turnsBack ? back : loop));
         EXPECT_EQ(routing.GetRoutingResult()->start.node, b);
         ExpectRouteFollowsLinks();
@@ -707,21 +711,21 @@ TEST_F(RouteSearch, TheProvinceMaskComesFromTheEndsLinks) {
 TEST_F(RouteSearch, JoiningTakesOverThePreviousRoute) {
     std::vector<MapRoad> line;
     for (int32_t i = 0; i < 5; ++i) {
-        line.push_back(Road(At(0, 9000 * i), At(0, 9000 * (i + 1))));
+        line.push_back(Road(OriginAt(0, 9000 * i), OriginAt(0, 9000 * (i + 1))));
     }
-    line.push_back(Road(At(0, 27000), At(3000, 31500)));
-    line.push_back(Road(At(3000, 31500), At(0, 36000)));
-    line.push_back(Road(At(0, 9000), At(-3000, 18000)));
-    line.push_back(Road(At(-3000, 18000), At(0, 27000)));
+    line.push_back(Road(OriginAt(0, 27000), OriginAt(3000, 31500)));
+    line.push_back(Road(OriginAt(3000, 31500), OriginAt(0, 36000)));
+    line.push_back(Road(OriginAt(0, 9000), OriginAt(-3000, 18000)));
+    line.push_back(Road(OriginAt(-3000, 18000), OriginAt(0, 27000)));
     Open(SceneOf(line));
-    const std::vector<tagPOINT> first = {At(0, 0),     At(0, 9000),  At(0, 18000),
-                                         At(0, 27000), At(0, 36000), At(0, 45000)};
-    const std::vector<tagPOINT> joined = {At(0, 9000), At(0, 18000), At(0, 27000), At(0, 36000),
-                                          At(0, 45000)};
-    const std::vector<tagPOINT> bypass = {At(0, 9000),     At(0, 18000), At(0, 27000),
-                                          At(3000, 31500), At(0, 36000), At(0, 45000)};
-    const std::vector<tagPOINT> loop = {At(0, 18000), At(0, 9000),  At(-3000, 18000),
-                                        At(0, 27000), At(0, 36000), At(0, 45000)};
+    const std::vector<tagPOINT> first = {OriginAt(0, 0),     OriginAt(0, 9000),  OriginAt(0, 18000),
+                                         OriginAt(0, 27000), OriginAt(0, 36000), OriginAt(0, 45000)};
+    const std::vector<tagPOINT> joined = {OriginAt(0, 9000), OriginAt(0, 18000), OriginAt(0, 27000),
+                                          OriginAt(0, 36000), OriginAt(0, 45000)};
+    const std::vector<tagPOINT> bypass = {OriginAt(0, 9000),     OriginAt(0, 18000), OriginAt(0, 27000),
+                                          OriginAt(3000, 31500), OriginAt(0, 36000), OriginAt(0, 45000)};
+    const std::vector<tagPOINT> loop = {OriginAt(0, 18000), OriginAt(0, 9000),  OriginAt(-3000, 18000),
+                                        OriginAt(0, 27000), OriginAt(0, 36000), OriginAt(0, 45000)};
     struct Case {
         const char* name;
         uint32_t join;
@@ -748,7 +752,7 @@ TEST_F(RouteSearch, JoiningTakesOverThePreviousRoute) {
                           c.costLimit,
                           avoid,
                           c.avoidN3N4 ? 1 : 0,
-                          c.headingN1 ? layout.NodeAt(At(0, 9000)) : SRtParamIn::kNoHeadingNode};
+                          c.headingN1 ? layout.NodeAt(OriginAt(0, 9000)) : SRtParamIn::kNoHeadingNode};
         ASSERT_EQ(Search(1, 0.9, 4, c.toAt, &params), 1);
         EXPECT_EQ(RouteNodes(), NodesAt(c.route));
         ExpectRouteFollowsLinks();
@@ -852,16 +856,17 @@ TEST_F(RouteSearch, AFullRecordTableEndsTheSearchWithMinusTwo) {
     std::vector<uint32_t> ids;
     for (uint32_t i = 0; i < kChainRoads; ++i) {
         chain.roads.push_back(
-            Road(At(100 * static_cast<int32_t>(i), 0), At(100 * static_cast<int32_t>(i + 1), 0)));
+            Road(OriginAt(100 * static_cast<int32_t>(i), 0), OriginAt(100 * static_cast<int32_t>(i + 1), 0)));
         ids.push_back(i);
     }
     fixtures::MapLayout chainLayout;
     const std::string topology = fixtures::map_build::TopologyFile(chain, ids, chainLayout);
-    Open(SceneOf({Road(At(0, 0), At(9000, 0)), Road(At(9000, 0), At(18000, 0))}), {},
+    Open(SceneOf({Road(OriginAt(0, 0), OriginAt(9000, 0)), Road(OriginAt(9000, 0), OriginAt(18000, 0))}), {},
          [&](MapFiles& files) { files["SSC.rtb"] = topology; });
-    SRoutingPoint from{At(50, 0), At(50, 0), 0, 0, chainLayout.roadFromNode[0], chainLayout.roadToNode[0]};
-    SRoutingPoint to{At(0, 0),
-                     At(0, 0),
+    SRoutingPoint from{OriginAt(50, 0),          OriginAt(50, 0), 0, 0, chainLayout.roadFromNode[0],
+                       chainLayout.roadToNode[0]};
+    SRoutingPoint to{OriginAt(0, 0),
+                     OriginAt(0, 0),
                      0,
                      kChainRoads - 1,
                      chainLayout.roadToNode.back(),
