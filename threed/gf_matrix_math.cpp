@@ -1,7 +1,6 @@
 #include "threed/gf_matrix_math.h"
 
 #include "foundation/math_tables.h"
-#include "threed/gf_quaternion.h"
 #include "threed/matrix4_ops.h"
 #include "threed/xgf_vector.h"
 
@@ -29,64 +28,12 @@ void DivideByW(T* out, const T* row) {
 
 }  // namespace
 
-void CGFMatrixMath::Zero(float (*m)[4]) {
-    matrix4::Zero(m);
-}
-
-void CGFMatrixMath::Identity(float (*m)[4]) {
-    matrix4::Identity(m);
-}
-
 void CGFMatrixMath::Identity(double (*m)[4]) {
     matrix4::Identity(m);
 }
 
-void CGFMatrixMath::Copy(float (*dst)[4], const float (*src)[4]) {
-    matrix4::Copy(dst, src);
-}
-
 void CGFMatrixMath::Copy(double (*dst)[4], const float (*src)[4]) {
     matrix4::Copy(dst, src);
-}
-
-void CGFMatrixMath::Neg(float (*m)[4]) {
-    matrix4::Neg(m);
-}
-
-void CGFMatrixMath::Abs(float (*m)[4]) {
-    matrix4::Abs(m);
-}
-
-void CGFMatrixMath::Transpose(float (*m)[4]) {
-    matrix4::Transpose(m);
-}
-
-void CGFMatrixMath::Add(float (*out)[4], const float (*a)[4], const float (*b)[4]) {
-    matrix4::Add(out, a, b);
-}
-
-void CGFMatrixMath::Sub(float (*out)[4], const float (*a)[4], const float (*b)[4]) {
-    matrix4::Sub(out, a, b);
-}
-
-void CGFMatrixMath::Mul(float (*out)[4], const float (*a)[4], const float (*b)[4]) {
-    matrix4::Mul(out, a, b);
-}
-
-void CGFMatrixMath::Scalar(float (*m)[4], float s) {
-    matrix4::Scalar(m, s);
-}
-
-float CGFMatrixMath::Det(const float (*m)[4]) {
-    return matrix4::Det(m);
-}
-
-void CGFMatrixMath::Adjoint(float (*m)[4]) {
-    matrix4::Adjoint(m);
-}
-
-int CGFMatrixMath::Inv(float (*m)[4]) {
-    return matrix4::Inv(m);
 }
 
 void CGFMatrixMath::Translation(float (*m)[4], float x, float y, float z) {
@@ -95,44 +42,6 @@ void CGFMatrixMath::Translation(float (*m)[4], float x, float y, float z) {
 
 void CGFMatrixMath::Translation(double (*m)[4], double x, double y, double z) {
     matrix4::Translation(m, x, y, z);
-}
-
-void CGFMatrixMath::TranslateXyz(float (*m)[4], float x, float y, float z) {
-    matrix4::TranslateXyz(m, x, y, z);
-}
-
-void CGFMatrixMath::Translate(float (*m)[4], const float* v) {
-    matrix4::TranslateXyz(m, v[0], v[1], v[2]);
-}
-
-void CGFMatrixMath::ScaleXyz(float (*m)[4], float x, float y, float z) {
-    matrix4::ScaleXyz(m, x, y, z);
-}
-
-void CGFMatrixMath::Scale(float (*m)[4], const float* v) {
-    matrix4::ScaleXyz(m, v[0], v[1], v[2]);
-}
-
-void CGFMatrixMath::RotateX(float (*m)[4], float a) {
-    matrix4::RotateX(m, MSin(a), MCos(a));
-}
-
-void CGFMatrixMath::RotateY(float (*m)[4], float a) {
-    matrix4::RotateY(m, MSin(a), MCos(a));
-}
-
-void CGFMatrixMath::RotateZ(float (*m)[4], float a) {
-    matrix4::RotateZ(m, MSin(a), MCos(a));
-}
-
-void CGFMatrixMath::Rotate(float (*m)[4], const float* q) {
-    matrix4::Rotate(m, q);
-}
-
-void CGFMatrixMath::RotateAxis(float (*m)[4], const float* axis, float angle) {
-    float q[4];
-    CGFSquat::AxisAngle(q, axis, angle);
-    matrix4::Rotate(m, q);
 }
 
 void CGFMatrixMath::LookAtRH(float (*m)[4], const float* eye, const float* at, const float* up) {
@@ -164,10 +73,6 @@ void CGFMatrixMath::PerspectiveFovRH(float (*m)[4], float fovy, float aspect, fl
     SetPerspective(m, yScale / aspect, yScale, zn, zf);
 }
 
-void CGFMatrixMath::Camera(float (*m)[4], const float* eye, const float* at, float roll) {
-    matrix4::Camera<CXGFVector>(m, eye, at, roll, RotateY);
-}
-
 void CGFMatrixMath::TransformCoord(float* out, const float (*m)[4], float x, float y, float z) {
     float row[4];
     matrix4::TransformRow(row, m, x, y, z);
@@ -192,10 +97,6 @@ void CGFMatrixMath::TransformCoord(double* out, const double (*m)[4], const doub
 void CGFMatrixMath::TransformNormal(float* out, const float (*m)[4], float x, float y, float z) {
     const float in[3] = {x, y, z};
     CXGFVector::TransformNormal(out, m, in);
-}
-
-void CGFMatrixMath::Dump(const float (*m)[4]) {
-    matrix4::Dump(m);
 }
 
 _D3DMATRIX* D3DXMatrixInverse(_D3DMATRIX* out, float* /*det*/, const _D3DMATRIX* m) {
