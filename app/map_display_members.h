@@ -4,6 +4,8 @@
 // label overlap control. The map display sits above the application core, so it makes these
 // objects itself through a maker it installs at start-up; the core data asks the made object for
 // them and for opening their packs. Without an installed maker the core data has none of them.
+#include <cstdint>
+
 class CShareGDIRes;
 class CPolyTextureIndexBitmaps;
 class CAniPOIShareBitmaps;
@@ -27,6 +29,11 @@ public:
     virtual int OpenRampPack(const unsigned short* path) = 0;
     virtual int OpenAniPOIPackage(const unsigned short* path) = 0;
     virtual int OpenNaviObjectPackage(const unsigned short* path) = 0;
+
+    // The junction picture cache: true when the picture of id could be had (it is then the one
+    // held); releasing frees the one held.
+    virtual bool LoadJunctionPicture(uint32_t id) = 0;
+    virtual void ReleaseJunctionPicture() = 0;
 
     // The maker the core data calls when it is constructed; null for none.
     using Maker = CMapDisplayMembers* (*)();

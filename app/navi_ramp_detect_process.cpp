@@ -1,5 +1,6 @@
 #include "app/navi_ramp_detect_process.h"
 
+#include "app/map_display_members.h"
 #include "app/map_motion_target_data.h"
 #include "app/navi_shared_data.h"
 #include "app/wendax_core_data.h"
@@ -25,12 +26,18 @@ bool CRouteRampDetectProcess::IsJunctionViewWanted(int roadClass, uint32_t kind,
     return kind == kExit && motorway && distance < kExitBelowMetres;
 }
 
-void CRouteRampDetectProcess::UpdateJunctionView(SJunctionViewRecord& view, bool wanted) {
+void CRouteRampDetectProcess::UpdateJunctionView(SJunctionViewRecord& view, bool wanted,
+                                                 CMapDisplayMembers* pictures) {
     if (!wanted) {
+        if (pictures) {
+            pictures->ReleaseJunctionPicture();
+        }
+        view.cachedId = 0;
         view.state = kViewNone;
         return;
     }
-    if (view.pictureId != view.cachedId && view.state != kViewHeld) {
+    if (view.pictureId != view.cachedId && view.state != kViewHeld && pictures &&
+        pictures->LoadJunctionPicture(view.pictureId)) {
         view.cachedId = view.pictureId;
         view.state = kViewShown;
     }
@@ -46,6 +53,7 @@ int CRouteRampDetectProcess::DoFunction() {
     }
     SJunctionViewRecord& view = shared->junctionView;
     const int roadClass = MatchedRoadClass(shared->core->m_NaviCtrlData);
-    UpdateJunctionView(view, IsJunctionViewWanted(roadClass, view.kind, view.distance));
+    UpdateJunctionView(view, IsJunctionViewWanted(roadClass, view.kind, view.distance),
+                       shared->core->m_pDisplay);
     return PROCESS_CONTINUE;
 }

@@ -7,6 +7,7 @@
 
 #include "host/process_core.h"
 
+class CMapDisplayMembers;
 struct SJunctionViewRecord;
 
 class CRouteRampDetectProcess final : public CBaseProcess {
@@ -22,7 +23,8 @@ public:
     // Kind 0 (a junction): within 569 m on motorways, within 469 m on other roads. Kind 1 (an
     // exit): below 520 m, on motorways only.
     static bool IsJunctionViewWanted(int roadClass, uint32_t kind, uint32_t distance);
-    // The picture is shown when a new one is wanted and the view is not held, and taken down
-    // again unless the screen holds it; without a wanted view the state is cleared.
-    static void UpdateJunctionView(SJunctionViewRecord& view, bool wanted);
+    // The picture is shown when a new one is wanted, the view is not held and the display's
+    // junction pictures have it, and taken down again unless the screen holds it; without a wanted
+    // view the picture is released and the state cleared.
+    static void UpdateJunctionView(SJunctionViewRecord& view, bool wanted, CMapDisplayMembers* pictures);
 };

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/map_display_members.h"
 #include "app/navi_shared_data.h"
+#include "tests/fixtures/core_data_fakes.h"
 
 namespace {
 
@@ -26,23 +32,40 @@ TEST(NaviRampDetect, WantedByKindDistanceAndRoadClass) {
     }
 }
 
-TEST(NaviRampDetect, PictureStateFollowsTheHoldWord) {
+// The picture is shown only when the display's junction pictures have it, stays while the screen
+// holds it, and is released when the view is no longer wanted.
+TEST(NaviRampDetect, PictureStateFollowsThePackAndTheHoldWord) {
+    fixtures::CoreDataFakes fakes;
+    std::unique_ptr<CMapDisplayMembers> pictures(CMapDisplayMembers::Make());
     SJunctionViewRecord view;
-    view.pictureId = 7;
+    view.pictureId = 8;  // not in the pack
     view.hold = 1;
-    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, pictures.get());
+    EXPECT_EQ(view.state, 0);
+    EXPECT_EQ(view.cachedId, 0u);
+    view.pictureId = 7;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, pictures.get());
     EXPECT_EQ(view.state, 1);
     EXPECT_EQ(view.cachedId, 7u);
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, pictures.get());  // the same picture: no load
     view.hold = 0;
-    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, pictures.get());
     EXPECT_EQ(view.state, 0);
     // A held view keeps its picture when a new one comes.
     view.state = 2;
-    view.pictureId = 8;
-    CRouteRampDetectProcess::UpdateJunctionView(view, true);
+    view.pictureId = 9;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, pictures.get());
     EXPECT_EQ(view.state, 2);
     EXPECT_EQ(view.cachedId, 7u);
-    CRouteRampDetectProcess::UpdateJunctionView(view, false);
+    CRouteRampDetectProcess::UpdateJunctionView(view, false, pictures.get());
+    EXPECT_EQ(view.state, 0);
+    EXPECT_EQ(view.cachedId, 0u);
+    EXPECT_EQ(fixtures::CoreDataCalls(),
+              (std::vector<std::string>{"LoadJunctionPicture 8", "LoadJunctionPicture 7",
+                                        "ReleaseJunctionPicture"}));
+    // Without junction pictures nothing is shown.
+    view.pictureId = 7;
+    CRouteRampDetectProcess::UpdateJunctionView(view, true, nullptr);
     EXPECT_EQ(view.state, 0);
 }
 
