@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "foundation/text_convert.h"
+#include "foundation/gf_read_write.h"
 
 namespace {
 
@@ -41,11 +41,8 @@ int CXFileLoosen::OpenFile(const unsigned short* path) {
     if (m_stream || !path) {
         return 0;
     }
-    char narrowPath[kNarrowPathCapacity];
-    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath))) {
-        return 0;
-    }
-    m_stream = std::fopen(narrowPath, "rb");
+    static const unsigned short kReadBinary[] = {'r', 'b', 0};
+    m_stream = CGFReadWrite::OpenFile(path, kReadBinary);
     if (!m_stream) {
         return 0;
     }

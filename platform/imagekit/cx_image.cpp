@@ -1,7 +1,10 @@
 #include "platform/imagekit/cx_image.h"
 
 #include "platform/imagekit/bmp_decoder.h"
+#include "platform/imagekit/image_resample.h"
 #include "platform/imagekit/jpeg_decoder.h"
+
+#include <utility>
 
 bool CxImage::Decode(const uint8_t* data, size_t size, unsigned int type) {
     m_image.Clear();
@@ -17,4 +20,13 @@ bool CxImage::Decode(const uint8_t* data, size_t size, unsigned int type) {
         m_image.Clear();
     }
     return decoded;
+}
+
+bool CxImage::Resample(int width, int height) {
+    CImageBuffer resampled;
+    if (!ResampleImage(m_image, width, height, &resampled)) {
+        return false;
+    }
+    m_image = std::move(resampled);
+    return true;
 }

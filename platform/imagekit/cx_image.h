@@ -19,6 +19,9 @@ public:
     // type or an image that cannot be decoded.
     bool Decode(const uint8_t* data, size_t size, unsigned int type);
     bool IsValid() const { return !m_image.IsEmpty(); }
+    // Brings the picture to width × height (see image_resample.h for how pixels are blended).
+    // False, leaving the picture as it was, when it is empty or the new size cannot be held.
+    bool Resample(int width, int height);
 
     int GetWidth() const { return m_image.Width(); }
     int GetHeight() const { return m_image.Height(); }

@@ -29,6 +29,9 @@ public:
     size_t Stride() const { return m_stride; }
     // Picture row y, counted from the top.
     uint8_t* Row(int y) { return m_bits.get() + m_stride * static_cast<size_t>(m_height - 1 - y); }
+    const uint8_t* Row(int y) const {
+        return m_bits.get() + m_stride * static_cast<size_t>(m_height - 1 - y);
+    }
     const uint8_t* Bits() const { return m_bits.get(); }
     size_t BitsSize() const { return m_stride * static_cast<size_t>(m_height); }
     uint8_t* Palette() { return m_palette.get(); }

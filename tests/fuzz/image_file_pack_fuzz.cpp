@@ -9,6 +9,7 @@
 #include "tests/fixtures/packed_record_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/image_seeds.h"
+#include "tests/fuzz/surface_touch.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ fuzz::SeedList PackSeeds() {
     return seeds;
 }
 
-unsigned ReadSurface(const M_DIB& dib) {
-    const size_t bytes =
-        static_cast<size_t>(MDibRowStride(MDibWidth(&dib), MDibBitCount(&dib)) * MDibHeight(&dib));
-    unsigned sum = 0;
-    for (size_t i = 0; i < bytes; ++i) {
-        sum += dib.lpBits[i];
-    }
-    return sum;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (uint32_t id = 0; id < kIdsTried; ++id) {
         if (M_DIB* dib = pack.GetDib(id)) {
-            ReadSurface(*dib);
+            fuzz::TouchSurfacePixels(*dib);
             MDibRelease(dib);
             delete dib;
         }
