@@ -6,6 +6,7 @@
 #include "app/find_searches.h"
 #include "app/function_apps.h"
 #include "app/system_function_app.h"
+#include "app/travel_book_item.h"
 #include "app/wendax_core_data.h"
 #include "foundation/mstring.h"
 
@@ -165,9 +166,13 @@ int CFindFunctionApp::JSBrowserQ9_Map() {
     return 1;
 }
 
-int CFindFunctionApp::JSBrowserQ9_TravelBookResult(tagPOINT position, const unsigned short* name,
-                                                   const unsigned short* telephone,
-                                                   const unsigned short* address) {
+int CFindFunctionApp::JSBrowserQ9_TravelBookResult(const STravelBookItem* item) {
+    if (!item) {
+        return 0;
+    }
+    const unsigned short* name = item->GetSceneryName();
+    const unsigned short* telephone = item->GetTelephone();
+    const unsigned short* address = item->GetAddressName();
     // name, then "|telephone" when there is an address or a telephone, then "|address" when there
     // is an address: SetInfo finds the telephone in field 1 and the address in field 2.
     const unsigned short separator[] = {'|', 0};
@@ -187,7 +192,7 @@ int CFindFunctionApp::JSBrowserQ9_TravelBookResult(tagPOINT position, const unsi
     }
     {
         CBrowseTarget target(FQ9_BROWSE_FIND);
-        target.Place(position, text);
+        target.Place(tagPOINT{item->x, item->y}, text);
         target.WriteHeader();
     }
     ChangeJob(kJobBrowseFindResult);

@@ -10,6 +10,7 @@
 #include "foundation/geometry_types.h"
 
 struct SRoutingResult;
+struct STravelBookItem;
 struct tagMYPOI_INFO_Q3;
 
 class CFindFunctionApp {
@@ -76,9 +77,9 @@ public:
     int JSBrowserQ9_MyPOINew(const tagMYPOI_INFOQ3* place);
     // The browse view centred on the configuration's stored browse-view centre.
     int JSBrowserQ9_Map();
-    // A travel book entry: its position, scenery name, telephone and address.
-    int JSBrowserQ9_TravelBookResult(tagPOINT position, const unsigned short* name,
-                                     const unsigned short* telephone, const unsigned short* address);
+    // A travel book entry: its position, scenery name, telephone and address; 0, doing nothing,
+    // for no entry.
+    int JSBrowserQ9_TravelBookResult(const STravelBookItem* item);
 
     // The host's text input box. receiver (a CImePrcsOwner, or null) gets the text the user types:
     // in a plain box, or in an edit box under title; SwitchOffInput hides the box.

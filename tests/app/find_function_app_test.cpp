@@ -2,6 +2,7 @@
 // of interest with their merged, stored and candidate files, crossroads, house numbers, areas,
 // the nearby rounds, reordering, the browse actions, and searches on the imported extract.
 #include "app/find_function_app.h"
+#include "app/travel_book_item.h"
 
 #include <gtest/gtest.h>
 
@@ -387,7 +388,12 @@ TEST_F(FindMapTest, BrowseActionsWriteTheirTargetAndAskForTheirJob) {
         EXPECT_EQ(file.m_Head.y, 12);
     }
     g_bAddNewRoutingPoint = 0;
-    app.JSBrowserQ9_TravelBookResult({1, 2}, WideText("Lake"), WideText("123"), nullptr);
+    STravelBookItem lake;
+    lake.x = 1;
+    lake.y = 2;
+    lake.SetSceneryName(WideText("Lake"));
+    lake.SetTelephone(WideText("123"));
+    app.JSBrowserQ9_TravelBookResult(&lake);
     CIQ9FindBroswerJug travel;
     ASSERT_EQ(travel.Open(WideText(File("~fbsq9_gisfind").c_str())), 1);
     EXPECT_EQ(Narrow(travel.m_Head.info.telephone), "123");
