@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/data_function_app.h"
@@ -53,6 +55,8 @@ constexpr int kRunAtOnce = 10;
 constexpr tagPOINT kStart{9521500, 47139500};
 constexpr tagPOINT kDestination{9510000, 47166000};
 constexpr long kCatchUpFixes = 4;
+// The start detection kicks navigation off within a few frames of the route's arrival.
+constexpr int kKickOffFrames = 40;
 constexpr long kTunnelAtFix = 100;
 constexpr unsigned kTunnelSeconds = 5;
 constexpr size_t kReplayedFixes = 20;
@@ -144,7 +148,7 @@ protected:
     }
     // Frames until done holds; false when it still does not after limit frames.
     template <typename Done>
-    bool FramesUntil(Done done, int limit = 4000) {
+    bool FramesUntil(Done done, int limit) {
         for (int i = 0; i < limit; ++i) {
             if (done()) {
                 return true;
@@ -152,6 +156,21 @@ protected:
             Frame();
         }
         return done();
+    }
+    // Frames until done holds while the loading or planning thread works beside them: each frame
+    // leaves the thread a millisecond, and the wait is bounded in real time, not in frames, so
+    // that a busy machine only makes it longer. False when it still does not hold after a minute.
+    template <typename Done>
+    bool FramesUntilThreadDone(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
     // A valid fix from the position service at p, heading counter-clockwise from north.
     void SendFix(tagPOINT p, int heading, int speedKmh) {
@@ -169,6 +188,11 @@ protected:
         }
         return listener.positions;
     }
+    static bool PlanningIdle() {
+        auto* planning =
+            dynamic_cast<CRoutingPathProcess*>(g_ProcessCore.FindProcess(APP_PROCESS_ROUTING_PATH, 1, 0));
+        return planning && planning->GetStep() == CRoutingPathProcess::STEP_IDLE;
+    }
     static bool Running(int id) { return g_ProcessCore.FindProcess(id, 1, 0) != nullptr; }
     static fixtures::RecordingVoicePlayer* Voice() {
         return dynamic_cast<fixtures::RecordingVoicePlayer*>(g_pCoreData->GetActivePlaySound());
@@ -181,7 +205,7 @@ protected:
 
 TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
     // Start-up: the loading thread opens the map and the standard processes start.
-    ASSERT_TRUE(FramesUntil([] { return !Running(APP_PROCESS_STARTUP); }));
+    ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
     ASSERT_TRUE(Running(APP_PROCESS_MAP_FETCH)) << "the map did not open";
     ASSERT_TRUE(Running(APP_PROCESS_ROUTING_PATH));
 
@@ -195,10 +219,13 @@ TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
     host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String("Schaan"), kDestination.x,
                   kDestination.y);
     CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
-    ASSERT_TRUE(FramesUntil([&] { return route.GetNavigatorResult(0) != nullptr; }));
+    // The route is there once the thread has stored it; the planning is over once the frame thread
+    // has taken the result (its last progress, the prompt) and gone back to idle.
+    ASSERT_TRUE(
+        FramesUntilThreadDone([&] { return route.GetNavigatorResult(0) != nullptr && PlanningIdle(); }));
     EXPECT_FALSE(g_progressShown.empty());
     EXPECT_TRUE(std::is_sorted(g_progressShown.begin(), g_progressShown.end()));
-    ASSERT_TRUE(FramesUntil([] { return Running(APP_PROCESS_NAVI_KICK_OFF); }));
+    ASSERT_TRUE(FramesUntil([] { return Running(APP_PROCESS_NAVI_KICK_OFF); }, kKickOffFrames));
     const tagPOINT destination = route.GetTargetNode(0)->point.snapped;
     EXPECT_LT(Metres(destination, kDestination), 200.0);
 
