@@ -20,8 +20,6 @@ constexpr uint64_t kFastSpan = 40000000000ull;
 // bottom, so no point is ever inside it and short searches never run fast.
 constexpr tagRECT kFastRectangle = {112939453, 23235037, 114528351, 22081822};
 
-constexpr uint32_t kFirstFarCheck = 4000;
-constexpr uint32_t kLastFarCheck = 8000;
 constexpr int64_t kNearStartMean = 1299999;
 
 constexpr uint64_t kWideGateSpan = 3000000000000ull;
@@ -115,15 +113,12 @@ void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int coun
                             bool fast) {
     m_weights = candidates;
     m_candidates = count;
-    m_nearestZone = m_nearestInnerZone = kNoZoneDistance;
+    m_nearestInnerZone = kNoZoneDistance;
     const SRoutingWeights& first = candidates[0];
     m_innerBounds = {first.zones[0].squaredDistance, first.zones[0].levelLimit, first.zones[0].levelLimit,
                      first.zones[2].levelLimit, first.zones[2].levelLimit};
     for (unsigned int c = 0; c < count; ++c) {
         const SRoutingWeights& w = candidates[c];
-        for (const SRoutingZone& zone : w.zones) {
-            m_nearestZone = std::min(m_nearestZone, zone.squaredDistance);
-        }
         m_nearestInnerZone = std::min(m_nearestInnerZone, w.zones[0].squaredDistance);
         m_innerBounds = {std::max(m_innerBounds.farthestInnerZone, w.zones[0].squaredDistance),
                          std::min(m_innerBounds.lowestInnerLimit, w.zones[0].levelLimit),
@@ -138,12 +133,11 @@ void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int coun
     m_far = false;
     m_minLevel = kNoLevelSeen;
     m_minToEnd = squaredSpan;
+    m_lastLimits = {1, 0, 0, {0, 0}};
 }
 
-void CRouteHierarchy::NoteRelaxation(uint32_t relaxations, uint64_t fromStart) {
-    if (m_far) {
-        return;
-    }
+// Before the far flag is set, a count other than these two changes nothing.
+void CRouteHierarchy::DecideFar(uint32_t relaxations, uint64_t fromStart) {
     if (relaxations == kFirstFarCheck) {
         const float root = MSqrt(static_cast<float>(fromStart));
         m_far = static_cast<int64_t>(root * root / static_cast<float>(kFirstFarCheck)) <= kNearStartMean;
@@ -168,19 +162,28 @@ int CRouteHierarchy::ZoneLimitUnder(const SRoutingWeights& w, int carried, uint6
     return carried;
 }
 
-// Every zone test asks whether both distances lie beyond the zone, so nearer than every zone of
-// every candidate each gives carried.
-SLevelLimits CRouteHierarchy::ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) const {
-    if (std::min(fromStart, toEnd) <= m_nearestZone) {
-        return {carried, carried};
+// Every zone test asks whether both distances lie beyond the zone, that is whether the nearer one
+// does: the answer is the same for every nearer distance beyond the same zone distances, from just
+// past the largest zone distance below it up to the smallest one at or above it.
+void CRouteHierarchy::FindZoneLevelLimits(int carried, uint64_t nearer) {
+    uint64_t lowest = 0;
+    uint64_t highest = kNoZoneDistance;
+    int low = carried;
+    int high = carried;
+    for (unsigned int c = 0; c < m_candidates; ++c) {
+        const SRoutingWeights& w = m_weights[c];
+        for (const SRoutingZone& zone : w.zones) {
+            if (zone.squaredDistance < nearer) {
+                lowest = std::max(lowest, zone.squaredDistance + 1);
+            } else {
+                highest = std::min(highest, zone.squaredDistance);
+            }
+        }
+        const int limit = ZoneLimitUnder(w, carried, nearer, nearer);
+        low = c == 0 ? limit : std::min(low, limit);
+        high = c == 0 ? limit : std::max(high, limit);
     }
-    const int first = ZoneLevelLimit(carried, fromStart, toEnd);
-    SLevelLimits limits{first, first};
-    for (unsigned int c = 1; c < m_candidates; ++c) {
-        const int limit = ZoneLimitUnder(m_weights[c], carried, fromStart, toEnd);
-        limits = {std::min(limits.low, limit), std::max(limits.high, limit)};
-    }
-    return limits;
+    m_lastLimits = {lowest, highest, carried, {low, high}};
 }
 
 int CRouteHierarchy::FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const {

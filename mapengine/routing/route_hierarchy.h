@@ -70,8 +70,13 @@ public:
 
     // Once per search the far flag is decided from the relaxation count and the node's squared
     // distance from the start: at the 4,000th relaxation when the search is still near the
-    // start, at the 8,000th in any case.
-    void NoteRelaxation(uint32_t relaxations, uint64_t fromStart);
+    // start, at the 8,000th in any case. Inline: asked once per expanded node, and nearly always
+    // with nothing to decide.
+    void NoteRelaxation(uint32_t relaxations, uint64_t fromStart) {
+        if (!m_far && (relaxations == kFirstFarCheck || relaxations == kLastFarCheck)) {
+            DecideFar(relaxations, fromStart);
+        }
+    }
     // The level limit for a link given the limit carried from the previous link, the node's
     // squared distances from the start and to the end, and the province limit of the link: the
     // fast limit in fast mode, else the zone limit.
@@ -81,8 +86,18 @@ public:
     }
     // The limit of the widest zone both distances lie beyond; carried when there is none.
     int ZoneLevelLimit(int carried, uint64_t fromStart, uint64_t toEnd) const;
-    // The same under every candidate.
-    SLevelLimits ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) const;
+    // The same under every candidate. The answer depends only on which zone distances the nearer
+    // of the two distances lies beyond, so the last one is kept with the range of that distance it
+    // holds for (nodes expanded one after another mostly lie in the same range). Inline: asked
+    // once per expanded node.
+    SLevelLimits ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) {
+        const uint64_t nearer = fromStart < toEnd ? fromStart : toEnd;
+        if (nearer < m_lastLimits.lowest || nearer > m_lastLimits.highest ||
+            carried != m_lastLimits.carried) {
+            FindZoneLevelLimits(carried, nearer);
+        }
+        return m_lastLimits.limits;
+    }
     // The limit by the distance to the end, the lowest level seen so far and the province limit.
     int FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const;
     // Whether a link of level may be followed under limit, or under every limit of limits.
@@ -114,8 +129,16 @@ public:
 private:
     // Road level 2 does not lower the minimum level seen.
     static constexpr int kUnnotedLevel = 2;
+    static constexpr uint32_t kFirstFarCheck = 4000;
+    static constexpr uint32_t kLastFarCheck = 8000;
+
+    // NoteRelaxation at one of the two relaxation counts where the far flag is decided.
+    void DecideFar(uint32_t relaxations, uint64_t fromStart);
 
     const SRoutingZone& Zone(unsigned int k) const { return m_weights->zones[k]; }
+    // ZoneLevelLimits for a node whose nearer distance to the two ends is nearer, kept with its
+    // range.
+    void FindZoneLevelLimits(int carried, uint64_t nearer);
     static int ZoneLimitUnder(const SRoutingWeights& w, int carried, uint64_t fromStart, uint64_t toEnd);
     // PassesLevelGate for a level above one of the limits.
     bool PassesLevelGateAbove(int level, const SLevelLimits& limits);
@@ -136,10 +159,18 @@ private:
     const SRoutingWeights* m_weights = nullptr;  // the first candidate
     unsigned int m_candidates = 1;
     bool m_needsZones = false;
-    uint64_t m_nearestZone = 0;       // the smallest zone distance of any candidate
     uint64_t m_nearestInnerZone = 0;  // the smallest inner zone distance of any candidate
     uint64_t m_span = 0;              // squared distance between the two end nodes
     SInnerBounds m_innerBounds{};
+    // The last zone level limits: for a carried limit and every nearer distance from lowest to
+    // highest (an empty range before the first).
+    struct SLastLimits {
+        uint64_t lowest;
+        uint64_t highest;
+        int carried;
+        SLevelLimits limits;
+    };
+    SLastLimits m_lastLimits{1, 0, 0, {0, 0}};
     bool m_fast = false;
     bool m_far = false;
     int m_minLevel = 0;

@@ -44,25 +44,6 @@ bool CRouteOpenList::FitPositions() {
     return m_positions != nullptr;
 }
 
-// The sifts work on local copies of the array and the count: a position stored through a
-// uint32_t pointer could otherwise alias the members and force them to be read again at every
-// step.
-void CRouteOpenList::SiftUp(uint32_t at, const Entry& entry) {
-    Entry* const entries = m_entries.get();
-    uint32_t* const positions = m_positions.get();
-    while (at > 0) {
-        const uint32_t parent = (at - 1) / 2;
-        if (entries[parent].key <= entry.key) {
-            break;
-        }
-        entries[at] = entries[parent];
-        positions[entries[at].record] = at;
-        at = parent;
-    }
-    entries[at] = entry;
-    positions[entry.record] = at;
-}
-
 void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
     Entry* const entries = m_entries.get();
     uint32_t* const positions = m_positions.get();
@@ -92,29 +73,6 @@ void CRouteOpenList::Add(uint32_t node) {
     } else {
         ++m_dropped;
     }
-}
-
-void CRouteOpenList::Add(uint32_t node, const SRtNodeRecord& record) {
-    if (m_count >= m_capacity || (m_positionCount < m_records.Size() && !FitPositions())) {
-        ++m_dropped;
-        return;
-    }
-    SiftUp(m_count++, {Key(record.cost, m_added++), node, m_records.IndexOf(record)});
-    m_highWater = std::max(m_highWater, m_count);
-}
-
-uint32_t CRouteOpenList::Take(SRtNodeRecord** record) {
-    if (m_count == 0) {
-        return kEmpty;
-    }
-    const Entry top = m_entries[0];
-    if (--m_count > 0) {
-        SiftDown(0, m_entries[m_count]);
-    }
-    if (record) {
-        *record = &m_records.At(top.record);
-    }
-    return top.node;
 }
 
 int CRouteOpenList::Update(uint32_t node, int32_t newCost) {

@@ -36,12 +36,31 @@ public:
     void Reset();
 
     // Inserts a node that has a record (given, or looked up); dropped silently when the list is
-    // full.
+    // full. Inline, as Take: the search adds and takes about once per expanded node.
     void Add(uint32_t node);
-    void Add(uint32_t node, const SRtNodeRecord& record);
+    void Add(uint32_t node, const SRtNodeRecord& record) {
+        if (m_count >= m_capacity || (m_positionCount < m_records.Size() && !FitPositions())) {
+            ++m_dropped;
+            return;
+        }
+        SiftUp(m_count++, {Key(record.cost, m_added++), node, m_records.IndexOf(record)});
+        m_highWater = m_count > m_highWater ? m_count : m_highWater;
+    }
     // Removes and returns the cheapest node, and its record when record is given; kEmpty when
     // there is none.
-    uint32_t Take(SRtNodeRecord** record = nullptr);
+    uint32_t Take(SRtNodeRecord** record = nullptr) {
+        if (m_count == 0) {
+            return kEmpty;
+        }
+        const Entry top = m_entries[0];
+        if (--m_count > 0) {
+            SiftDown(0, m_entries[m_count]);
+        }
+        if (record) {
+            *record = &m_records.At(top.record);
+        }
+        return top.node;
+    }
     // Sets a listed node's cost to newCost (the search only ever lowers it) and places it before
     // every node of the same cost; record, when given, is the node's. 0 (cost unchanged) when the
     // node is not listed.
@@ -65,7 +84,24 @@ private:
     // Room for a heap position per record of the table, once it holds more records than there is
     // room for; false when it cannot be had.
     bool FitPositions();
-    void SiftUp(uint32_t at, const Entry& entry);
+    // The sifts work on local copies of the array and the count: a position stored through a
+    // uint32_t pointer could otherwise alias the members and force them to be read again at every
+    // step.
+    void SiftUp(uint32_t at, const Entry& entry) {
+        Entry* const entries = m_entries.get();
+        uint32_t* const positions = m_positions.get();
+        while (at > 0) {
+            const uint32_t parent = (at - 1) / 2;
+            if (entries[parent].key <= entry.key) {
+                break;
+            }
+            entries[at] = entries[parent];
+            positions[entries[at].record] = at;
+            at = parent;
+        }
+        entries[at] = entry;
+        positions[entry.record] = at;
+    }
     void SiftDown(uint32_t at, const Entry& entry);
 
     CRouteRecords& m_records;

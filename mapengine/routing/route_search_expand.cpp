@@ -179,56 +179,6 @@ bool CRouting::NewRelax(const SRouteNode& node, const SRtNodeRecord& record) {
     return true;
 }
 
-int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, bool pruning) {
-    m_cancel.store(false);
-    m_relaxations = 0;
-    m_settled.Clear();
-    m_mergeGuards.clear();
-    m_records.Reset();
-    if (!ReadSearchEnds(start, end)) {
-        return -1;
-    }
-    m_span = SquaredDistance(m_startPosition, m_endPosition);
-    const bool fast = IsFastRoutingEnable(m_span, m_startPosition, m_endPosition);
-    if (m_zonesPending) {
-        m_hierarchy.Begin(m_zoneCandidates, kWidestSparsityClass + 1, m_span, fast);
-    } else {
-        m_hierarchy.Begin(m_weights, m_span, fast);
-    }
-    if (m_hierarchy.NeedsZones()) {
-        return kZonesNeeded;
-    }
-    m_progressTotal = static_cast<uint32_t>(m_span >> kProgressShift);
-    SRtNodeRecord* first = m_records.Take(start);
-    if (!first) {
-        return -2;
-    }
-    first->cost = 0;
-    m_openList.Reset();
-    m_openList.Add(start);
-    do {
-        SRtNodeRecord* record = nullptr;
-        const uint32_t node = m_openList.Take(&record);
-        if (node == CRouteOpenList::kEmpty) {
-            return -5;
-        }
-        m_settled.Insert(node);
-        if (node == end) {
-            return 1;
-        }
-        if (const SRouteNode* expanded = ReadNode(node)) {
-            if (ShouldJoin(*expanded, *record)) {
-                return GraftPreviousResult();
-            }
-            if (!Relax(*expanded, *record, shortcuts, pruning)) {
-                return m_hierarchy.NeedsZones() ? kZonesNeeded : -2;
-            }
-        }
-        ReportProgress();
-    } while (!m_cancel.load());
-    return -7;
-}
-
 bool CRouting::ReadSearchEnds(uint32_t start, uint32_t end) {
     const SRouteNode* first = ReadNode(start);
     const SRouteNode* last = ReadNode(end);
@@ -336,8 +286,10 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
 
 // Outside fast mode the level limit depends on the node alone (see CRouteHierarchy::LevelLimit),
 // so it is found once for all its links. False when the record table is full or a step needed
-// zones not yet known.
-bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool shortcuts, bool pruning) {
+// zones not yet known. Always inlined into the search loop below (the compiler would not, for its
+// size): a call per expanded node saves and restores every register the loop holds.
+[[gnu::always_inline]] inline bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record,
+                                                   bool shortcuts, bool pruning) {
     ++m_relaxations;
     const bool checkTurns = node.HasTurnRestrictions();
     const tagPOINT at = NodePosition(node);
@@ -397,6 +349,56 @@ bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record, bool s
                    node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0), Road(link));
     }
     return !m_hierarchy.NeedsZones();
+}
+
+int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, bool pruning) {
+    m_cancel.store(false);
+    m_relaxations = 0;
+    m_settled.Clear();
+    m_mergeGuards.clear();
+    m_records.Reset();
+    if (!ReadSearchEnds(start, end)) {
+        return -1;
+    }
+    m_span = SquaredDistance(m_startPosition, m_endPosition);
+    const bool fast = IsFastRoutingEnable(m_span, m_startPosition, m_endPosition);
+    if (m_zonesPending) {
+        m_hierarchy.Begin(m_zoneCandidates, kWidestSparsityClass + 1, m_span, fast);
+    } else {
+        m_hierarchy.Begin(m_weights, m_span, fast);
+    }
+    if (m_hierarchy.NeedsZones()) {
+        return kZonesNeeded;
+    }
+    m_progressTotal = static_cast<uint32_t>(m_span >> kProgressShift);
+    SRtNodeRecord* first = m_records.Take(start);
+    if (!first) {
+        return -2;
+    }
+    first->cost = 0;
+    m_openList.Reset();
+    m_openList.Add(start);
+    do {
+        SRtNodeRecord* record = nullptr;
+        const uint32_t node = m_openList.Take(&record);
+        if (node == CRouteOpenList::kEmpty) {
+            return -5;
+        }
+        m_settled.Insert(node);
+        if (node == end) {
+            return 1;
+        }
+        if (const SRouteNode* expanded = ReadNode(node)) {
+            if (ShouldJoin(*expanded, *record)) {
+                return GraftPreviousResult();
+            }
+            if (!Relax(*expanded, *record, shortcuts, pruning)) {
+                return m_hierarchy.NeedsZones() ? kZonesNeeded : -2;
+            }
+        }
+        ReportProgress();
+    } while (!m_cancel.load());
+    return -7;
 }
 
 bool CRouting::IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record) {

@@ -258,6 +258,70 @@ TEST(RouteHierarchy, TheLevelGateNarrowsWithTheSpan) {
     EXPECT_EQ(ProvinceLevelLimit(31), 2);
 }
 
+// The zone level limits of a node under every candidate, whatever nodes came before it: the
+// hierarchy keeps its last answer for a range of distances, which must never outlive the range,
+// the carried limit or the search it was found in.
+TEST(RouteHierarchy, ZoneLevelLimitsHoldUnderEveryCandidateWhateverCameBefore) {
+    const uint64_t e9 = 1000000000ull;
+    SRoutingWeights base;
+    base.zones[0] = {2500000000ull, 7};
+    base.zones[1] = {40 * e9, 6};
+    base.zones[2] = {360 * e9, 3};
+    SRoutingWeights candidates[kWidestSparsityClass + 1];
+    for (int c = 0; c <= kWidestSparsityClass; ++c) {
+        candidates[c] = base;
+        WidenZonesForClass(candidates[c], c, {0, 0});
+    }
+    // The limits over the candidates, straight from the zones.
+    const auto expected = [](const SRoutingWeights* weights, int count, int carried, uint64_t a, uint64_t b) {
+        SLevelLimits limits{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        for (int c = 0; c < count; ++c) {
+            int limit = carried;
+            for (int k = 2; k >= 0; --k) {
+                if (a > weights[c].zones[k].squaredDistance && b > weights[c].zones[k].squaredDistance) {
+                    limit = weights[c].zones[k].levelLimit;
+                    break;
+                }
+            }
+            limits = {std::min(limits.low, limit), std::max(limits.high, limit)};
+        }
+        return limits;
+    };
+    // Distances on, just past and between the zone distances of the candidates, up and down.
+    std::vector<uint64_t> distances = {0, 1, ~uint64_t{0}};
+    for (const SRoutingWeights& w : candidates) {
+        for (const SRoutingZone& zone : w.zones) {
+            distances.insert(distances.end(), {zone.squaredDistance - 1, zone.squaredDistance,
+                                               zone.squaredDistance + 1, zone.squaredDistance * 3 / 2});
+        }
+    }
+    // The walk starts in a range the search before answered for under other zones.
+    std::vector<uint64_t> walk = {50 * e9};
+    walk.insert(walk.end(), distances.begin(), distances.end());
+    std::sort(walk.begin() + 1, walk.end());
+    const std::vector<uint64_t> up = walk;
+    walk.insert(walk.end(), up.rbegin(), up.rend());
+    walk.insert(walk.end(), distances.begin(), distances.end());
+    const std::vector<uint64_t> once = walk;
+    walk.insert(walk.end(), once.begin(), once.end());
+    for (const int count : {kWidestSparsityClass + 1, 1}) {
+        CRouteHierarchy hierarchy;
+        hierarchy.Begin(base, 0, false);
+        hierarchy.ZoneLevelLimits(11, 50 * e9, 50 * e9);
+        hierarchy.Begin(candidates, static_cast<unsigned int>(count), 0, false);
+        for (size_t i = 0; i < walk.size(); ++i) {
+            // The other distance lies alternately beyond and at the nearer one; the carried
+            // limit changes once, half way.
+            const uint64_t other = i % 2 == 0 ? ~uint64_t{0} : walk[i];
+            const int carried = i < walk.size() / 2 ? 11 : 4;
+            const SLevelLimits got = hierarchy.ZoneLevelLimits(carried, other, walk[i]);
+            const SLevelLimits want = expected(candidates, count, carried, other, walk[i]);
+            EXPECT_EQ(got.low, want.low) << count << " candidates, node " << i << ", distance " << walk[i];
+            EXPECT_EQ(got.high, want.high) << count << " candidates, node " << i << ", distance " << walk[i];
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A map open for routing
 
