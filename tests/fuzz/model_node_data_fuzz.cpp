@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the readers of model materials and node data: the first byte chooses
-// the reader (material container, material, texture map, texture file, or one of the eight
-// node-data kinds) and whether embedded bitmaps are decoded; the rest is the chunk. What was read
+// Feeds arbitrary bytes to the readers of model materials, node data and node trees: the first
+// byte chooses the reader (material container, material, texture map, texture file, one of the
+// eight node-data kinds, or a node list read into a manager and as a name-ordered list) and
+// whether embedded bitmaps are decoded; the rest is the chunk. What was read
 // is written back, so the writers see every state a file can leave.
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,11 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
+#include "threed/model/gf_cgf_node.h"
 #include "threed/model/gf_material.h"
 #include "threed/model/gf_material_container.h"
 #include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/gf_node_manager.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ enum Reader : uint8_t {
     kUV,
     kTextureFactor,
     kPixelShader,
+    kNodeList,
     kReaders,
 };
 
@@ -43,6 +47,19 @@ void ReadAndWriteNodeData(FILE* in, FILE* out) {
     CGFNodeDataOf<Record> data;
     data.ReadData(in);
     data.WriteData(out);
+}
+
+// The node list read into a manager, its forest searched, copied and written; then the same bytes
+// read as a name-ordered list.
+void ReadAndWriteNodeList(FILE* in, FILE* out) {
+    CGFNodeManager manager;
+    manager.ReadNodes(in);
+    _SGFNode* first = manager.GetObject()->m_pFirst;
+    Delete_SGFNodeLinker(CGFNodeManager::FindGlobalLightNode(first));
+    delete CGFNodeManager::DuplicateNodes(first, nullptr);
+    manager.WriteNodes(out);
+    std::rewind(in);
+    delete CGFNodeManager::ReadNodes(static_cast<_SGFNode*>(nullptr), in);
 }
 
 void ReadAndWrite(Reader reader, FILE* in, FILE* out) {
@@ -90,8 +107,10 @@ void ReadAndWrite(Reader reader, FILE* in, FILE* out) {
         case kTextureFactor:
             return ReadAndWriteNodeData<_SGFTextureFactorData>(in, out);
         case kPixelShader:
-        case kReaders:
             return ReadAndWriteNodeData<_SGFPixelShaderData>(in, out);
+        case kNodeList:
+        case kReaders:
+            return ReadAndWriteNodeList(in, out);
     }
 }
 
@@ -132,6 +151,23 @@ _SGFMaterial* FullMaterial() {
     CGFNodeDataBase::InsertPixelShaderKey(&material->m_pPixelShaderData->m_PixelShaderTrack,
                                           CGFNodeDataBase::CreatePixelShaderKey(2, 7, registers, 1));
     return material;
+}
+
+// A forest of an object with a key and a bone below it (inserted before its parent), and a light,
+// written as a node list.
+int WriteNodeTreeSeed(FILE* s) {
+    CGFNodeManager manager;
+    _SGFNode* child = CGFNode::NewBone();
+    child->m_nID = 2;
+    child->m_wParentID = 1;
+    manager.InsertNode(child);
+    _SGFNode* parent = CGFNode::NewObject();
+    parent->m_nID = 1;
+    CGFObjectNodeData(static_cast<_SGFObjectData*>(parent->m_pData), 0)
+        .AddPosKey(CGFNodeDataBase::CreatePosKey(1, 1, 2, 3));
+    manager.InsertNode(parent);
+    manager.InsertNode(CGFNode::NewLocalLight());
+    return manager.WriteNodes(s);
 }
 
 fuzz::SeedList Seeds() {
@@ -175,6 +211,7 @@ fuzz::SeedList Seeds() {
     uvData.LinkAddress();
     uvData.AddUVAniTexKey(CGFNodeDataBase::CreateUVAniTexKey(4, uv));
     add(kUV, Written([&](FILE* s) { uvData.WriteData(s); }));
+    add(kNodeList, Written(WriteNodeTreeSeed));
     return seeds;
 }
 
