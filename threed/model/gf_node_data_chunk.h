@@ -1,6 +1,7 @@
 #pragma once
 // The node-data chunk 0xB050 that every node-data kind reads and writes: a list of children, the
 // name 0xB011 among them, closed by a terminator. These helpers hold what the kinds share.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -32,4 +33,39 @@ int GFWriteNodeDataChunk(FILE* s, WriteChildren writeChildren) {
 template <typename ReadChild>
 int GFReadNodeDataChunk(FILE* s, ReadChild readChild) {
     return GFReadChunk(GF_CHUNK_NODE_DATA, s, readChild);
+}
+
+// The global flag of light, ambient light and camera data; null for the kinds without one.
+template <typename Data>
+auto GFNodeDataGlobal(Data* data) -> decltype(&data->m_bGlobal) {
+    return &data->m_bGlobal;
+}
+inline std::nullptr_t GFNodeDataGlobal(const void*) {
+    return nullptr;
+}
+
+// The name child of a kind's record, with its global flag when the kind has one.
+template <typename Data>
+int GFWriteNodeDataNameOf(const Data* data, FILE* s) {
+    return GFWriteNodeDataName(data->m_szName, GFNodeDataGlobal(data), s);
+}
+
+// Writes the node-data chunk of a kind's record, its children by writeChildren; 0 without a record.
+template <typename Data, typename WriteChildren>
+int GFWriteNodeData(const Data* data, FILE* s, WriteChildren writeChildren) {
+    return data != nullptr && GFWriteNodeDataChunk(s, writeChildren) ? 1 : 0;
+}
+
+// Reads the node-data chunk of a kind's record: the name child (with the global flag of the kinds
+// that have one) and every other child by readChild(id, end); 0 without a record.
+template <typename Data, typename ReadChild>
+int GFReadNodeData(Data* data, FILE* s, ReadChild readChild) {
+    if (data == nullptr) {
+        return 0;
+    }
+    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
+        return id == GF_CHUNK_NODE_DATA_NAME
+                   ? GFReadNodeDataName(data->m_szName, GFNodeDataGlobal(data), s, end)
+                   : readChild(id, end);
+    });
 }

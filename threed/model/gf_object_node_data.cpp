@@ -53,11 +53,8 @@ void CGFObjectNodeData::LinkAddress() {
 template <>
 int CGFObjectNodeData::WriteData(FILE* s) {
     const _SGFObjectData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return WriteFixed(data, s) && GFWriteNodeDataName(data->m_szName, nullptr, s) &&
+    return GFWriteNodeData(data, s, [&] {
+        return WriteFixed(data, s) && GFWriteNodeDataNameOf(data, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_VISIBILITY, &data->m_VisibleTrack, WriteVisibleTrack, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_MATRIX, &data->m_MatrixTrack, WriteMatTrack, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_POSITION, &data->m_PosTrack, WritePosTrack, s) &&
@@ -69,13 +66,8 @@ int CGFObjectNodeData::WriteData(FILE* s) {
 template <>
 int CGFObjectNodeData::ReadData(FILE* s) {
     _SGFObjectData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
         switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, nullptr, s, end);
             case GF_CHUNK_NODE_DATA_FIXED:
                 return ReadFixed(data, s, end);
             case GF_CHUNK_TRACK_VISIBILITY:

@@ -21,13 +21,9 @@ void CGFPixelShaderNodeData::LinkAddress() {
 template <>
 int CGFPixelShaderNodeData::WriteData(FILE* s) {
     const _SGFPixelShaderData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    const unsigned short flag = data->m_pPixelShader != nullptr ? 1 : 0;
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, nullptr, s) &&
-               GFWriteChunk(GF_CHUNK_TRACK_PIXEL_SHADER, s, [&] {
+    return GFWriteNodeData(data, s, [&] {
+        const unsigned short flag = data->m_pPixelShader != nullptr ? 1 : 0;
+        return GFWriteNodeDataNameOf(data, s) && GFWriteChunk(GF_CHUNK_TRACK_PIXEL_SHADER, s, [&] {
                    return CGFReadWrite::WriteWord(flag, s) && WritePixelShader(data->m_pPixelShader, s) &&
                           WritePixelShaderTrack(&data->m_PixelShaderTrack, s);
                });
@@ -37,9 +33,6 @@ int CGFPixelShaderNodeData::WriteData(FILE* s) {
 template <>
 int CGFPixelShaderNodeData::ReadData(FILE* s) {
     _SGFPixelShaderData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
     const auto readShaderAndTrack = [&](unsigned int end) {
         if (!GFHolds(s, end, kFlagBytes)) {
             return 0;
@@ -54,14 +47,7 @@ int CGFPixelShaderNodeData::ReadData(FILE* s) {
         }
         return ReadPixelShaderTrack(&data->m_PixelShaderTrack, s, end);
     };
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
-        switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, nullptr, s, end);
-            case GF_CHUNK_TRACK_PIXEL_SHADER:
-                return readShaderAndTrack(end);
-            default:
-                return 1;
-        }
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
+        return id == GF_CHUNK_TRACK_PIXEL_SHADER ? readShaderAndTrack(end) : 1;
     });
 }

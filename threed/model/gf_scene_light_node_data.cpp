@@ -18,15 +18,71 @@ int WriteCamera(const SGFCamera* camera, FILE* s) {
     return written;
 }
 
-int ReadCamera(SGFCamera* camera, FILE* s, unsigned int end) {
-    if (!GFHolds(s, end, sizeof(SGFCamera))) {
-        return 0;
-    }
+int ReadCamera(SGFCamera* camera, FILE* s) {
     for (uint32_t& word : camera->m_dwWords) {
         word = CGFReadWrite::ReadDword(s);
     }
     return 1;
 }
+
+// What tells the three kinds apart: the record child (its id, size, field and how its value is
+// written and read) and the key track child (its id, field, writer and reader).
+template <typename Data, typename Value, typename Track>
+struct SSceneryKind {
+    unsigned short valueId;
+    unsigned int valueBytes;
+    Value Data::*value;
+    int (*writeValue)(const Value*, FILE*);
+    int (*readValue)(Value*, FILE*);
+    unsigned short trackId;
+    Track Data::*track;
+    int (*writeTrack)(const Track*, FILE*);
+    int (*readTrack)(Track*, FILE*, unsigned int);
+};
+
+template <typename Data, typename Value, typename Track>
+int WriteScenery(const Data* data, const SSceneryKind<Data, Value, Track>& kind, FILE* s) {
+    return GFWriteNodeData(data, s, [&] {
+        return GFWriteNodeDataNameOf(data, s) && GFWriteFixedChunkHeader(kind.valueId, kind.valueBytes, s) &&
+               kind.writeValue(&(data->*kind.value), s) &&
+               GFWriteTrackChunk(kind.trackId, &(data->*kind.track), kind.writeTrack, s);
+    });
+}
+
+template <typename Data, typename Value, typename Track>
+int ReadScenery(Data* data, const SSceneryKind<Data, Value, Track>& kind, FILE* s) {
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
+        if (id == kind.valueId) {
+            return GFHolds(s, end, kind.valueBytes) && kind.readValue(&(data->*kind.value), s) ? 1 : 0;
+        }
+        if (id == kind.trackId) {
+            return kind.readTrack(&(data->*kind.track), s, end);
+        }
+        return 1;
+    });
+}
+
+const SSceneryKind<_SGFLightData, SGFLight, _SGFLightTrack> kLight{
+    GF_CHUNK_LIGHT_RECORD,          sizeof(SGFLight),
+    &_SGFLightData::m_Light,        CGFModelRW::WriteLight,
+    CGFModelRW::ReadLight,          GF_CHUNK_TRACK_LIGHT,
+    &_SGFLightData::m_LightTrack,   CGFNodeDataBase::WriteLightTrack,
+    CGFNodeDataBase::ReadLightTrack};
+const SSceneryKind<_SGFAmbientData, _SGFRgba, _SGFColorTrack> kAmbient{
+    GF_CHUNK_AMBIENT_COLOR,           kColorBytes,
+    &_SGFAmbientData::m_Ambient,      CGFModelRW::WriteColorA,
+    CGFModelRW::ReadColorA,           GF_CHUNK_TRACK_AMBIENT,
+    &_SGFAmbientData::m_AmbientTrack, CGFNodeDataBase::WriteAmbientTrack,
+    CGFNodeDataBase::ReadAmbientTrack};
+const SSceneryKind<_SGFCameraData, SGFCamera, _SGFCameraTrack> kCamera{GF_CHUNK_CAMERA_RECORD,
+                                                                       sizeof(SGFCamera),
+                                                                       &_SGFCameraData::m_Camera,
+                                                                       WriteCamera,
+                                                                       ReadCamera,
+                                                                       GF_CHUNK_TRACK_CAMERA,
+                                                                       &_SGFCameraData::m_CameraTrack,
+                                                                       CGFNodeDataBase::WriteCameraTrack,
+                                                                       CGFNodeDataBase::ReadCameraTrack};
 
 }  // namespace
 
@@ -39,36 +95,12 @@ void CGFLightNodeData::LinkAddress() {
 
 template <>
 int CGFLightNodeData::WriteData(FILE* s) {
-    const _SGFLightData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, &data->m_bGlobal, s) &&
-               GFWriteFixedChunkHeader(GF_CHUNK_LIGHT_RECORD, sizeof(SGFLight), s) &&
-               CGFModelRW::WriteLight(&data->m_Light, s) &&
-               GFWriteTrackChunk(GF_CHUNK_TRACK_LIGHT, &data->m_LightTrack, WriteLightTrack, s);
-    });
+    return WriteScenery(Data(), kLight, s);
 }
 
 template <>
 int CGFLightNodeData::ReadData(FILE* s) {
-    _SGFLightData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
-        switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, &data->m_bGlobal, s, end);
-            case GF_CHUNK_LIGHT_RECORD:
-                return GFHolds(s, end, sizeof(SGFLight)) && CGFModelRW::ReadLight(&data->m_Light, s) ? 1 : 0;
-            case GF_CHUNK_TRACK_LIGHT:
-                return ReadLightTrack(&data->m_LightTrack, s, end);
-            default:
-                return 1;
-        }
-    });
+    return ReadScenery(Data(), kLight, s);
 }
 
 template <>
@@ -80,36 +112,12 @@ void CGFAmbientNodeData::LinkAddress() {
 
 template <>
 int CGFAmbientNodeData::WriteData(FILE* s) {
-    const _SGFAmbientData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, &data->m_bGlobal, s) &&
-               GFWriteFixedChunkHeader(GF_CHUNK_AMBIENT_COLOR, kColorBytes, s) &&
-               CGFModelRW::WriteColorA(&data->m_Ambient, s) &&
-               GFWriteTrackChunk(GF_CHUNK_TRACK_AMBIENT, &data->m_AmbientTrack, WriteAmbientTrack, s);
-    });
+    return WriteScenery(Data(), kAmbient, s);
 }
 
 template <>
 int CGFAmbientNodeData::ReadData(FILE* s) {
-    _SGFAmbientData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
-        switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, &data->m_bGlobal, s, end);
-            case GF_CHUNK_AMBIENT_COLOR:
-                return GFHolds(s, end, kColorBytes) && CGFModelRW::ReadColorA(&data->m_Ambient, s) ? 1 : 0;
-            case GF_CHUNK_TRACK_AMBIENT:
-                return ReadAmbientTrack(&data->m_AmbientTrack, s, end);
-            default:
-                return 1;
-        }
-    });
+    return ReadScenery(Data(), kAmbient, s);
 }
 
 template <>
@@ -121,34 +129,10 @@ void CGFCameraNodeData::LinkAddress() {
 
 template <>
 int CGFCameraNodeData::WriteData(FILE* s) {
-    const _SGFCameraData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, &data->m_bGlobal, s) &&
-               GFWriteFixedChunkHeader(GF_CHUNK_CAMERA_RECORD, sizeof(SGFCamera), s) &&
-               WriteCamera(&data->m_Camera, s) &&
-               GFWriteTrackChunk(GF_CHUNK_TRACK_CAMERA, &data->m_CameraTrack, WriteCameraTrack, s);
-    });
+    return WriteScenery(Data(), kCamera, s);
 }
 
 template <>
 int CGFCameraNodeData::ReadData(FILE* s) {
-    _SGFCameraData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
-        switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, &data->m_bGlobal, s, end);
-            case GF_CHUNK_CAMERA_RECORD:
-                return ReadCamera(&data->m_Camera, s, end);
-            case GF_CHUNK_TRACK_CAMERA:
-                return ReadCameraTrack(&data->m_CameraTrack, s, end);
-            default:
-                return 1;
-        }
-    });
+    return ReadScenery(Data(), kCamera, s);
 }

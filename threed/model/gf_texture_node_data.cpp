@@ -39,12 +39,8 @@ void CGFIFLAniTexNodeData::LinkAddress() {
 template <>
 int CGFIFLAniTexNodeData::WriteData(FILE* s) {
     const _SGFIFLAniTexData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, nullptr, s) &&
-               CGFMaterial::WriteTexture(&data->m_TextureFile, s) &&
+    return GFWriteNodeData(data, s, [&] {
+        return GFWriteNodeDataNameOf(data, s) && CGFMaterial::WriteTexture(&data->m_TextureFile, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_IFL_ANI_TEX, &data->m_IFLAniTexTrack, WriteIFLAniTexTrack, s);
     });
 }
@@ -52,13 +48,8 @@ int CGFIFLAniTexNodeData::WriteData(FILE* s) {
 template <>
 int CGFIFLAniTexNodeData::ReadData(FILE* s) {
     _SGFIFLAniTexData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
         switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, nullptr, s, end);
             case GF_CHUNK_TEXTURE_FILE:
                 return CGFChunk::ReadReset(s) && CGFMaterial::ReadTexture(&data->m_TextureFile, s) ? 1 : 0;
             case GF_CHUNK_TRACK_IFL_ANI_TEX:
@@ -79,11 +70,8 @@ void CGFUVAniTexNodeData::LinkAddress() {
 template <>
 int CGFUVAniTexNodeData::WriteData(FILE* s) {
     const _SGFUVAniTexData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, nullptr, s) && WriteUV(&data->m_UVAniTex, s) &&
+    return GFWriteNodeData(data, s, [&] {
+        return GFWriteNodeDataNameOf(data, s) && WriteUV(&data->m_UVAniTex, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_UV_ANI_TEX, &data->m_UVAniTexTrack, WriteUVAniTexTrack, s);
     });
 }
@@ -91,13 +79,8 @@ int CGFUVAniTexNodeData::WriteData(FILE* s) {
 template <>
 int CGFUVAniTexNodeData::ReadData(FILE* s) {
     _SGFUVAniTexData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
         switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, nullptr, s, end);
             case GF_CHUNK_NODE_DATA_FIXED:
                 return ReadUV(&data->m_UVAniTex, s, end);
             case GF_CHUNK_TRACK_UV_ANI_TEX:
@@ -118,11 +101,8 @@ void CGFTextureFactorNodeData::LinkAddress() {
 template <>
 int CGFTextureFactorNodeData::WriteData(FILE* s) {
     const _SGFTextureFactorData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFWriteNodeDataChunk(s, [&] {
-        return GFWriteNodeDataName(data->m_szName, nullptr, s) &&
+    return GFWriteNodeData(data, s, [&] {
+        return GFWriteNodeDataNameOf(data, s) &&
                GFWriteTrackChunk(GF_CHUNK_TRACK_TEXTURE_FACTOR, &data->m_TextureFactorTrack,
                                  WriteTextureFactorTrack, s);
     });
@@ -131,13 +111,8 @@ int CGFTextureFactorNodeData::WriteData(FILE* s) {
 template <>
 int CGFTextureFactorNodeData::ReadData(FILE* s) {
     _SGFTextureFactorData* data = Data();
-    if (data == nullptr) {
-        return 0;
-    }
-    return GFReadNodeDataChunk(s, [&](unsigned short id, unsigned int end) {
+    return GFReadNodeData(data, s, [&](unsigned short id, unsigned int end) {
         switch (id) {
-            case GF_CHUNK_NODE_DATA_NAME:
-                return GFReadNodeDataName(data->m_szName, nullptr, s, end);
             case GF_CHUNK_TRACK_TEXTURE_FACTOR:
                 return ReadTextureFactorTrack(&data->m_TextureFactorTrack, s, end);
             default:
