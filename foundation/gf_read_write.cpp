@@ -145,6 +145,11 @@ FILE* CGFReadWrite::OpenFile(const unsigned short* path, const unsigned short* m
     return std::fopen(narrowPath, narrowMode.text);
 }
 
+FILE* CGFReadWrite::OpenForReading(const unsigned short* path) {
+    static const unsigned short kReadBinary[] = {'r', 'b', 0};
+    return path ? OpenFile(path, kReadBinary) : nullptr;
+}
+
 FILE* CGFReadWrite::OpenDFile(int fd, const char* mode) {
     return mode ? fdopen(fd, mode) : nullptr;
 }

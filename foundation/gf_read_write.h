@@ -8,6 +8,8 @@ public:
     // Streams. A UTF-16 path that cannot be narrowed whole to UTF-8 is not opened (null).
     static FILE* OpenFile(const char* path, const char* mode);
     static FILE* OpenFile(const unsigned short* path, const unsigned short* mode);
+    // The file at path opened to read its bytes ("rb"); null for no path or when it cannot be.
+    static FILE* OpenForReading(const unsigned short* path);
     static FILE* OpenDFile(int fd, const char* mode);
     static FILE* OpenDFile(int fd, const unsigned short* mode);
     static int CloseFile(FILE* s);

@@ -38,12 +38,7 @@ CXFileLoosen::~CXFileLoosen() {
 
 int CXFileLoosen::OpenFile(const unsigned short* path) {
     DropIndex();
-    if (m_stream || !path) {
-        return 0;
-    }
-    static const unsigned short kReadBinary[] = {'r', 'b', 0};
-    m_stream = CGFReadWrite::OpenFile(path, kReadBinary);
-    if (!m_stream) {
+    if (m_stream || (m_stream = CGFReadWrite::OpenForReading(path)) == nullptr) {
         return 0;
     }
     if (!LoadContainer()) {

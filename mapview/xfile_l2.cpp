@@ -24,12 +24,7 @@ CXFileL2::~CXFileL2() {
 
 int CXFileL2::OpenFile(const unsigned short* path) {
     ClearRecordIndex();
-    if (m_stream || !path) {
-        return 0;
-    }
-    static const unsigned short kReadBinary[] = {'r', 'b', 0};
-    m_stream = CGFReadWrite::OpenFile(path, kReadBinary);
-    if (!m_stream) {
+    if (m_stream || (m_stream = CGFReadWrite::OpenForReading(path)) == nullptr) {
         return 0;
     }
     if (!ReadIndex()) {

@@ -17,18 +17,12 @@ constexpr uint32_t kIdsTried = 16;
 
 // Image records with ids from 1 on: the BMP seeds, then the JPEG seeds.
 fuzz::SeedList PackSeeds() {
-    std::vector<fixtures::PackedRecord> records;
-    for (const std::string& bmp : fuzz::BmpSeeds()) {
-        records.push_back({static_cast<uint32_t>(records.size() + 1), CImageFilePack::kTypeBmp, 0, bmp});
-    }
-    for (const std::string& jpeg : fuzz::JpegSeeds()) {
-        records.push_back({static_cast<uint32_t>(records.size() + 1), CImageFilePack::kTypeJpeg, 0, jpeg});
-    }
-    fuzz::SeedList seeds = {fixtures::BuildPackedRecordContainer(records)};
-    for (const fixtures::PackedRecord& record : records) {
-        seeds.push_back(fixtures::BuildPackedRecordContainer({record}));
-    }
-    return seeds;
+    return fuzz::PicturePackSeeds<fixtures::PackedRecord>(
+        [](uint32_t id, bool jpeg, const std::string& bytes) {
+            return fixtures::PackedRecord{id, jpeg ? CImageFilePack::kTypeJpeg : CImageFilePack::kTypeBmp, 0,
+                                          bytes};
+        },
+        fixtures::BuildPackedRecordContainer);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Seeds of the image targets: small BMP files of every depth and form the decoder reads, and JPEG
 // files in grey and colour, with and without restart markers, from the tests' writers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,24 @@ inline SeedList JpegSeeds() {
         imagekit_test::EncodeJpeg(16, 16, 3, colour), imagekit_test::EncodeJpeg(16, 16, 1, grey),
         imagekit_test::EncodeJpeg(10, 16, 1, std::vector<unsigned char>(grey.begin(), grey.begin() + 160)),
         imagekit_test::EncodeJpeg(16, 16, 3, colour, 1)};
+}
+
+// Seeds of a picture pack: records with ids from 1 on, the BMP seeds then the JPEG seeds
+// (makeRecord(id, jpeg, bytes) makes one); the whole pack, then each record alone (buildPack).
+template <typename Record, typename MakeRecord, typename BuildPack>
+SeedList PicturePackSeeds(MakeRecord makeRecord, BuildPack buildPack) {
+    std::vector<Record> records;
+    for (const std::string& bmp : BmpSeeds()) {
+        records.push_back(makeRecord(static_cast<uint32_t>(records.size() + 1), false, bmp));
+    }
+    for (const std::string& jpeg : JpegSeeds()) {
+        records.push_back(makeRecord(static_cast<uint32_t>(records.size() + 1), true, jpeg));
+    }
+    SeedList seeds = {buildPack(records)};
+    for (const Record& record : records) {
+        seeds.push_back(buildPack(std::vector<Record>{record}));
+    }
+    return seeds;
 }
 
 }  // namespace fuzz

@@ -20,18 +20,12 @@ constexpr int kPictureSize = 24;
 // Picture records with ids from 1 on: the BMP seeds, then the JPEG seeds; the whole pack, then
 // each record alone.
 fuzz::SeedList PackSeeds() {
-    std::vector<fixtures::RampRecord> records;
-    for (const std::string& bmp : fuzz::BmpSeeds()) {
-        records.push_back({static_cast<uint32_t>(records.size() + 1), CRamp2FilePack::kTypeBmp, bmp});
-    }
-    for (const std::string& jpeg : fuzz::JpegSeeds()) {
-        records.push_back({static_cast<uint32_t>(records.size() + 1), CRamp2FilePack::kTypeJpeg, jpeg});
-    }
-    fuzz::SeedList seeds = {fixtures::BuildRampPack(records)};
-    for (const fixtures::RampRecord& record : records) {
-        seeds.push_back(fixtures::BuildRampPack({record}));
-    }
-    return seeds;
+    return fuzz::PicturePackSeeds<fixtures::RampRecord>(
+        [](uint32_t id, bool jpeg, const std::string& bytes) {
+            return fixtures::RampRecord{id, jpeg ? CRamp2FilePack::kTypeJpeg : CRamp2FilePack::kTypeBmp,
+                                        bytes};
+        },
+        fixtures::BuildRampPack);
 }
 
 }  // namespace

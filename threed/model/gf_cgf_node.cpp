@@ -70,28 +70,7 @@ unsigned short GFNodeChunkId(unsigned int type) {
     }
 }
 
-CGFNode::CGFNode(_SGFNode* node, int owner) : m_bOwner(owner), m_pObject(node) {}
-
-CGFNode::CGFNode() : m_bOwner(1), m_pObject(NewNode(GF_NODE_OBJECT, nullptr)) {}
-
-CGFNode::~CGFNode() {
-    if (m_bOwner) {
-        delete m_pObject;
-    }
-}
-
-_SGFNode* CGFNode::Detach() {
-    _SGFNode* node = m_pObject;
-    m_pObject = nullptr;
-    return node;
-}
-
-_SGFNode* CGFNode::Attach(_SGFNode* node, int owner) {
-    _SGFNode* before = m_pObject;
-    m_pObject = node;
-    m_bOwner = owner;
-    return before;
-}
+CGFNode::CGFNode() : TGFRecordHolder(NewNode(GF_NODE_OBJECT, nullptr), 1) {}
 
 _SGFNodeBase* CGFNode::SetData(_SGFNodeBase* record) {
     if (m_pObject == nullptr) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "threed/model/gf_node.h"
+#include "threed/model/gf_record_holder.h"
 
 // Node types (m_byType).
 enum _GF_eNODETYPES : uint8_t {
@@ -42,22 +43,13 @@ bool GFIsObjectDataType(unsigned int type);
 // The chunk id a node of the type is written as; 0 for a type that is not written.
 unsigned short GFNodeChunkId(unsigned int type);
 
-class CGFNode final {
+// When owning, the node goes with its following siblings, children and node data.
+class CGFNode final : public TGFRecordHolder<_SGFNode> {
 public:
     // Holds node; owner 1 makes the object destroy it.
-    CGFNode(_SGFNode* node, int owner);
+    CGFNode(_SGFNode* node, int owner) : TGFRecordHolder(node, owner) {}
     // Owns a new object node (type 2) without node data.
     CGFNode();
-    CGFNode(const CGFNode&) = delete;
-    CGFNode& operator=(const CGFNode&) = delete;
-    // When owning, destroys the node with its following siblings, children and node data.
-    virtual ~CGFNode();
-
-    // Returns the node and forgets it.
-    _SGFNode* Detach();
-    // Holds node with the owner flag; returns the node held before, not destroyed.
-    _SGFNode* Attach(_SGFNode* node, int owner);
-    _SGFNode* GetObject() const { return m_pObject; }
     // Makes record the node's data; returns the previous record, which the caller now owns.
     _SGFNodeBase* SetData(_SGFNodeBase* record);
 
@@ -110,7 +102,4 @@ public:
     // A new, unlinked copy of the node and its node data as a node chunk keeps them; null for a
     // type without factory or a copy that failed.
     static _SGFNode* Clone(_SGFNode* node);
-
-    int m_bOwner;
-    _SGFNode* m_pObject;
 };

@@ -117,28 +117,7 @@ _SGFNodeManager::~_SGFNodeManager() {
     delete m_pFirst;
 }
 
-CGFNodeManager::CGFNodeManager() : m_bOwner(1), m_pObject(new _SGFNodeManager) {}
-
-CGFNodeManager::CGFNodeManager(_SGFNodeManager* record, int owner) : m_bOwner(owner), m_pObject(record) {}
-
-CGFNodeManager::~CGFNodeManager() {
-    if (m_bOwner) {
-        delete m_pObject;
-    }
-}
-
-_SGFNodeManager* CGFNodeManager::Detach() {
-    _SGFNodeManager* record = m_pObject;
-    m_pObject = nullptr;
-    return record;
-}
-
-_SGFNodeManager* CGFNodeManager::Attach(_SGFNodeManager* record, int owner) {
-    _SGFNodeManager* before = m_pObject;
-    m_pObject = record;
-    m_bOwner = owner;
-    return before;
-}
+CGFNodeManager::CGFNodeManager() : TGFRecordHolder(new _SGFNodeManager, 1) {}
 
 int CGFNodeManager::InsertNode(_SGFNode* node) {
     return InsertNode(m_pObject, node) != nullptr ? 1 : 0;

@@ -17,6 +17,7 @@
 
 #include "threed/model/gf_node.h"
 #include "threed/model/gf_node_linker.h"
+#include "threed/model/gf_record_holder.h"
 
 // The most nodes one node list chunk may hold; a list with more is refused at the node past it.
 constexpr int kGFMaxNodesInList = 4096;
@@ -35,19 +36,11 @@ struct _SGFNodeManager {
     _SGFNode* m_pLast = nullptr;
 };
 
-class CGFNodeManager final {
+class CGFNodeManager final : public TGFRecordHolder<_SGFNodeManager> {
 public:
     // Owns a new, empty manager record.
     CGFNodeManager();
-    CGFNodeManager(_SGFNodeManager* record, int owner);
-    CGFNodeManager(const CGFNodeManager&) = delete;
-    CGFNodeManager& operator=(const CGFNodeManager&) = delete;
-    virtual ~CGFNodeManager();
-
-    _SGFNodeManager* Detach();
-    // Holds record with the owner flag; returns the record held before, not destroyed.
-    _SGFNodeManager* Attach(_SGFNodeManager* record, int owner);
-    _SGFNodeManager* GetObject() const { return m_pObject; }
+    CGFNodeManager(_SGFNodeManager* record, int owner) : TGFRecordHolder(record, owner) {}
 
     // The class-wide forms on the held record. InsertNode: 1 when the forest is not empty after.
     int InsertNode(_SGFNode* node);
@@ -139,7 +132,4 @@ public:
     static int WriteNodes(_SGFNodeManager* manager, FILE* s);
     // Writes the subtree below node in pre-order; 0 at the first node that cannot be written.
     static int WriteChildNodes(_SGFNode* node, FILE* s);
-
-    int m_bOwner;
-    _SGFNodeManager* m_pObject;
 };
