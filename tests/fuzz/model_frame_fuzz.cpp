@@ -11,6 +11,7 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
+#include "tests/fuzz/fuzz_streams.h"
 #include "threed/model/gf_bone_data.h"
 #include "threed/model/gf_cgf_node.h"
 #include "threed/model/gf_frame.h"
@@ -20,20 +21,9 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-// Writes with write into a temporary stream and, when that worked, reads the stream back with read.
-template <typename Write, typename Read>
-void WriteAndReadBack(Write write, Read read) {
-    File stream(std::tmpfile());
-    if (stream && write(stream.get())) {
-        std::rewind(stream.get());
-        read(stream.get());
-    }
-}
+using fuzz::File;
+using fuzz::WriteAndReadBack;
+using fuzz::Written;
 
 void UseMesh(CGFMesh* handle) {
     CGFMesh::SortMeshFace(handle->GetObject());
@@ -91,18 +81,6 @@ _SGFSkinMesh* SkinMesh() {
     return skin;
 }
 
-template <typename Write>
-std::string Written(Write write) {
-    File stream(std::tmpfile());
-    write(stream.get());
-    std::string bytes(static_cast<size_t>(std::ftell(stream.get())), '\0');
-    std::rewind(stream.get());
-    if (!bytes.empty() && std::fread(&bytes[0], 1, bytes.size(), stream.get()) != bytes.size()) {
-        bytes.clear();
-    }
-    return bytes;
-}
-
 fuzz::SeedList Seeds() {
     CGFMesh rigid("GM_Building_Roof");
     FillMesh(rigid.GetObject());
@@ -129,10 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!fuzz::WriteInputFile(data, size)) {
-        return 0;
-    }
-    File in(std::fopen(fuzz::InputFilePath(), "rb"));
+    File in = fuzz::OpenInput(data, size);
     if (!in) {
         return 0;
     }

@@ -10,16 +10,15 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
+#include "tests/fuzz/fuzz_streams.h"
 #include "threed/model/gf_cgf_node.h"
 #include "threed/model/gf_node_collection.h"
 #include "threed/model/gf_node_collection_container.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+using fuzz::File;
+using fuzz::Written;
 
 // Writes what holder holds to a temporary stream and, when that worked, reads it into a fresh one.
 template <typename Holder>
@@ -44,21 +43,6 @@ void LoadContainer() {
     container.LoadFromFile(fuzz::InputFilePath());
     container.FindByName("A");
     WriteAndReadAgain(container);
-}
-
-// The bytes a writer puts in a temporary stream.
-template <typename Write>
-std::string Written(Write write) {
-    File stream(std::tmpfile());
-    if (!stream || !write(stream.get())) {
-        return std::string();
-    }
-    std::string bytes(static_cast<size_t>(std::ftell(stream.get())), '\0');
-    std::rewind(stream.get());
-    if (!bytes.empty() && std::fread(&bytes[0], 1, bytes.size(), stream.get()) != bytes.size()) {
-        bytes.clear();
-    }
-    return bytes;
 }
 
 _SGFNodeCollection* Collection(const char* name, _SGFNode* forest) {
@@ -110,10 +94,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!fuzz::WriteInputFile(data, size)) {
-        return 0;
-    }
-    File in(std::fopen(fuzz::InputFilePath(), "rb"));
+    File in = fuzz::OpenInput(data, size);
     if (!in) {
         return 0;
     }

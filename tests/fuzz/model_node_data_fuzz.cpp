@@ -12,6 +12,7 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
+#include "tests/fuzz/fuzz_streams.h"
 #include "threed/model/gf_cgf_node.h"
 #include "threed/model/gf_material.h"
 #include "threed/model/gf_material_container.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+using fuzz::File;
+using fuzz::Written;
 
 enum Reader : uint8_t {
     kContainer,
@@ -112,19 +111,6 @@ void ReadAndWrite(Reader reader, FILE* in, FILE* out) {
         case kReaders:
             return ReadAndWriteNodeList(in, out);
     }
-}
-
-// The bytes a writer puts in a temporary stream.
-template <typename Write>
-std::string Written(Write write) {
-    File stream(std::tmpfile());
-    write(stream.get());
-    std::string bytes(static_cast<size_t>(std::ftell(stream.get())), '\0');
-    std::rewind(stream.get());
-    if (!bytes.empty() && std::fread(&bytes[0], 1, bytes.size(), stream.get()) != bytes.size()) {
-        bytes.clear();
-    }
-    return bytes;
 }
 
 // A material with a texture map carrying every optional part, and pixel shader data.
