@@ -162,7 +162,7 @@ int CWendaxCoreData::LoadMapIconFile() {
         result = m_pDisplay->OpenRampPack(path);
     }
     if (GetCfgPath_3DDMFile(path)) {
-        result = m_LandmarkDB.OpenDBFile(path);
+        m_LandmarkDB.OpenDBFile(path);
     }
     if (GetCfgPath_SystemIcon(path, PSU_MAP_ANI_POI) && m_pDisplay) {
         result = m_pDisplay->OpenAniPOIPackage(path);

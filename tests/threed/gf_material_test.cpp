@@ -16,6 +16,7 @@
 
 namespace {
 
+using fixtures::Bitmap24;
 using fixtures::BuildChunk;
 using fixtures::ByteStream;
 using fixtures::ChunkNode;
@@ -237,20 +238,6 @@ TEST_F(GFMaterialTest, TextureFilesReadNamesContentsAndRefuseWhatDoesNotFit) {
         EXPECT_EQ(ReadTexture(other.get(), textureWith(c.children)), 0) << c.name;
         EXPECT_EQ(other->m_pContent, nullptr) << c.name;
     }
-}
-
-// A 24-bit bitmap file, one pixel wide, rows stored bottom-up as the format stores them.
-std::string Bitmap24(const std::vector<std::string>& rowsBottomUp) {
-    std::string pixels;
-    for (const std::string& row : rowsBottomUp) {
-        pixels += row + std::string(1, '\0');
-    }
-    const uint32_t offset = 14 + 40;
-    std::string file = "BM" + LeU32(offset + static_cast<uint32_t>(pixels.size())) + LeU32(0) + LeU32(offset);
-    file += LeU32(40) + LeU32(1) + LeU32(static_cast<uint32_t>(rowsBottomUp.size())) + LeU16(1) + LeU16(24) +
-            LeU32(0) + LeU32(static_cast<uint32_t>(pixels.size())) + LeU32(0) + LeU32(0) + LeU32(0) +
-            LeU32(0);
-    return file + pixels;
 }
 
 TEST_F(GFMaterialTest, EmbeddedBitmapsDecodeTopRowFirstWhenReadAsImages) {

@@ -4,9 +4,9 @@
 #include "threed/model/gf_chunk_ids.h"
 #include "threed/model/gf_chunk_walk.h"
 #include "threed/model/gf_frame.h"
-#include "threed/model/gf_material.h"
 #include "threed/model/gf_material_container.h"
 #include "threed/model/gf_node_collection.h"
+#include "threed/model/gf_texture_table_io.h"
 
 namespace {
 
@@ -68,29 +68,6 @@ int WriteMaterials(const _SGFMaterialContainer* materials, FILE* s) {
     return 1;
 }
 
-// A null entry of the table is written as an empty texture map, so that every texture id still
-// names the same position when the table is read back.
-int WriteTextureMaps(_SGFTextureMap* const* maps, int count, FILE* s) {
-    if (!FitsWord(count) || !CGFReadWrite::WriteWord(static_cast<unsigned short>(count), s)) {
-        return 0;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (maps[i] != nullptr) {
-            if (!CGFMaterial::WriteTexture(maps[i], s)) {
-                return 0;
-            }
-            continue;
-        }
-        _SGFTextureMap* empty = New_SGFTextureMap();
-        const int written = CGFMaterial::WriteTexture(empty, s);
-        Delete_SGFTextureMap(empty);
-        if (!written) {
-            return 0;
-        }
-    }
-    return 1;
-}
-
 }  // namespace
 
 int CGFActionFrame::WriteMaterialReference(FILE* s) {
@@ -135,7 +112,7 @@ int CGFActionFrame::WriteFile(FILE* s) {
         }
         if (record->m_nTextureMapCount >= 1 && record->m_ppTextureMaps != nullptr &&
             !GFWriteChunk(GF_CHUNK_ACTION_TEXTURE_MAPS, s, [&] {
-                return WriteTextureMaps(record->m_ppTextureMaps, record->m_nTextureMapCount, s);
+                return GFWriteTextureTable(record->m_ppTextureMaps, record->m_nTextureMapCount, s);
             })) {
             return 0;
         }
