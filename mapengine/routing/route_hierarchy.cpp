@@ -133,7 +133,7 @@ void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int coun
     m_far = false;
     m_minLevel = kNoLevelSeen;
     m_minToEnd = squaredSpan;
-    m_lastLimits = {1, 0, 0, {0, 0}};
+    m_keptLimits[0] = m_keptLimits[1] = kNoKeptLimits;
 }
 
 // Before the far flag is set, a count other than these two changes nothing.
@@ -165,7 +165,7 @@ int CRouteHierarchy::ZoneLimitUnder(const SRoutingWeights& w, int carried, uint6
 // Every zone test asks whether both distances lie beyond the zone, that is whether the nearer one
 // does: the answer is the same for every nearer distance beyond the same zone distances, from just
 // past the largest zone distance below it up to the smallest one at or above it.
-void CRouteHierarchy::FindZoneLevelLimits(int carried, uint64_t nearer) {
+CRouteHierarchy::SKeptLimits CRouteHierarchy::FindZoneLevelLimits(int carried, uint64_t nearer) const {
     uint64_t lowest = 0;
     uint64_t highest = kNoZoneDistance;
     int low = carried;
@@ -183,7 +183,7 @@ void CRouteHierarchy::FindZoneLevelLimits(int carried, uint64_t nearer) {
         low = c == 0 ? limit : std::min(low, limit);
         high = c == 0 ? limit : std::max(high, limit);
     }
-    m_lastLimits = {lowest, highest, carried, {low, high}};
+    return {lowest, highest, carried, {low, high}};
 }
 
 int CRouteHierarchy::FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const {
@@ -217,20 +217,11 @@ bool CRouteHierarchy::PassesLevelGateAbove(int level, const SLevelLimits& limits
     return passes;
 }
 
-// A minor link beyond the inner zone, once a level under the outer zone's limit was seen; asked
-// only beyond the nearest inner zone of the candidates, as nearer no link is pruned so.
-bool CRouteHierarchy::PrunesNearZoneMinor(int level, uint64_t toEnd) {
-    // Every candidate prunes when each of its three tests passes under the strictest bound among
-    // the candidates, and none prunes when one test fails under the loosest; with one candidate
-    // the two cover every case.
-    if (m_minLevel < m_innerBounds.lowestOuterLimit && level > m_innerBounds.highestInnerLimit &&
-        toEnd > m_innerBounds.farthestInnerZone) {
-        return true;
-    }
-    if (m_minLevel >= m_innerBounds.highestOuterLimit || level <= m_innerBounds.lowestInnerLimit ||
-        toEnd <= m_nearestInnerZone) {
-        return false;
-    }
+// The near-zone pruning drops a minor link beyond the inner zone once a level under the outer
+// zone's limit was seen; it is asked only beyond the nearest inner zone of the candidates, as
+// nearer no link is pruned so. Here candidate by candidate: the first one's answer, with the zones
+// needed where another one differs.
+bool CRouteHierarchy::PrunesNearZoneMinorByCandidate(int level, uint64_t toEnd) {
     const auto prunes = [this, level, toEnd](const SRoutingWeights& w) {
         return w.zones[2].levelLimit > m_minLevel && level > w.zones[0].levelLimit &&
                toEnd > w.zones[0].squaredDistance;

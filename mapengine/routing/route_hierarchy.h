@@ -87,16 +87,23 @@ public:
     // The limit of the widest zone both distances lie beyond; carried when there is none.
     int ZoneLevelLimit(int carried, uint64_t fromStart, uint64_t toEnd) const;
     // The same under every candidate. The answer depends only on which zone distances the nearer
-    // of the two distances lies beyond, so the last one is kept with the range of that distance it
-    // holds for (nodes expanded one after another mostly lie in the same range). Inline: asked
+    // of the two distances lies beyond, so the last two answers are kept, each with the range of
+    // that distance it holds for: nodes expanded one after another mostly lie in the same range,
+    // or go back and forth across one zone distance while the search passes it. Inline: asked
     // once per expanded node.
     SLevelLimits ZoneLevelLimits(int carried, uint64_t fromStart, uint64_t toEnd) {
         const uint64_t nearer = fromStart < toEnd ? fromStart : toEnd;
-        if (nearer < m_lastLimits.lowest || nearer > m_lastLimits.highest ||
-            carried != m_lastLimits.carried) {
-            FindZoneLevelLimits(carried, nearer);
+        if (m_keptLimits[0].Holds(carried, nearer)) {
+            return m_keptLimits[0].limits;
         }
-        return m_lastLimits.limits;
+        if (!m_keptLimits[1].Holds(carried, nearer)) {
+            m_keptLimits[1] = FindZoneLevelLimits(carried, nearer);
+        }
+        // The answer just asked for is looked at first next time.
+        const SKeptLimits found = m_keptLimits[1];
+        m_keptLimits[1] = m_keptLimits[0];
+        m_keptLimits[0] = found;
+        return found.limits;
     }
     // The limit by the distance to the end, the lowest level seen so far and the province limit.
     int FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const;
@@ -136,14 +143,42 @@ private:
     void DecideFar(uint32_t relaxations, uint64_t fromStart);
 
     const SRoutingZone& Zone(unsigned int k) const { return m_weights->zones[k]; }
-    // ZoneLevelLimits for a node whose nearer distance to the two ends is nearer, kept with its
-    // range.
-    void FindZoneLevelLimits(int carried, uint64_t nearer);
+    // The zone level limits for a carried limit and every nearer distance from lowest to highest
+    // (an empty range before the first).
+    struct SKeptLimits {
+        uint64_t lowest;
+        uint64_t highest;
+        int carried;
+        SLevelLimits limits;
+
+        bool Holds(int carriedLimit, uint64_t nearer) const {
+            return nearer >= lowest && nearer <= highest && carriedLimit == carried;
+        }
+    };
+    static constexpr SKeptLimits kNoKeptLimits = {1, 0, 0, {0, 0}};
+
+    // ZoneLevelLimits for a node whose nearer distance to the two ends is nearer, with its range.
+    SKeptLimits FindZoneLevelLimits(int carried, uint64_t nearer) const;
     static int ZoneLimitUnder(const SRoutingWeights& w, int carried, uint64_t fromStart, uint64_t toEnd);
     // PassesLevelGate for a level above one of the limits.
     bool PassesLevelGateAbove(int level, const SLevelLimits& limits);
-    // For a link beyond the nearest inner zone.
-    bool PrunesNearZoneMinor(int level, uint64_t toEnd);
+    // For a link beyond the nearest inner zone. Every candidate prunes when each of its three
+    // tests passes under the strictest bound among the candidates, and none prunes when one test
+    // fails under the loosest; with one candidate the two cover every case. Inline, as nearly
+    // every link is decided by the bounds.
+    bool PrunesNearZoneMinor(int level, uint64_t toEnd) {
+        if (m_minLevel < m_innerBounds.lowestOuterLimit && level > m_innerBounds.highestInnerLimit &&
+            toEnd > m_innerBounds.farthestInnerZone) {
+            return true;
+        }
+        if (m_minLevel >= m_innerBounds.highestOuterLimit || level <= m_innerBounds.lowestInnerLimit ||
+            toEnd <= m_nearestInnerZone) {
+            return false;
+        }
+        return PrunesNearZoneMinorByCandidate(level, toEnd);
+    }
+    // The same where the bounds straddle the link: each candidate asked in turn.
+    bool PrunesNearZoneMinorByCandidate(int level, uint64_t toEnd);
     bool PrunesFarFromBest(int level, uint64_t toEnd, uint64_t gap) const;
 
     // The bounds over every candidate of what the near-zone pruning reads: the inner zone's
@@ -162,15 +197,8 @@ private:
     uint64_t m_nearestInnerZone = 0;  // the smallest inner zone distance of any candidate
     uint64_t m_span = 0;              // squared distance between the two end nodes
     SInnerBounds m_innerBounds{};
-    // The last zone level limits: for a carried limit and every nearer distance from lowest to
-    // highest (an empty range before the first).
-    struct SLastLimits {
-        uint64_t lowest;
-        uint64_t highest;
-        int carried;
-        SLevelLimits limits;
-    };
-    SLastLimits m_lastLimits{1, 0, 0, {0, 0}};
+    // The last two zone level limits, the last one asked for first.
+    SKeptLimits m_keptLimits[2] = {kNoKeptLimits, kNoKeptLimits};
     bool m_fast = false;
     bool m_far = false;
     int m_minLevel = 0;

@@ -110,12 +110,16 @@ void CRouteNodeCache::LayOut(Page& page, uint32_t first) const {
 void CRouteNodeCache::NoteLinkFacts(SRouteNode& node, const SNodeLink* links) const {
     bool uniform = true;
     bool shortcuts = false;
+    unsigned int topLevel = 0;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         uniform = uniform && route_link::IsWellFormed(links[i], m_count) &&
                   route_link::Province(links[i]) == route_link::Province(links[0]);
         shortcuts = shortcuts || route_link::HasShortcut(links[i]);
+        topLevel = std::max(topLevel, route_link::Level(links[i]));
     }
-    node.linkProvince = uniform && node.linkCount > 0 ? static_cast<uint8_t>(route_link::Province(links[0])) : 0;
+    node.linkProvince =
+        uniform && node.linkCount > 0 ? static_cast<uint8_t>(route_link::Province(links[0])) : 0;
+    node.topLinkLevel = uniform ? static_cast<uint8_t>(topLevel) : 0;
     node.linkFacts = static_cast<uint8_t>((uniform ? SRouteNode::kUniformLinks : 0) |
                                           (shortcuts ? SRouteNode::kShortcuts : 0));
 }

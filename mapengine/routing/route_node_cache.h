@@ -29,6 +29,8 @@ struct SRouteNode {
     uint8_t linkFacts = 0;
     // The province of every link when they all share one, else 0.
     uint8_t linkProvince = 0;
+    // The highest level of any link when the links are uniform (HasUniformLinks), else 0.
+    uint8_t topLinkLevel = 0;
 
     // Whether turns at this node may be restricted.
     bool HasTurnRestrictions() const { return (xWord & kTurnFlag) != 0; }

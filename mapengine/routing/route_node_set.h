@@ -30,9 +30,9 @@ public:
         }
         word |= uint64_t{1} << (node % 64);
     }
-    bool Contains(uint32_t node) const {
-        return node < m_nodeCount && (m_words[node / 64] >> (node % 64) & 1) != 0;
-    }
+    bool Contains(uint32_t node) const { return node < m_nodeCount && Holds(node); }
+    // Contains for a node known to lie in the network: no test, no branch.
+    bool Holds(uint32_t node) const { return (m_words[node / 64] >> (node % 64) & 1) != 0; }
 
 private:
     std::unique_ptr<uint64_t[]> m_words;

@@ -30,6 +30,7 @@ void CRouteOpenList::Close() {
 
 void CRouteOpenList::Reset() {
     m_count = m_highWater = m_dropped = 0;
+    m_hole = false;
     m_added = kMiddle;
     m_lowered = kMiddle - 1;
 }
@@ -81,6 +82,7 @@ int CRouteOpenList::Update(uint32_t node, int32_t newCost) {
 }
 
 int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost) {
+    FillHole();
     const uint32_t index = m_records.IndexOf(record);
     if (index >= m_positionCount) {
         return 0;

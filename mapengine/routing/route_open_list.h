@@ -14,6 +14,11 @@
 // keys), and the heap position of a listed node is kept per record, so that neither ordering nor
 // lowering looks a record up or scans the list. The list rarely holds more than a few dozen
 // nodes, where two children per level beat four.
+//
+// Taking a node leaves a hole at the top of the heap, filled by the next change of the list: a node
+// added next is sifted down from the top (a search adds about one node per node it takes, so one
+// sift stands for the two of a take and an add), and anything else first moves the last node
+// into the hole, as a take at once would have done.
 #include <cstdint>
 #include <memory>
 
@@ -43,19 +48,26 @@ public:
             ++m_dropped;
             return;
         }
-        SiftUp(m_count++, {Key(record.cost, m_added++), node, m_records.IndexOf(record)});
+        const Entry entry{Key(record.cost, m_added++), node, m_records.IndexOf(record)};
+        if (m_hole) {
+            m_hole = false;
+            ++m_count;
+            SiftDown(0, entry);
+        } else {
+            SiftUp(m_count++, entry);
+        }
         m_highWater = m_count > m_highWater ? m_count : m_highWater;
     }
     // Removes and returns the cheapest node, and its record when record is given; kEmpty when
     // there is none.
     uint32_t Take(SRtNodeRecord** record = nullptr) {
+        FillHole();
         if (m_count == 0) {
             return kEmpty;
         }
         const Entry top = m_entries[0];
-        if (--m_count > 0) {
-            SiftDown(0, m_entries[m_count]);
-        }
+        --m_count;
+        m_hole = true;
         if (record) {
             *record = &m_records.At(top.record);
         }
@@ -103,13 +115,23 @@ private:
         positions[entry.record] = at;
     }
     void SiftDown(uint32_t at, const Entry& entry);
+    // Moves the last node into the hole a take left at the top, if there is one.
+    void FillHole() {
+        if (m_hole) {
+            m_hole = false;
+            if (m_count > 0) {
+                SiftDown(0, m_entries[m_count]);
+            }
+        }
+    }
 
     CRouteRecords& m_records;
     std::unique_ptr<Entry[]> m_entries;
     std::unique_ptr<uint32_t[]> m_positions;  // per record: where its node lies in the heap
     uint32_t m_positionCount = 0;
     uint32_t m_capacity = 0;
-    uint32_t m_count = 0;
+    uint32_t m_count = 0;    // listed nodes; with a hole, they lie at 1 .. m_count
+    bool m_hole = false;     // the top was taken and not yet filled
     uint32_t m_added = 0;    // the next sequence number of an added node
     uint32_t m_lowered = 0;  // the next sequence number of a lowered node
     uint32_t m_highWater = 0;

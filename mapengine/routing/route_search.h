@@ -180,9 +180,25 @@ private:
     void WalkChainFrom(uint32_t end, const SNodeLink& first);
     bool IsMergeGuard(uint32_t node) const;
     void ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end);
+    // CProvinceMask::Test on the word: member p is stored bit kMembers - 1 - p.
+    bool ProvinceAllowed(unsigned int province) const {
+        return province < CProvinceMask::kMembers &&
+               (m_allowedProvinces >> (CProvinceMask::kMembers - 1 - province) & 1) != 0;
+    }
     bool ShouldJoin(const SRouteNode& node, const SRtNodeRecord& record) const;
     int GraftPreviousResult();
     bool Relax(const SRouteNode& node, const SRtNodeRecord& record, bool shortcuts, bool pruning);
+    // What the steps from one expanded node share: its squared distance to the end, whether turns
+    // at it may be restricted, whether the heading ban applies at it, and whether to prune.
+    struct SExpansion {
+        uint64_t toEnd;
+        bool checkTurns;
+        bool banHere;
+        bool pruning;
+    };
+    uint64_t LinksToFollow(const SNodeLink* links, unsigned int count, bool skipRestricted) const;
+    bool FollowLink(const SRouteNode& node, const SRtNodeRecord& record, const SNodeLink& link,
+                    uint32_t target, bool viaShortcut, const SExpansion& expansion);
     // Whether a step over link from node completes a turn restriction; only at nodes flagged for
     // them.
     bool IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record);
@@ -235,7 +251,9 @@ private:
     SRtParamIn m_params{};
     const uint32_t* m_avoidRoads = nullptr;  // sorted ascending
     uint32_t m_avoidCount = 0;
-    CProvinceMask m_provinceMask{};
+    // The provinces the search may pass through: the stored bits of its province mask as one
+    // word, read once per search (provinces past the mask's members are never allowed).
+    uint64_t m_allowedProvinces = 0;
     tagPOINT m_startPosition{};
     tagPOINT m_endPosition{};
     uint64_t m_span = 0;  // squared distance between the two end nodes

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_search.h"
@@ -13,6 +14,10 @@ using namespace route_link;
 namespace {
 
 constexpr uint32_t kProbeRelaxations = 700;
+// The most links of a node whose links to follow are found as the bits of one word.
+constexpr unsigned int kMaskedLinks = 64;
+// The allowed provinces are the province mask's stored bits as one word, member p at bit 63 - p.
+static_assert(std::is_same<CProvinceMask, CBitSet<64, true>>::value, "a province mask fills one word");
 constexpr uint64_t kNearEnd = 1000000000ull;
 constexpr int kProgressShift = 26;
 constexpr int32_t kMaxCost = std::numeric_limits<int32_t>::max();
@@ -39,9 +44,10 @@ int32_t ClampedCost(int64_t cost) {
 }
 
 // Takes a way to reached (node target) at cost when it is the first or a cheaper one: the record
-// gets the predecessor word and the road, and the node goes on the open list at that cost.
-void OfferReach(CRouteOpenList& open, SRtNodeRecord* reached, uint32_t target, int32_t cost,
-                uint32_t predecessor, uint32_t road) {
+// gets the predecessor word and the road, and the node goes on the open list at that cost. Always
+// inlined: the search's two link loops call it per link.
+[[gnu::always_inline]] inline void OfferReach(CRouteOpenList& open, SRtNodeRecord* reached, uint32_t target,
+                                              int32_t cost, uint32_t predecessor, uint32_t road) {
     if (reached->cost != -1 && cost >= reached->cost) {
         return;
     }
@@ -230,7 +236,13 @@ void CRouting::ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end
     unsigned int a = 0;
     unsigned int b = 0;
     SearchProvinces(start, end, m_weights.mode == kRoutingModeUnrestricted, a, b);
-    m_provinceMask = GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+    const CProvinceMask& mask =
+        GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+    // The mask's stored bits 0-63 as one word (stored bit k is bit k % 8 of byte k / 8).
+    m_allowedProvinces = 0;
+    for (unsigned int byte = 0; byte < CProvinceMask::kMembers / 8; ++byte) {
+        m_allowedProvinces |= uint64_t{mask.Bytes()[byte]} << (8 * byte);
+    }
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
@@ -284,6 +296,46 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
     return ClampedCost(cost);
 }
 
+// The bits of the links (count of them, at most kMaskedLinks, from links on) that lead to a node
+// not yet settled and are not restricted links in a mode that skips them. Found without a branch
+// per link: whether a target is settled is about as often yes as no.
+inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int count,
+                                        bool skipRestricted) const {
+    uint64_t passedOver = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        const bool over = (IsRestricted(links[i]) & skipRestricted) | m_settled.Holds(Target(links[i]));
+        passedOver |= uint64_t{over} << i;
+    }
+    const uint64_t all = count == kMaskedLinks ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+    return all & ~passedOver;
+}
+
+// The step from an expanded node over link to target, a node not yet settled (the shortcut's end
+// when viaShortcut): the turn restriction, the heading ban, the record, the pruning and the offer
+// to the open list. False when the record table is full.
+[[gnu::always_inline]] inline bool CRouting::FollowLink(const SRouteNode& node, const SRtNodeRecord& record,
+                                                        const SNodeLink& link, uint32_t target,
+                                                        bool viaShortcut, const SExpansion& expansion) {
+    const bool restricted = expansion.checkTurns && IsStepRestricted(link, node, record);
+    if (expansion.banHere && Target(link) == m_banTo) {
+        return true;
+    }
+    SRtNodeRecord* reached = m_records.Take(target);
+    if (!reached) {
+        return false;
+    }
+    const unsigned int level = Level(link);
+    if (expansion.pruning && m_hierarchy.Prune(static_cast<int>(level), expansion.toEnd)) {
+        return true;
+    }
+    const uint32_t length = viaShortcut ? ShortcutLength(link) : link.length;
+    const int32_t cost =
+        ClampedCost(int64_t{record.cost} + ComputeAdjCost(level, length, Road(link), restricted, false));
+    OfferReach(m_openList, reached, target, cost, node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0),
+               Road(link));
+    return true;
+}
+
 // Outside fast mode the level limit depends on the node alone (see CRouteHierarchy::LevelLimit),
 // so it is found once for all its links. False when the record table is full or a step needed
 // zones not yet known. Always inlined into the search loop below (the compiler would not, for its
@@ -291,7 +343,6 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
 [[gnu::always_inline]] inline bool CRouting::Relax(const SRouteNode& node, const SRtNodeRecord& record,
                                                    bool shortcuts, bool pruning) {
     ++m_relaxations;
-    const bool checkTurns = node.HasTurnRestrictions();
     const tagPOINT at = NodePosition(node);
     const uint64_t fromStart = SquaredDistance(at, m_startPosition);
     const uint64_t toEnd = SquaredDistance(at, m_endPosition);
@@ -305,13 +356,29 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
     }
     const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
     // What holds for every link or none is asked once here.
-    const bool everyLinkAllowed = node.HasUniformLinks() && m_provinceMask.Test(node.linkProvince);
+    const bool everyLinkAllowed = node.HasUniformLinks() && ProvinceAllowed(node.linkProvince);
     const bool shortcutsHere = shortcuts && node.HasShortcuts();
-    const bool banHere = m_headingBan && node.id == m_banFrom;
+    const SExpansion expansion{toEnd, node.HasTurnRestrictions(), m_headingBan && node.id == m_banFrom,
+                               pruning};
+    // Every link allowed, none with a shortcut to take, and every level through the gate under
+    // both limits (so under every limit between them): of the tests before a step only the
+    // restricted links and the settled targets are left, found for all links at once.
+    // (A node of more links than a word has bits takes the way below.)
+    if (everyLinkAllowed && !limitPerLink && !shortcutsHere && node.linkCount <= kMaskedLinks &&
+        node.topLinkLevel <= std::min(limits.low, limits.high)) {
+        for (uint64_t open = LinksToFollow(node.links, node.linkCount, skipRestricted); open != 0;
+             open &= open - 1) {
+            const SNodeLink& link = node.links[__builtin_ctzll(open)];
+            if (!FollowLink(node, record, link, Target(link), false, expansion)) {
+                return false;
+            }
+        }
+        return !m_hierarchy.NeedsZones();
+    }
     for (unsigned int i = 0; i < node.linkCount; ++i) {
         const SNodeLink& link = node.links[i];
         const unsigned int province = Province(link);
-        if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !m_provinceMask.Test(province))) {
+        if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !ProvinceAllowed(province))) {
             continue;
         }
         if (limitPerLink) {
@@ -327,26 +394,9 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
         if (viaShortcut) {
             target = ShortcutNode(link);
         }
-        if (m_settled.Contains(target)) {
-            continue;
-        }
-        const bool restricted = checkTurns && IsStepRestricted(link, node, record);
-        if (banHere && Target(link) == m_banTo) {
-            continue;
-        }
-        SRtNodeRecord* reached = m_records.Take(target);
-        if (!reached) {
+        if (!m_settled.Contains(target) && !FollowLink(node, record, link, target, viaShortcut, expansion)) {
             return false;
         }
-        if (pruning && m_hierarchy.Prune(level, toEnd)) {
-            continue;
-        }
-        const uint32_t length = viaShortcut ? ShortcutLength(link) : link.length;
-        const int32_t cost =
-            ClampedCost(int64_t{record.cost} + ComputeAdjCost(static_cast<unsigned int>(level), length,
-                                                              Road(link), restricted, false));
-        OfferReach(m_openList, reached, target, cost,
-                   node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0), Road(link));
     }
     return !m_hierarchy.NeedsZones();
 }
@@ -389,14 +439,17 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
             return 1;
         }
         if (const SRouteNode* expanded = ReadNode(node)) {
-            if (ShouldJoin(*expanded, *record)) {
+            // The join and the progress are asked of a search only when it has them.
+            if (m_params.join && ShouldJoin(*expanded, *record)) {
                 return GraftPreviousResult();
             }
             if (!Relax(*expanded, *record, shortcuts, pruning)) {
                 return m_hierarchy.NeedsZones() ? kZonesNeeded : -2;
             }
         }
-        ReportProgress();
+        if (m_progress) {
+            ReportProgress();
+        }
     } while (!m_cancel.load());
     return -7;
 }

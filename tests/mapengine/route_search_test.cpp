@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <queue>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +134,78 @@ TEST_F(RouteOpenList, AFullListDropsWhatItIsGiven) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
         return records.Find(a)->cost < records.Find(b)->cost;
     }));
+}
+
+// Takes, adds and cost changes in any order (a take leaves the top of the heap to be filled by
+// whatever comes next) keep the order of a list kept by the rules themselves: an added node goes
+// after every listed node of its cost or less, a node whose cost changes goes before every listed
+// node of its new cost or more, and a full list drops what it is given.
+TEST_F(RouteOpenList, TakesAddsAndCostChangesInAnyOrderKeepTheOrder) {
+    CRouteOpenList small{records};
+    ASSERT_TRUE(small.Open(6));
+    for (CRouteOpenList* open : {&small, &list}) {
+        const uint32_t capacity = open == &small ? 6 : CRouteOpenList::kCapacity;
+        std::vector<std::pair<uint32_t, int32_t>> order;  // node and cost, in the order to be taken
+        const auto listed = [&order](uint32_t node) {
+            return std::find_if(order.begin(), order.end(),
+                                [node](const auto& e) { return e.first == node; });
+        };
+        std::mt19937 random(capacity);
+        uint32_t added = 0;
+        uint32_t dropped = 0;
+        uint32_t highWater = 0;
+        for (int step = 0; step < 2000; ++step) {
+            const int32_t cost = static_cast<int32_t>(random() % 6);
+            switch (random() % 4) {
+                case 0:
+                case 1: {
+                    records.Take(added)->cost = cost;
+                    open->Add(added);
+                    if (order.size() >= capacity) {
+                        ++dropped;
+                    } else {
+                        order.insert(std::find_if(order.begin(), order.end(),
+                                                  [cost](const auto& e) { return e.second > cost; }),
+                                     {added, cost});
+                    }
+                    ++added;
+                    break;
+                }
+                case 2: {
+                    const uint32_t node = added > 0 ? static_cast<uint32_t>(random() % added) : 0;
+                    const auto at = listed(node);
+                    const int32_t before = records.Find(node) ? records.Find(node)->cost : -1;
+                    ASSERT_EQ(open->Update(node, cost), at != order.end() ? 1 : 0) << step;
+                    if (at == order.end()) {
+                        EXPECT_EQ(records.Find(node) ? records.Find(node)->cost : -1, before) << step;
+                        break;
+                    }
+                    EXPECT_EQ(records.Find(node)->cost, cost) << step;
+                    order.erase(at);
+                    order.insert(std::find_if(order.begin(), order.end(),
+                                              [cost](const auto& e) { return e.second >= cost; }),
+                                 {node, cost});
+                    break;
+                }
+                default: {
+                    const uint32_t taken = open->Take();
+                    ASSERT_EQ(taken, order.empty() ? CRouteOpenList::kEmpty : order.front().first) << step;
+                    if (!order.empty()) {
+                        order.erase(order.begin());
+                    }
+                }
+            }
+            highWater = std::max(highWater, static_cast<uint32_t>(order.size()));
+            ASSERT_EQ(open->Count(), order.size()) << step;
+        }
+        EXPECT_EQ(open->Dropped(), dropped);
+        EXPECT_EQ(open->HighWater(), highWater);
+        if (open == &small) {
+            EXPECT_GT(dropped, 0u);
+        } else {
+            EXPECT_EQ(dropped, 0u);
+        }
+    }
 }
 
 TEST(RTPage, PagesAreTakenOnFirstTouchAndFilledWithOnes) {
