@@ -1,0 +1,3 @@
+#include "mapview/map_view_state.h"
+
+SMapViewState g_mapViewState;
