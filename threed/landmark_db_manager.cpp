@@ -15,15 +15,16 @@ _SGFActionFrameData* ModelAt(const SGFModelGroup* group, int index) {
                                                                           : nullptr;
 }
 
-// Sets the class-wide image flag for its lifetime and restores the previous value.
-class CReadAsDib final {
+// Sets a class-wide reading flag for its lifetime and restores the previous value.
+class CFlagDuringRead final {
 public:
-    CReadAsDib() : m_nBefore(CGFMaterial::m_bReadAsDib) { CGFMaterial::m_bReadAsDib = 1; }
-    ~CReadAsDib() { CGFMaterial::m_bReadAsDib = m_nBefore; }
-    CReadAsDib(const CReadAsDib&) = delete;
-    CReadAsDib& operator=(const CReadAsDib&) = delete;
+    explicit CFlagDuringRead(int& flag) : m_flag(flag), m_nBefore(flag) { m_flag = 1; }
+    ~CFlagDuringRead() { m_flag = m_nBefore; }
+    CFlagDuringRead(const CFlagDuringRead&) = delete;
+    CFlagDuringRead& operator=(const CFlagDuringRead&) = delete;
 
 private:
+    int& m_flag;
     int m_nBefore;
 };
 
@@ -90,7 +91,10 @@ _SGFFrame* C3DLMDBManager::SeekFrame(int index, unsigned short groupId, SGFModel
     }
     int read = 0;
     {
-        CReadAsDib asImages;
+        CFlagDuringRead asImages(CGFMaterial::m_bReadAsDib);
+        // A model is read from a memory copy of its chunk: the same result, without a system call
+        // for every seek and size check of the readers.
+        CFlagDuringRead fromMemory(CGFActionFrame::g_bVirDiskEnable);
         read = model.ReadFile(s);
     }
     if (!read || record->m_pFrame == nullptr) {

@@ -1,5 +1,7 @@
 // Reading and writing the mesh chunk and its children.
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "foundation/gf_read_write.h"
 #include "threed/model/gf_chunk_ids.h"
@@ -45,14 +47,34 @@ int WriteFloats(const float* values, int n, FILE* s) {
     return written;
 }
 
+// Little-endian values from a block read at once: one read per array instead of one per value.
+uint32_t LeDword(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint16_t LeWord(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+// n records of size bytes as one block; the caller has checked that the chunk holds them.
+bool ReadBlock(std::vector<unsigned char>& block, uint32_t n, unsigned int size, FILE* s) {
+    block.resize(static_cast<size_t>(n) * size);
+    return block.empty() || CGFReadWrite::ReadData(block.data(), static_cast<unsigned int>(block.size()), s);
+}
+
 // n rows of N floats (points, texture coordinates).
 template <int N>
 int ReadRows(float (*rows)[N], uint32_t n, FILE* s) {
-    int read = 1;
-    for (uint32_t i = 0; i < n && read; ++i) {
-        read = ReadFloats(rows[i], N, s);
+    std::vector<unsigned char> block;
+    if (!ReadBlock(block, n, 4 * N, s)) {
+        return 0;
     }
-    return read;
+    for (size_t i = 0; i < static_cast<size_t>(n) * N; ++i) {
+        const uint32_t bits = LeDword(&block[4 * i]);
+        std::memcpy(&rows[i / N][i % N], &bits, sizeof(float));
+    }
+    return 1;
 }
 
 template <int N>
@@ -210,13 +232,15 @@ int CGFMesh::FaceArrayRead(_SGFMesh* mesh, FILE* s) {
     if (!GFHolds(s, chunk.m_dwEnd, static_cast<unsigned long long>(n) * kFaceBytes)) {
         return 0;
     }
-    if (NewFaceList(mesh, n)) {
+    std::vector<unsigned char> block;
+    if (NewFaceList(mesh, n) && ReadBlock(block, n, kFaceBytes, s)) {
         for (uint16_t i = 0; i < n; ++i) {
+            const unsigned char* record = &block[static_cast<size_t>(i) * kFaceBytes];
             _SGFMeshFace& face = mesh->m_pFaces[i];
-            face.m_dwValue = CGFReadWrite::ReadDword(s);
-            face.m_wA = CGFReadWrite::ReadWord(s);
-            face.m_wB = CGFReadWrite::ReadWord(s);
-            face.m_wC = CGFReadWrite::ReadWord(s);
+            face.m_dwValue = LeDword(record);
+            face.m_wA = LeWord(record + 4);
+            face.m_wB = LeWord(record + 6);
+            face.m_wC = LeWord(record + 8);
         }
     }
     return CGFChunk::ReadEnd(&chunk, s);
