@@ -87,8 +87,14 @@ struct SWendaxCfg_Option : SConfigBlock<772> {
         kVoiceOnFix = 565,     // voice prompts on fix gained and lost; also the system-sound switch
         kStartupNotice = 566,  // show the start-up notice again at the end of start-up
         kSelectedVoice = 567,
+        kSpeedWarning = 568,   // 0 off, 1 spoken, 2 over-speed sound
+        kCameraWarning = 569,  // 0 off, 1 spoken, 2 beep
         kSelectedUISet = 575,
         kClockFromGps = 582,
+        // The three reminders of a turn prompt, each spoken only while its switch holds 1.
+        kLastReminder = 602,
+        kSecondReminder = 603,
+        kFirstReminder = 604,
         kRdsTmcEnabled = 736,
         kBaudRate = 744,     // u32
         kOptionWords = 748,  // ten u16

@@ -94,3 +94,7 @@ void WriteMapParam(const SSystemParam_Map& map, SWendaxCfg_Runtime* runtime) {
         runtime->SetInt(RouteOptionAt(i) + 4, map.routeOptions[i].second);
     }
 }
+
+uint8_t LayerSpeedLimit(const SWendaxCfg_Runtime& runtime, unsigned layer) {
+    return layer < SSystemParam_Map::kLayerListBytes ? runtime.Byte(SWendaxCfg_Runtime::kTableB + layer) : 0;
+}

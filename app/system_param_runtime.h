@@ -10,3 +10,5 @@
 SSystemParam_Map ReadMapParam(const SWendaxCfg_Runtime& runtime);
 // Stores the map parameters into the runtime block, texts zero-terminated within their fields.
 void WriteMapParam(const SSystemParam_Map& map, SWendaxCfg_Runtime* runtime);
+// The speed limit of line layer in the speed layer table, km/h; 0 (no limit) for a layer beyond it.
+uint8_t LayerSpeedLimit(const SWendaxCfg_Runtime& runtime, unsigned layer);

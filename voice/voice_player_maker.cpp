@@ -1,7 +1,9 @@
 #include "voice/voice_player_maker.h"
 
 #include "app/voice_players.h"
+#include "voice/mandarin_player.h"
 #include "voice/play_sound.h"
+#include "voice/voice_folder_name.h"
 
 namespace {
 
@@ -15,12 +17,29 @@ public:
         }
     }
 
-    CPlaySoundNaviBond* NewMandarinPlayer(int, const unsigned short*) override { return nullptr; }
+    CPlaySoundNaviBond* NewMandarinPlayer(int voiceId, const unsigned short* folder) override {
+        return WithFolder(new CNaviPlaySoundFile_Mandrian(voiceId), folder);
+    }
     CPlaySoundNaviBond* NewEnglishPlayer(int, const unsigned short*) override { return nullptr; }
     CPlaySoundNaviBond* NewTTSPlayer(int, const unsigned short*) override { return nullptr; }
-    void LinkPlayer(CPlaySoundNaviBond*, const SVoicePlayerLinks&) override {}
+    void LinkPlayer(CPlaySoundNaviBond* player, const SVoicePlayerLinks& links) override {
+        if (auto* voicePlayer = dynamic_cast<voice::CPlaySoundNaviBond*>(player)) {
+            voicePlayer->Link(links);
+        }
+    }
 
     static CVoicePlayers* Make() { return new CWendaxVoicePlayers; }
+
+private:
+    // The player with its voice folder; none when the folder's name is not a plain voice folder
+    // name or the folder does not fit.
+    static CPlaySoundNaviBond* WithFolder(voice::CPlaySoundNaviBond* player, const unsigned short* folder) {
+        if (!EndsInPlainVoiceFolderName(folder) || !player->SetVoiceFolder(folder)) {
+            delete player;
+            return nullptr;
+        }
+        return player;
+    }
 };
 
 }  // namespace

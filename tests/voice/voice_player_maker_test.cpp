@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/system_config_blocks.h"
 #include "app/voice_players.h"
+#include "guidance/play_sound_navi_bond.h"
 #include "tests/fixtures/recording_sound_output.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "voice/play_sound.h"
+#include "voice/play_sound_navi_bond.h"
 #include "voice/sound_output.h"
 
 namespace {
 
-TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndNavigationVoicesAreSilent) {
+TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndOnlyMandarinHasAVoicePlayer) {
     fixtures::ScratchDir sounds;
     sounds.Write("Click01.pav", "click");
     fixtures::RecordingSoundOutput output;
@@ -34,9 +40,58 @@ TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndNavigationVoicesAreSi
     ASSERT_EQ(output.Plays().size(), 1u);
     EXPECT_EQ(output.Plays()[0].path, folder + "/Click01.pav");
 
-    EXPECT_EQ(players->NewMandarinPlayer(1, fixtures::WideText("x")), nullptr);
+    std::unique_ptr<CPlaySoundNaviBond> mandarin(players->NewMandarinPlayer(1, fixtures::WideText("x")));
+    EXPECT_NE(mandarin, nullptr);
     EXPECT_EQ(players->NewEnglishPlayer(2, fixtures::WideText("x")), nullptr);
     EXPECT_EQ(players->NewTTSPlayer(4, fixtures::WideText("x")), nullptr);
+}
+
+TEST(VoicePlayerMaker, TheMandarinPlayerTakesOnlyAPlainVoiceFolderName) {
+    InstallVoicePlayers();
+    std::unique_ptr<CVoicePlayers> players(CVoicePlayers::Make());
+    CVoicePlayers::SetMaker(nullptr);
+    const struct {
+        std::string folder;
+        bool made;
+    } cases[] = {
+        {"Sounds/Lin", true},
+        {"Sounds/Voice_CN-2", true},
+        {"Sounds/" + std::string(15, 'v'), true},
+        {"Sounds/" + std::string(16, 'v'), false},
+        {"Sounds/Lin Yu", false},
+        {"Sounds/..", false},
+        {"Sounds/a.b", false},
+        {"Sounds/", false},
+        {"/" + std::string(300, 'a') + "/Lin", false},  // the whole folder does not fit
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CPlaySoundNaviBond> player(
+            players->NewMandarinPlayer(1, fixtures::WideText(c.folder.c_str())));
+        EXPECT_EQ(player != nullptr, c.made) << c.folder;
+    }
+    EXPECT_EQ(players->NewMandarinPlayer(1, nullptr), nullptr);
+}
+
+TEST(VoicePlayerMaker, TheLinkedMandarinPlayerSpeaksThroughThePlayList) {
+    fixtures::ScratchDir root;
+    std::filesystem::create_directories(root.File("Sounds/Lin"));
+    root.Write("Sounds/Lin/StartUP.pav", "clip");
+    fixtures::RecordingSoundOutput output;
+    SetSoundOutput(&fixtures::RecordingSoundOutput::PlayBlocking, &fixtures::RecordingSoundOutput::PlayNow);
+    InstallVoicePlayers();
+    std::unique_ptr<CVoicePlayers> players(CVoicePlayers::Make());
+    CVoicePlayers::SetMaker(nullptr);
+    CPlaySound* playList = players->NewSystemSoundPlayer();
+    SWendax_Config config;
+    std::unique_ptr<CPlaySoundNaviBond> player(
+        players->NewMandarinPlayer(1, fixtures::WideText(root.File("Sounds/Lin").c_str())));
+    ASSERT_NE(player, nullptr);
+    players->LinkPlayer(player.get(), {playList, &config.option, &config.runtime, nullptr, nullptr});
+    dynamic_cast<voice::CPlaySoundNaviBond&>(*player).PlaySound_Startup();
+    EXPECT_TRUE(output.WaitForPlays(1));
+    players->DeleteSystemSoundPlayer(playList);
+    SetSoundOutput(nullptr, nullptr);
+    EXPECT_EQ(output.BlockingNames(), std::vector<std::string>{"StartUP.pav"});
 }
 
 }  // namespace

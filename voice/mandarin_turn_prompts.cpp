@@ -1,0 +1,220 @@
+// The Mandarin turn prompts: lead + turn word + tail. The lead depends on the reminder (first,
+// second, last) and, for exits, on the exit count; the tail names the road the turn leads onto.
+// Situation codes without a wording of their own say one lane word by the turn kind alone.
+#include "app/system_config_blocks.h"
+#include "guidance/route_line.h"
+#include "voice/clip_table.h"
+#include "voice/mandarin_player.h"
+#include "voice/prompt_clips.h"
+
+namespace {
+
+constexpr uint8_t kKindLeft = 1;
+constexpr uint8_t kKindKeepLeft = 5;
+constexpr uint8_t kKindKeepRight = 6;
+constexpr uint8_t kKindStraight = 7;
+constexpr uint8_t kMostOrdinal = 10;
+constexpr uint8_t kFork = 19;
+
+bool HasOwnWording(uint8_t code) {
+    return (code >= 1 && code <= 9) || (code >= 16 && code <= 19) || (code >= 32 && code <= 38);
+}
+
+bool IsExitCount(uint8_t code) {
+    return code == 33 || code == 34 || code == 36 || code == 37;
+}
+
+bool IsLeaving(uint8_t code) {
+    return code >= 33 && code <= 37;
+}
+
+// A code with its own wording says something only for a turn kind of 1 to 7, and the roundabout
+// exits 36 and 37 only for straight on.
+bool SaysOwnWording(uint8_t code, uint8_t kind) {
+    if (kind < kKindLeft || kind > kKindStraight) {
+        return false;
+    }
+    return (code != 36 && code != 37) || kind == kKindStraight;
+}
+
+struct STail {
+    uint8_t code;
+    int first;
+    int second;
+};
+
+constexpr STail kTails[] = {
+    {2, clip::T_IN, clip::S_MOTORWAY},   {3, clip::T_IN, clip::S_EXPRESSWAY},
+    {4, clip::T_GO, clip::S_MAJOR},      {5, clip::T_GO, clip::S_MINOR},
+    {6, clip::T_IN, clip::S_UNDERWAY},   {7, clip::T_IN, clip::S_OVERHEAD},
+    {8, clip::T_GO, clip::S_ROAD},       {9, clip::T_IN, clip::S_BRIDGE},
+    {16, clip::T_IN, clip::S_TUNNEL},    {17, clip::T_IN, clip::S_RING},
+    {18, clip::T_GO, clip::S_UTRN},      {kFork, clip::T_GO, CNaviPlaySoundFile_Mandrian::kNoClip},
+    {33, clip::T_OUT, clip::S_MOTORWAY}, {34, clip::T_OUT, clip::S_EXPRESSWAY},
+    {35, clip::T_OUT, clip::S_OVERHEAD}, {36, clip::T_OUT, clip::S_RING},
+    {37, clip::T_OUT, clip::S_RING},     {38, clip::T_IN, clip::S_RING},
+};
+
+const STail* TailOf(uint8_t code) {
+    for (const STail& tail : kTails) {
+        if (tail.code == code) {
+            return &tail;
+        }
+    }
+    return nullptr;
+}
+
+// The place word of the last reminder.
+int LastReminderPlace(uint8_t code) {
+    switch (code) {
+        case 2:
+        case 33:
+            return clip::S_EXIT1;
+        case 3:
+            return clip::S_ENTRANCE;
+        case 34:
+            return clip::S_EXIT2;
+        default:
+            return clip::S_INTERSECTION;
+    }
+}
+
+}  // namespace
+
+void CNaviPlaySoundFile_Mandrian::Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer,
+                                                   unsigned int) {
+    Sound_NaviResult_Turn(info, 0, layer);
+}
+
+void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) {
+    Sound_NaviResult_Turn(info, 1, layer);
+}
+
+void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int,
+                                                                unsigned int distance, unsigned char layer) {
+    Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
+}
+
+CNaviPlaySoundFile_Mandrian::EReminder CNaviPlaySoundFile_Mandrian::SpokenReminder(uint8_t stage) const {
+    struct SStageReminder {
+        EReminder reminder;
+        unsigned switchOffset;
+    };
+    static constexpr SStageReminder kStages[] = {
+        {REMINDER_LAST, SWendaxCfg_Option::kLastReminder},
+        {REMINDER_SECOND, SWendaxCfg_Option::kSecondReminder},
+        {REMINDER_FIRST, SWendaxCfg_Option::kFirstReminder},
+    };
+    // Stages 1 to 3 of an ordinary turn, 4 to 6 of a freeway exit.
+    if (stage < 1 || stage > 6) {
+        return REMINDER_NONE;
+    }
+    const SStageReminder& row = kStages[(stage - 1) % 3];
+    return Option(row.switchOffset) == 1 ? row.reminder : REMINDER_NONE;
+}
+
+void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
+                                                        unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!info) {
+        return;
+    }
+    const EReminder reminder = SpokenReminder(info->voiceStage);
+    if (reminder == REMINDER_NONE) {
+        return;
+    }
+    const uint8_t code = info->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(info->guidance));
+    if (!HasOwnWording(code)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        InsertTurnLead(code, info->exitNumber, reminder);
+        InsertTurnWordAndTail(code, kind);
+    }
+    if (follow && reminder == REMINDER_LAST && m_nSoundCount > 0) {
+        PlaySound_File(clip::A_THEN);
+    }
+    PlayComposed();
+}
+
+void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
+                                                                       unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!nav) {
+        return;
+    }
+    const uint8_t code = nav->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(nav->guidance));
+    if (!HasOwnWording(code)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        if (code == 5 && kind == kKindKeepRight) {
+            InsertSoundIndex(clip::A_AHEAD);
+            InsertSoundIndex(clip::S_INTERSECTION);
+        }
+        InsertSoundIndex(clip::A_PLEASE);
+        InsertTurnWordAndTail(code, kind);
+    }
+    if (m_nSoundCount == 0) {
+        return;
+    }
+    PlaySound_File(clip::A_THEN);
+    const int distanceClip = GetSoundFileDistanceIndex(distance);
+    if (distanceClip >= 0) {
+        PlaySound_File(distanceClip);
+    }
+    PlayComposed();
+}
+
+void CNaviPlaySoundFile_Mandrian::InsertOneWord(uint8_t kind, uint8_t layer) {
+    if (kind == kKindKeepLeft) {
+        InsertSoundIndex(layer == kLayerA ? clip::T_KEEP : clip::T_RLAND);
+    } else if (kind == kKindKeepRight) {
+        InsertSoundIndex(clip::T_LLAND);
+    } else if (kind == kKindStraight) {
+        InsertSoundIndex(clip::T_KEEP);
+    }
+}
+
+void CNaviPlaySoundFile_Mandrian::InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder) {
+    if (IsExitCount(code) && exitCount >= 2) {
+        InsertSoundIndex(reminder == REMINDER_FIRST ? clip::A_FIXFOR : clip::A_FOR);
+        if (exitCount <= kMostOrdinal) {
+            GetSoundIndex_NumberCount(exitCount);
+            InsertSoundIndex(code == 33 ? clip::S_EXIT1 : clip::S_EXIT2);
+        }
+        return;
+    }
+    switch (reminder) {
+        case REMINDER_FIRST:
+            InsertSoundIndex(clip::A_FIXFOR);
+            break;
+        case REMINDER_SECOND:
+            InsertSoundIndex(clip::A_FOR);
+            InsertSoundIndex(code == 33 || code == 34 ? clip::D_1K : clip::D_300);
+            InsertSoundIndex(clip::A_AFTER);
+            break;
+        case REMINDER_LAST:
+            InsertSoundIndex(clip::A_AHEAD);
+            InsertSoundIndex(LastReminderPlace(code));
+            InsertSoundIndex(clip::A_PLEASE);
+            break;
+        case REMINDER_NONE:
+            break;
+    }
+}
+
+void CNaviPlaySoundFile_Mandrian::InsertTurnWordAndTail(uint8_t code, uint8_t kind) {
+    const bool straight = kind == kKindStraight;
+    if (!(straight && IsLeaving(code))) {
+        InsertSoundIndex(clip::T_LTURN + kind - kKindLeft);
+    }
+    const STail* tail = TailOf(code);
+    if (!tail || (code == kFork && straight)) {
+        return;  // a fork taken straight on has no "go"
+    }
+    InsertSoundIndex(tail->first);
+    if (tail->second != kNoClip) {
+        InsertSoundIndex(tail->second);
+    }
+}
