@@ -1,10 +1,10 @@
 // speech_service <socket-path> <sound-folder>
 // The speech service stand-in: speaks the sentence of every speech request into a WAV file of
-// the sound folder with espeak-ng (Mandarin voice) and answers with a speech reply naming that
-// file. The files are reused in a ring of kSoundFiles names, so the folder does not grow.
-#include <spawn.h>
+// the sound folder with espeak-ng and answers with a speech reply naming that file. espeak-ng says
+// Mandarin well only from tone-numbered pinyin, so the sentence is turned into pinyin first with the
+// character readings loaded once at start. The files are reused in a ring of kSoundFiles names, so
+// the folder does not grow.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <climits>
 #include <cstdio>
@@ -13,44 +13,21 @@
 
 #include "host/local_socket.h"
 #include "platform/services/service_host.h"
+#include "platform/services/speech/espeak_speaker.h"
+#include "platform/services/speech/pinyin_sentence.h"
 #include "platform/unicode/convert_utf.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr unsigned int kSoundFiles = 16;
-constexpr char kSpeaker[] = "espeak-ng";
-constexpr char kVoice[] = "cmn";
 
-// The sentence as UTF-8, up to the first unit that is not valid UTF-16.
-std::string SentenceText(const unsigned short* units) {
-    const UTF16* end = units;
-    while (*end) {
-        ++end;
+// The number of units of the sentence before its terminator (at most kSpeechTextUnits).
+size_t SentenceLength(const unsigned short* units) {
+    size_t length = 0;
+    while (length < kSpeechTextUnits && units[length]) {
+        ++length;
     }
-    std::string text(3 * static_cast<size_t>(end - units), '\0');
-    const UTF16* source = units;
-    UTF8* target = reinterpret_cast<UTF8*>(&text[0]);
-    ConvertUTF16toUTF8(&source, end, &target, target + text.size(), strictConversion);
-    text.resize(static_cast<size_t>(target - reinterpret_cast<UTF8*>(&text[0])));
-    return text;
-}
-
-// Runs espeak-ng on an argument vector (no shell reads the sentence); true when it wrote the file.
-bool Speak(const std::string& sentence, const std::string& wavPath) {
-    const char* argv[] = {kSpeaker, "-v", kVoice, "-w", wavPath.c_str(), "--", sentence.c_str(), nullptr};
-    pid_t child;
-    if (posix_spawnp(&child, kSpeaker, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-        perror(kSpeaker);
-        return false;
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return false;
-    }
-    struct stat info;
-    return stat(wavPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return length;
 }
 
 // The speech reply naming wavPath; false when the path does not fit the text field.
@@ -68,7 +45,8 @@ bool MakeReply(const std::string& wavPath, unsigned char reply[kSpeechMessageSiz
 
 class CSpeaker {
 public:
-    CSpeaker(CServiceHost& host, std::string folder) : m_host(host), m_folder(std::move(folder)) {}
+    CSpeaker(CServiceHost& host, std::string folder, const PinyinTable& readings)
+        : m_host(host), m_folder(std::move(folder)), m_readings(readings) {}
 
     void Answer(const unsigned char* message, unsigned int size) {
         unsigned short sentence[kSpeechTextUnits];
@@ -77,7 +55,10 @@ public:
         }
         std::string wavPath = m_folder + "/speech-" + std::to_string(m_next++ % kSoundFiles) + ".wav";
         unsigned char reply[kSpeechMessageSize];
-        if (Speak(SentenceText(sentence), wavPath) && MakeReply(wavPath, reply)) {
+        const std::string pinyin = PinyinOfUtf16(sentence, SentenceLength(sentence), m_readings);
+        if (!SpeakToWav(kPinyinVoice, pinyin, wavPath)) {
+            std::fprintf(stderr, "speech_service: espeak-ng could not speak into %s\n", wavPath.c_str());
+        } else if (MakeReply(wavPath, reply)) {
             m_host.Reply(reply, sizeof(reply));
         }
     }
@@ -85,6 +66,7 @@ public:
 private:
     CServiceHost& m_host;
     std::string m_folder;
+    const PinyinTable& m_readings;
     unsigned int m_next = 0;
 };
 
@@ -110,7 +92,14 @@ int main(int argc, char** argv) {
     if (folder.empty() || !host.Listen(argv[1])) {
         return 1;
     }
-    CSpeaker speaker(host, folder);
+    // Read while the first connections already wait in the socket's backlog.
+    PinyinTable readings;
+    std::string error;
+    if (!ReadUnihanReadings(kUnihanReadingsPath, &readings, &error)) {
+        std::fprintf(stderr, "speech_service: %s\n", error.c_str());
+        return 1;
+    }
+    CSpeaker speaker(host, folder, readings);
     return host.Run(
         [&speaker](const unsigned char* message, unsigned int size) { speaker.Answer(message, size); });
 }

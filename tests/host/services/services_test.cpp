@@ -16,6 +16,7 @@
 #include "host/socket_clients.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/host/services/wav_samples.h"
 
 extern char** environ;
 
@@ -189,9 +190,9 @@ bool SpeakerInstalled() {
     return false;
 }
 
-TEST(SpeechService, AnswersARequestWithAWavFileInItsSoundFolder) {
-    if (!SpeakerInstalled()) {
-        GTEST_SKIP() << "espeak-ng is not installed";
+TEST(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
+    if (!SpeakerInstalled() || access("/usr/share/unicode/Unihan_Readings.txt.bz2", R_OK) != 0) {
+        GTEST_SKIP() << "espeak-ng or the Unicode readings are not installed";
     }
     fixtures::ScratchDir scratch;
     const std::string dir = FolderOf(scratch);
@@ -202,8 +203,9 @@ TEST(SpeechService, AnswersARequestWithAWavFileInItsSoundFolder) {
     ASSERT_TRUE(OpenWhenListening(sender, dir, "tts"));
     ASSERT_TRUE(OpenWhenListening(receiver, dir, "tts"));
 
-    // "前方右转" (turn right ahead); a leading '-' must not reach espeak-ng as an option.
-    fixtures::WideText sentence(std::vector<unsigned short>{'-', 0x524D, 0x65B9, 0x53F3, 0x8F6C});
+    // "前方300米右转" (turn right in 300 m); a leading '-' must not reach espeak-ng as an option.
+    fixtures::WideText sentence(
+        std::vector<unsigned short>{'-', 0x524D, 0x65B9, '3', '0', '0', 0x7C73, 0x53F3, 0x8F6C});
     unsigned char request[kSpeechMessageSize];
     IpcEncodeSpeech(IPC_CMD_SPEECH_REQUEST, sentence, request);
     ASSERT_EQ(520, sender.Send(request));
@@ -216,10 +218,11 @@ TEST(SpeechService, AnswersARequestWithAWavFileInItsSoundFolder) {
     const std::string wav = fixtures::Narrow(path);
     receiver.SetSoundFolder(sounds.c_str());
     EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
-    const std::string bytes = fixtures::ScratchDir::Read(wav);
-    ASSERT_GT(bytes.size(), 44u);
-    EXPECT_EQ("RIFF", bytes.substr(0, 4));
-    EXPECT_EQ("WAVE", bytes.substr(8, 4));
+    const services_tests::WavSamples spoken = services_tests::ReadWavSamples(fixtures::ScratchDir::Read(wav));
+    ASSERT_TRUE(spoken.valid) << wav;
+    // Seven syllables take well over half a second; speech peaks far above a silent file's zero.
+    EXPECT_GT(spoken.samples.size(), spoken.sampleRate / 2);
+    EXPECT_GT(services_tests::PeakAmplitude(spoken.samples), 2000);
 }
 
 TEST(ServicePrograms, WrongCommandLineIsRefused) {
