@@ -11,15 +11,11 @@
 namespace afchunks {
 
 using fixtures::BuildChunk;
+using fixtures::Child;
 using fixtures::ChunkNode;
 using fixtures::CString;
 using fixtures::LeU16;
 using fixtures::LeU32;
-
-inline ChunkNode Child(uint16_t id, const std::string& fixed, std::vector<ChunkNode> children = {},
-                       bool terminated = false) {
-    return ChunkNode{id, fixed, std::move(children), terminated, {}};
-}
 
 // 0x6704 holding a frame file: the information chunk and model data with one rigid mesh.
 inline ChunkNode Frame(const std::string& meshName, uint16_t meshId) {

@@ -15,16 +15,12 @@ namespace {
 
 using fixtures::BuildChunk;
 using fixtures::ByteStream;
+using fixtures::Child;
 using fixtures::ChunkNode;
 using fixtures::CString;
 using fixtures::LeFloats;
 using fixtures::LeU16;
 using fixtures::LeU32;
-
-ChunkNode Child(uint16_t id, const std::string& fixed, std::vector<ChunkNode> children = {},
-                bool terminated = false) {
-    return ChunkNode{id, fixed, std::move(children), terminated, {}};
-}
 
 // A mesh chunk with a name, a kind, the mesh id and no children but the colour and material.
 ChunkNode Mesh(uint16_t id, const std::string& name, uint16_t kind, uint16_t meshId) {

@@ -19,15 +19,11 @@ namespace {
 using fixtures::Bitmap24;
 using fixtures::BuildChunk;
 using fixtures::ByteStream;
+using fixtures::Child;
 using fixtures::ChunkNode;
 using fixtures::LeFloat;
 using fixtures::LeU16;
 using fixtures::LeU32;
-
-ChunkNode Child(uint16_t id, const std::string& fixed, std::vector<ChunkNode> children = {},
-                bool terminated = false) {
-    return ChunkNode{id, fixed, std::move(children), terminated, {}};
-}
 
 // Restores the class-wide flags and folder a test changes.
 class GFMaterialTest : public ::testing::Test {

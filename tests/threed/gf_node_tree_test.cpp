@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/fixtures/chunk_writer.h"
+#include "tests/threed/node_forest.h"
 #include "threed/model/gf_cgf_node.h"
 #include "threed/model/gf_chunk_ids.h"
 #include "threed/model/gf_node_data_kinds.h"
@@ -72,40 +73,9 @@ _SGFNode* Object(const char* name, uint16_t id = kNone, uint16_t parent = kNone)
     return Named(CGFNode::NewObject(), name, id, parent);
 }
 
-// Links children under parent, keeping every pointer of the forest invariants.
-_SGFNode* Under(_SGFNode* parent, std::vector<_SGFNode*> children) {
-    for (_SGFNode* child : children) {
-        child->m_pParent = parent;
-        (parent->m_pLastChild != nullptr ? parent->m_pLastChild->m_pNext : parent->m_pFirstChild) = child;
-        parent->m_pLastChild = child;
-    }
-    return parent;
-}
-
-_SGFNode* Siblings(std::vector<_SGFNode*> nodes) {
-    for (size_t i = 1; i < nodes.size(); ++i) {
-        nodes[i - 1]->m_pNext = nodes[i];
-    }
-    return nodes.front();
-}
-
-// "a(b c) d": names, children in brackets; fails the test on a broken parent or last-child link.
-std::string Shape(const _SGFNode* first, const _SGFNode* parent = nullptr) {
-    std::string shape;
-    const _SGFNode* last = nullptr;
-    for (const _SGFNode* node = first; node != nullptr; node = node->m_pNext) {
-        EXPECT_EQ(node->m_pParent, parent) << node->m_szName;
-        shape += (shape.empty() ? "" : " ") + std::string(node->m_szName);
-        if (node->m_pFirstChild != nullptr) {
-            shape += "(" + Shape(node->m_pFirstChild, node) + ")";
-        }
-        last = node;
-    }
-    if (parent != nullptr) {
-        EXPECT_EQ(parent->m_pLastChild, last) << parent->m_szName;
-    }
-    return shape;
-}
+using threed_test::Shape;
+using threed_test::Siblings;
+using threed_test::Under;
 
 std::string Written(const std::function<int(FILE*)>& write, int expected = 1) {
     ByteStream stream;
