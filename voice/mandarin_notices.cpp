@@ -1,4 +1,4 @@
-// The Mandarin arrival prompts, freeway facility hints and one-clip notices.
+// The Mandarin arrival prompts and freeway facility hints.
 #include "voice/clip_table.h"
 #include "voice/mandarin_player.h"
 #include "voice/prompt_clips.h"
@@ -8,7 +8,6 @@ namespace {
 constexpr uint8_t kSideLeft = 1;
 constexpr uint8_t kSideRight = 2;
 constexpr unsigned char kMostRampHint = 8;
-constexpr unsigned char kMostCameraKind = 4;
 
 int SideClip(uint8_t side) {
     return side == kSideLeft    ? clip::O_L_SIDE
@@ -63,46 +62,4 @@ void CNaviPlaySoundFile_Mandrian::PlaySound_RampHint(unsigned char code, unsigne
     PlaySound_File(clip::A_AHEAD);
     PlaySound_File(kWindowDistance[code % 3]);
     PlaySound_File(kFacility[code / 3]);
-}
-
-void CNaviPlaySoundFile_Mandrian::Sound_PostionDevice(_EPlaySoundDeviceStatus status) {
-    switch (status) {
-        case PLAYSOUND_VOICENAVI_START:
-            PlaySound_File(clip::O_VOICENAVI_START);
-            break;
-        case PLAYSOUND_SATELLITE_SEARCH:
-            PlaySound_File(clip::O_SAT_POS);
-            break;
-        case PLAYSOUND_POSITION_FIXED:
-            PlaySound_File(clip::O_SAT_OK);
-            break;
-        default:
-            break;  // a planned route is not announced by clips
-    }
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_SpeedCamera(unsigned char kind) {
-    if (kind <= kMostCameraKind) {
-        PlaySound_File(clip::O_SPEEDCAMERA);
-    }
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_MyPOI(unsigned short*) {
-    PlaySound_File(clip::O_APPROACH_MYPOI);
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_Speedy() {
-    PlaySound_File(clip::O_SPEEDY);
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_OverSpeed() {
-    PlaySound_File(clip::OVERSPEED);
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_SpeedCamera_Beep() {
-    PlaySound_File(clip::SpeedCamera);
-}
-
-void CNaviPlaySoundFile_Mandrian::PlaySound_Startup() {
-    PlaySound_File(clip::StartUP);
 }

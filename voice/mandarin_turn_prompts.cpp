@@ -95,24 +95,6 @@ void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist(SRtPathNav* nav,
     Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
 }
 
-CNaviPlaySoundFile_Mandrian::EReminder CNaviPlaySoundFile_Mandrian::SpokenReminder(uint8_t stage) const {
-    struct SStageReminder {
-        EReminder reminder;
-        unsigned switchOffset;
-    };
-    static constexpr SStageReminder kStages[] = {
-        {REMINDER_LAST, SWendaxCfg_Option::kLastReminder},
-        {REMINDER_SECOND, SWendaxCfg_Option::kSecondReminder},
-        {REMINDER_FIRST, SWendaxCfg_Option::kFirstReminder},
-    };
-    // Stages 1 to 3 of an ordinary turn, 4 to 6 of a freeway exit.
-    if (stage < 1 || stage > 6) {
-        return REMINDER_NONE;
-    }
-    const SStageReminder& row = kStages[(stage - 1) % 3];
-    return Option(row.switchOffset) == 1 ? row.reminder : REMINDER_NONE;
-}
-
 void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
                                                         unsigned char layer) {
     ResetSoundIndexArray();
@@ -131,7 +113,7 @@ void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Turn(SRtPathNavInfo* info, in
         InsertTurnLead(code, info->exitNumber, reminder);
         InsertTurnWordAndTail(code, kind);
     }
-    if (follow && reminder == REMINDER_LAST && m_nSoundCount > 0) {
+    if (follow && reminder == REMINDER_LAST && ComposedCount() > 0) {
         PlaySound_File(clip::A_THEN);
     }
     PlayComposed();
@@ -155,7 +137,7 @@ void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist_Follow(SRtPathNa
         InsertSoundIndex(clip::A_PLEASE);
         InsertTurnWordAndTail(code, kind);
     }
-    if (m_nSoundCount == 0) {
+    if (ComposedCount() == 0) {
         return;
     }
     PlaySound_File(clip::A_THEN);

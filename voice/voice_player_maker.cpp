@@ -1,8 +1,14 @@
 #include "voice/voice_player_maker.h"
 
+#include <memory>
+
 #include "app/voice_players.h"
+#include "mapengine/map_engine.h"
+#include "voice/english_player.h"
 #include "voice/mandarin_player.h"
 #include "voice/play_sound.h"
+#include "voice/road_name_source.h"
+#include "voice/tts_player.h"
 #include "voice/voice_folder_name.h"
 
 namespace {
@@ -20,11 +26,20 @@ public:
     CPlaySoundNaviBond* NewMandarinPlayer(int voiceId, const unsigned short* folder) override {
         return WithFolder(new CNaviPlaySoundFile_Mandrian(voiceId), folder);
     }
-    CPlaySoundNaviBond* NewEnglishPlayer(int, const unsigned short*) override { return nullptr; }
-    CPlaySoundNaviBond* NewTTSPlayer(int, const unsigned short*) override { return nullptr; }
+    CPlaySoundNaviBond* NewEnglishPlayer(int voiceId, const unsigned short* folder) override {
+        return WithFolder(new CNaviPlaySoundFile_English(voiceId), folder);
+    }
+    CPlaySoundNaviBond* NewTTSPlayer(int voiceId, const unsigned short* folder) override {
+        return WithFolder(new CNaviPlaySoundFile_TTS(voiceId), folder);
+    }
     void LinkPlayer(CPlaySoundNaviBond* player, const SVoicePlayerLinks& links) override {
         if (auto* voicePlayer = dynamic_cast<voice::CPlaySoundNaviBond*>(player)) {
             voicePlayer->Link(links);
+        }
+        // The speech player says road names, read from the map engine.
+        if (auto* speechPlayer = dynamic_cast<CNaviPlaySoundFile_TTS*>(player);
+            speechPlayer && links.mapEngine) {
+            speechPlayer->SetRoadNames(std::make_unique<voice::CMapEngineRoadNames>(*links.mapEngine));
         }
     }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndOnlyMandarinHasAVoicePlayer) {
+TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndEveryVoiceKindHasAPlayer) {
     fixtures::ScratchDir sounds;
     sounds.Write("Click01.pav", "click");
     fixtures::RecordingSoundOutput output;
@@ -42,8 +42,12 @@ TEST(VoicePlayerMaker, TheSystemSoundPlayerIsThePlayListAndOnlyMandarinHasAVoice
 
     std::unique_ptr<CPlaySoundNaviBond> mandarin(players->NewMandarinPlayer(1, fixtures::WideText("x")));
     EXPECT_NE(mandarin, nullptr);
-    EXPECT_EQ(players->NewEnglishPlayer(2, fixtures::WideText("x")), nullptr);
-    EXPECT_EQ(players->NewTTSPlayer(4, fixtures::WideText("x")), nullptr);
+    std::unique_ptr<CPlaySoundNaviBond> english(players->NewEnglishPlayer(2, fixtures::WideText("x")));
+    EXPECT_NE(english, nullptr);
+    std::unique_ptr<CPlaySoundNaviBond> speech(players->NewTTSPlayer(4, fixtures::WideText("x")));
+    EXPECT_NE(speech, nullptr);
+    EXPECT_EQ(players->NewEnglishPlayer(2, fixtures::WideText("Sounds/..")), nullptr);
+    EXPECT_EQ(players->NewTTSPlayer(4, fixtures::WideText("Sounds/..")), nullptr);
 }
 
 TEST(VoicePlayerMaker, TheMandarinPlayerTakesOnlyAPlainVoiceFolderName) {

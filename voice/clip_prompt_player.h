@@ -1,0 +1,51 @@
+#pragma once
+// What the recorded-clip players share, whatever the language of their recordings: the buffer a
+// prompt is composed in before it is queued, the reminder a stage stands for, and the one-clip
+// notices, which every clip voice says with the same clip.
+#include "voice/play_sound_navi_bond.h"
+
+namespace voice {
+
+class CClipPromptPlayer : public CPlaySoundNaviBond {
+public:
+    static constexpr int kBufferEntries = 16;
+    static constexpr int kMostComposedClips = 15;
+    static constexpr int kNoClip = -1;  // also the distance clip under 50 m
+
+    explicit CClipPromptPlayer(long voiceId);
+    ~CClipPromptPlayer() override = default;
+
+    // The composition buffer.
+    void ResetSoundIndexArray();
+    // Appends a clip while fewer than 15 are composed; a 16th is dropped.
+    void InsertSoundIndex(int index);
+    // Appends the ordinal clip of n and returns 1 for n of 1 to 10; else appends nothing, 0.
+    int GetSoundIndex_NumberCount(unsigned char n);
+    // Queues one clip, or count clips in order (nothing for a count under 1).
+    void PlaySound_File(int index);
+    void PlaySound_File(const int* indices, int count);
+
+    void Sound_PostionDevice(_EPlaySoundDeviceStatus status) override;
+    void PlaySound_Speedy() override;
+    void PlaySound_SpeedCamera(unsigned char kind) override;
+    void PlaySound_MyPOI(unsigned short* name) override;
+    void PlaySound_Startup() override;
+    void PlaySound_SpeedCamera_Beep() override;
+    void PlaySound_OverSpeed() override;
+    void PlaySound_Rerouting(unsigned short*) override {}
+
+protected:
+    enum EReminder { REMINDER_NONE, REMINDER_FIRST, REMINDER_SECOND, REMINDER_LAST };
+
+    // The reminder of a stage whose switch is on (1 or 4 last, 2 or 5 second, 3 or 6 first);
+    // REMINDER_NONE for any other stage or a switch that is not 1.
+    EReminder SpokenReminder(uint8_t stage) const;
+    int ComposedCount() const { return m_nSoundCount; }
+    void PlayComposed() { PlaySound_File(m_nSoundIndex, m_nSoundCount); }
+
+private:
+    int m_nSoundCount = 0;
+    int m_nSoundIndex[kBufferEntries] = {};
+};
+
+}  // namespace voice

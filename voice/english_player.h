@@ -1,0 +1,35 @@
+#pragma once
+// The English clip player: says every prompt by queuing English recordings of the clip table from
+// its voice folder, composed in English word order (lead, turn word, "and", the road the turn
+// leads onto). The reminder stages, the switches and the notices are those of every clip player.
+#include "voice/clip_prompt_player.h"
+
+class CNaviPlaySoundFile_English final : public voice::CClipPromptPlayer {
+public:
+    explicit CNaviPlaySoundFile_English(long voiceId);
+    ~CNaviPlaySoundFile_English() override = default;
+
+    using voice::CPlaySoundNaviBond::Sound_NaviResult;
+    using voice::CPlaySoundNaviBond::Sound_NaviResult_Follow;
+    using voice::CPlaySoundNaviBond::Sound_NaviResult_NextTurnDist;
+    void Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer, unsigned int) override;
+    void Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) override;
+    void Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int, unsigned int distance,
+                                       unsigned char layer) override;
+    // The turn prompt of the reminder due in info; with follow, "then" leads the last reminder.
+    void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer);
+    // "Then", the distance and the next turn, for a turn still far away.
+    void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance, unsigned char layer);
+
+    // Arrival at the destination (kind 0) or a waypoint: side 1 left, 2 right; stage 1 to 3.
+    void Sound_VoiceEnd_NextTurnDist(int kind, uint8_t side, uint8_t stage, uint32_t distance) override;
+    void PlaySound_RampHint(unsigned char code, unsigned short* name) override;
+
+private:
+    // The words of codes without their own wording: one word by the turn kind alone.
+    void InsertOneWord(uint8_t kind, uint8_t layer);
+    void InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder);
+    void InsertTurn(uint8_t code, uint8_t kind, uint8_t exitCount, EReminder reminder);
+    void InsertFarTurn(uint8_t code, uint8_t kind);
+    void InsertArrival(bool destination, int sideClip, uint8_t stage, uint32_t distance);
+};

@@ -1,0 +1,252 @@
+// The English turn prompts: lead + turn word + "and" + tail. The lead depends on the reminder
+// (first, second, last) and, for exits, on the exit count; the tail names the road the turn leads
+// onto. Situation codes without a wording of their own say one lane word by the turn kind alone.
+// The announcement of a far turn keeps the shorter form "then, distance, please, turn, tail".
+#include "guidance/route_line.h"
+#include "voice/clip_table.h"
+#include "voice/english_player.h"
+#include "voice/prompt_clips.h"
+
+namespace {
+
+constexpr uint8_t kKindLeft = 1;
+constexpr uint8_t kKindKeepLeft = 5;
+constexpr uint8_t kKindKeepRight = 6;
+constexpr uint8_t kKindStraight = 7;
+constexpr uint8_t kMostOrdinal = 10;
+constexpr uint8_t kMinorRoad = 5;
+constexpr uint8_t kFork = 19;
+constexpr uint8_t kRoundaboutEntry = 38;
+constexpr int kNoClip = voice::CClipPromptPlayer::kNoClip;
+
+// Code 38 has its own wording only in the turn prompt of the first reminder.
+bool HasOwnWording(uint8_t code, bool firstReminder) {
+    if (code == kRoundaboutEntry) {
+        return firstReminder;
+    }
+    return (code >= 1 && code <= 9) || (code >= 16 && code <= 19) || (code >= 32 && code <= 37);
+}
+
+bool IsExitCount(uint8_t code) {
+    return code == 33 || code == 34 || code == 36 || code == 37;
+}
+
+bool IsLeaving(uint8_t code) {
+    return code >= 33 && code <= 37;
+}
+
+// A code with its own wording says something only for a turn kind of 1 to 7, and the roundabout
+// exits 36 and 37 only for straight on.
+bool SaysOwnWording(uint8_t code, uint8_t kind) {
+    if (kind < kKindLeft || kind > kKindStraight) {
+        return false;
+    }
+    return (code != 36 && code != 37) || kind == kKindStraight;
+}
+
+// Straight on has no turn word when it leaves a freeway, an overpass or a roundabout.
+bool HasTurnWord(uint8_t code, uint8_t kind) {
+    return !(kind == kKindStraight && IsLeaving(code));
+}
+
+// The road a turn leads onto: in the turn prompt (English order) and in the far-turn announcement.
+struct STail {
+    uint8_t code;
+    int turnPrompt[2];
+    int farTurn[2];
+};
+
+constexpr STail kTails[] = {
+    {2, {clip::T_IN, clip::S_MOTORWAY}, {clip::T_IN, clip::S_MOTORWAY}},
+    {3, {clip::T_IN2, clip::S_EXPRESSWAY}, {clip::T_IN, clip::S_EXPRESSWAY}},
+    {4, {clip::T_GO, clip::S_MAJOR}, {clip::T_GO, clip::S_MAJOR}},
+    {5, {clip::T_GO, clip::S_MINOR}, {clip::T_GO, clip::S_MINOR}},
+    {6, {clip::T_IN2, clip::S_UNDERWAY}, {clip::T_IN, clip::S_UNDERWAY}},
+    {7, {clip::T_IN2, clip::S_OVERHEAD}, {clip::T_IN, clip::S_OVERHEAD}},
+    {8, {clip::T_GO, clip::S_ROAD}, {clip::T_GO, clip::S_ROAD}},
+    {9, {clip::T_IN, clip::S_BRIDGE}, {clip::T_IN, clip::S_BRIDGE}},
+    {16, {clip::T_IN, clip::S_TUNNEL}, {clip::T_IN, clip::S_TUNNEL}},
+    {17, {clip::T_IN, clip::S_RING}, {clip::T_IN, clip::S_RING}},
+    {18, {clip::T_UTURN, kNoClip}, {clip::T_GO, clip::S_UTRN}},
+    {kFork, {clip::T_GO, kNoClip}, {clip::T_GO, kNoClip}},
+    {33, {clip::T_OUT, clip::S_MOTORWAY}, {clip::T_OUT, clip::S_MOTORWAY}},
+    {34, {clip::T_OUT2, clip::S_EXPRESSWAY}, {clip::T_OUT, clip::S_EXPRESSWAY}},
+    {35, {clip::T_OUT2, clip::S_OVERHEAD}, {clip::T_OUT, clip::S_OVERHEAD}},
+    {36, {clip::T_OUT, clip::S_RING}, {clip::T_OUT, clip::S_RING}},
+    {37, {clip::T_OUT, clip::S_RING}, {clip::T_OUT, clip::S_RING}},
+    {kRoundaboutEntry, {clip::T_IN, clip::S_RING}, {kNoClip, kNoClip}},
+};
+
+const STail* TailOf(uint8_t code) {
+    for (const STail& tail : kTails) {
+        if (tail.code == code) {
+            return &tail;
+        }
+    }
+    return nullptr;
+}
+
+// A fork says "go" only at the first reminder, and never straight on.
+bool ForkGoes(uint8_t kind, bool firstReminder) {
+    return firstReminder && kind != kKindStraight;
+}
+
+// Leaving a freeway or expressway straight on, without an exit ordinal, keeps its "and" at the
+// reminder that names the exit or the kilometre: there the lead ends in "please".
+bool KeepsAndWithoutTurnWord(uint8_t code, uint8_t kind, uint8_t exitCount, bool secondReminder,
+                             bool lastReminder) {
+    if (kind != kKindStraight || exitCount > 1) {
+        return false;
+    }
+    return (code == 34 && lastReminder) || (code == 33 && secondReminder);
+}
+
+}  // namespace
+
+CNaviPlaySoundFile_English::CNaviPlaySoundFile_English(long voiceId) : voice::CClipPromptPlayer(voiceId) {}
+
+void CNaviPlaySoundFile_English::Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer,
+                                                  unsigned int) {
+    Sound_NaviResult_Turn(info, 0, layer);
+}
+
+void CNaviPlaySoundFile_English::Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) {
+    Sound_NaviResult_Turn(info, 1, layer);
+}
+
+void CNaviPlaySoundFile_English::Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int,
+                                                               unsigned int distance, unsigned char layer) {
+    Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
+}
+
+void CNaviPlaySoundFile_English::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
+                                                       unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!info) {
+        return;
+    }
+    const EReminder reminder = SpokenReminder(info->voiceStage);
+    if (reminder == REMINDER_NONE) {
+        return;
+    }
+    const uint8_t code = info->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(info->guidance));
+    if (!HasOwnWording(code, reminder == REMINDER_FIRST)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        InsertTurn(code, kind, info->exitNumber, reminder);
+    }
+    if (follow && reminder == REMINDER_LAST && ComposedCount() > 0) {
+        PlaySound_File(clip::A_THEN);
+    }
+    PlayComposed();
+}
+
+void CNaviPlaySoundFile_English::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
+                                                                      unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!nav) {
+        return;
+    }
+    const uint8_t code = nav->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(nav->guidance));
+    if (!HasOwnWording(code, false)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        InsertFarTurn(code, kind);
+    }
+    if (ComposedCount() == 0) {
+        return;
+    }
+    PlaySound_File(clip::A_THEN);
+    const int distanceClip = GetSoundFileDistanceIndex(distance);
+    if (distanceClip != kNoClip) {
+        PlaySound_File(distanceClip);
+    }
+    PlayComposed();
+}
+
+void CNaviPlaySoundFile_English::InsertOneWord(uint8_t kind, uint8_t layer) {
+    if (kind == kKindKeepLeft) {
+        InsertSoundIndex(layer == kLayerA ? clip::T_KEEP : clip::T_RLAND);
+    } else if (kind == kKindKeepRight) {
+        InsertSoundIndex(clip::T_LLAND);
+    } else if (kind == kKindStraight) {
+        InsertSoundIndex(clip::T_KEEP);
+    }
+}
+
+void CNaviPlaySoundFile_English::InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder) {
+    if (IsExitCount(code) && exitCount >= 2) {
+        InsertSoundIndex(clip::A_AT);
+        if (exitCount <= kMostOrdinal) {
+            GetSoundIndex_NumberCount(exitCount);
+            InsertSoundIndex(clip::A_PLEASE);
+        }
+        return;
+    }
+    switch (reminder) {
+        case REMINDER_FIRST:
+            InsertSoundIndex(clip::A_FIXFOR);
+            return;
+        case REMINDER_SECOND:
+            InsertSoundIndex(clip::A_FOR);
+            InsertSoundIndex(code == 33 || code == 34 ? clip::D_1K : clip::D_300);
+            break;
+        case REMINDER_LAST:
+            if (code == 2 || code == 33 || code == 34) {
+                InsertSoundIndex(clip::S_EXIT1);
+            } else if (code == 3) {
+                InsertSoundIndex(clip::A_AT);
+                InsertSoundIndex(clip::S_ENTRANCE);
+            } else {
+                InsertSoundIndex(clip::A_AHEAD);
+            }
+            break;
+        case REMINDER_NONE:
+            return;
+    }
+    InsertSoundIndex(clip::A_PLEASE);
+}
+
+void CNaviPlaySoundFile_English::InsertTurn(uint8_t code, uint8_t kind, uint8_t exitCount,
+                                            EReminder reminder) {
+    InsertTurnLead(code, exitCount, reminder);
+    const bool turnWord = HasTurnWord(code, kind);
+    if (turnWord) {
+        InsertSoundIndex(clip::T_LTURN + kind - kKindLeft);
+    }
+    const STail* tail = TailOf(code);
+    if (!tail || (code == kFork && !ForkGoes(kind, reminder == REMINDER_FIRST))) {
+        return;
+    }
+    if (turnWord || KeepsAndWithoutTurnWord(code, kind, exitCount, reminder == REMINDER_SECOND,
+                                            reminder == REMINDER_LAST)) {
+        InsertSoundIndex(clip::A_AND);
+    }
+    for (int word : tail->turnPrompt) {
+        if (word != kNoClip) {
+            InsertSoundIndex(word);
+        }
+    }
+}
+
+void CNaviPlaySoundFile_English::InsertFarTurn(uint8_t code, uint8_t kind) {
+    if (code == kMinorRoad && kind == kKindKeepRight) {
+        InsertSoundIndex(clip::A_AHEAD);
+        InsertSoundIndex(clip::S_INTERSECTION);
+    }
+    InsertSoundIndex(clip::A_PLEASE);
+    if (HasTurnWord(code, kind)) {
+        InsertSoundIndex(clip::T_LTURN + kind - kKindLeft);
+    }
+    const STail* tail = TailOf(code);
+    if (!tail || (code == kFork && kind == kKindStraight)) {
+        return;  // a fork taken straight on has no "go"
+    }
+    for (int word : tail->farTurn) {
+        if (word != kNoClip) {
+            InsertSoundIndex(word);
+        }
+    }
+}
