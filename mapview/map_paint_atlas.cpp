@@ -3,13 +3,9 @@
 #include "mapengine/map_engine.h"
 #include "mapengine/view/map_view_elements.h"
 
-CMapPaintAtlas::CMapPaintAtlas()
-    : m_nOneWayExcluded{0, 1, 2},
-      m_pBuildingList(new SBuildingEntry[kBuildingCapacity]()),
-      m_nBuildingCapacity(kBuildingCapacity) {}
+CMapPaintAtlas::CMapPaintAtlas() : m_nOneWayExcluded{0, 1, 2} {}
 
 CMapPaintAtlas::~CMapPaintAtlas() {
-    delete[] m_pBuildingList;
     FreeBatchElevator();
     if (m_pPlateBitmap != nullptr) {
         MDibRelease(m_pPlateBitmap);

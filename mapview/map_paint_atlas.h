@@ -9,6 +9,9 @@
 // operations and state of every pass, grouped by pass: a new pass adds a group of its own.
 #include <cstdint>
 
+#include "app/mypoi_ctrl.h"
+#include "mapview/map_paint_atlas_buildings.h"
+#include "mapview/map_paint_atlas_poi.h"
 #include "mapview/map_paint_ground.h"
 #include "raster/dib.h"
 #include "ui/paint_links.h"
@@ -18,19 +21,11 @@ struct SMapViewElements;
 
 class CMapPaintAtlas : public virtual CMapPaintGround, public virtual CStatusLink {
 public:
-    // One entry of the building pass's sort list.
-    struct SBuildingEntry {
-        SLine* m_pElement;
-        uint16_t m_nSortKey;
-        SBuildingEntry* m_pNext;
-    };
-
-    static constexpr int kBuildingCapacity = 100;
     // Line classes that never get one-way arrows.
     static constexpr int kOneWayExcludedCount = 3;
 
     CMapPaintAtlas();
-    // Frees the building list, the elevated-road batch and the plate bitmap.
+    // Frees the elevated-road batch and the plate bitmap.
     ~CMapPaintAtlas() override;
     CMapPaintAtlas(const CMapPaintAtlas&) = delete;
     CMapPaintAtlas& operator=(const CMapPaintAtlas&) = delete;
@@ -46,16 +41,35 @@ public:
     // runs. The label overlap control is emptied before and after.
     void GisDrawLine_OneWay_2D();
 
+    // Buildings and landmarks in the tilted view (map_paint_atlas_buildings.cpp): pass 0 the
+    // buildings after the flat areas, pass 1 the landmarks after everything else.
+    void GisDrawPolygon_3DBuilding(void* dib, int pass) {
+        m_BuildingPass.GisDrawPolygon_3DBuilding(ViewElements(), dib, pass);
+    }
+    void BufDraw3DBuildingObject(void* dib, SLine* polygon, uint32_t roofFill, uint32_t litColour,
+                                 uint32_t darkColour) {
+        m_BuildingPass.BufDraw3DBuildingObject(dib, polygon, roofFill, litColour, darkColour);
+    }
+    void BufDraw3DLandMarkObject(void* dib, SLine* polygon) {
+        m_BuildingPass.BufDraw3DLandMarkObject(dib, polygon);
+    }
+    void BufDraw3DLandMarkObject(int modelIndex, int groupId, tagPOINT pos) {
+        m_BuildingPass.BufDraw3DLandMarkObject(modelIndex, groupId, pos);
+    }
+
+    // Point-of-interest and favourite-place icons (map_paint_atlas_poi.cpp).
+    void GisDrawPOI_2D() { m_IconPass.GisDrawPOI_2D(ViewElements()); }
+    void GisDrawMyPOI_2D() { m_IconPass.GisDrawMyPOI_2D(m_pMyPOICtrl); }
+
     // The elements of the current view: m_pViewElements when set, else the map engine's; null
     // when the map is not open.
     const SMapViewElements* ViewElements() const;
 
     uint8_t m_nOneWayExcluded[kOneWayExcludedCount];
 
-    // The building pass.
-    SBuildingEntry* m_pBuildingList = nullptr;  // kBuildingCapacity entries
-    int32_t m_nBuildingCapacity = 0;
-    int32_t m_nBuildingCount = 0;
+    // The building pass with its sort list, and the icon pass.
+    CAtlasBuildingPass m_BuildingPass{*this};
+    CAtlasIconPass m_IconPass{*this};
 
     // The names pass: the plate bitmap behind road numbers, created on demand, owned.
     M_DIB* m_pPlateBitmap = nullptr;

@@ -333,9 +333,8 @@ TEST_F(AtlasPainterTest, NewPainterHasDefaultsAndFreesWhatItHolds) {
     EXPECT_EQ(0, painter->m_nOneWayExcluded[0]);
     EXPECT_EQ(1, painter->m_nOneWayExcluded[1]);
     EXPECT_EQ(2, painter->m_nOneWayExcluded[2]);
-    EXPECT_EQ(CMapPaintAtlas::kBuildingCapacity, painter->m_nBuildingCapacity);
-    EXPECT_EQ(0, painter->m_nBuildingCount);
-    ASSERT_NE(nullptr, painter->m_pBuildingList);
+    EXPECT_EQ(0, painter->m_BuildingPass.BuildingList().Count());
+    EXPECT_FALSE(painter->m_BuildingPass.BuildingList().IsFull());
     EXPECT_EQ(nullptr, painter->m_pPlateBitmap);
     painter->InitBatchElevator();
     TestLine raised({AtCentre(-400, 0), AtCentre(400, 0)}, 5, 1, 1);
