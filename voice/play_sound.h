@@ -70,5 +70,7 @@ private:
 class CPlaySoundBond final : public CPlaySound {
 public:
     CPlaySoundBond() : CPlaySound(0) {}
-    ~CPlaySoundBond() override = default;
+    // The play thread calls this object's virtual operations: it is stopped before the object
+    // starts to come apart.
+    ~CPlaySoundBond() override { StopPlay(1); }
 };
