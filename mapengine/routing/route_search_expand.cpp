@@ -303,7 +303,9 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
                                         bool skipRestricted) const {
     uint64_t passedOver = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        const bool over = (IsRestricted(links[i]) & skipRestricted) | m_settled.Holds(Target(links[i]));
+        const unsigned over =
+            (static_cast<unsigned>(IsRestricted(links[i])) & static_cast<unsigned>(skipRestricted)) |
+            static_cast<unsigned>(m_settled.Holds(Target(links[i])));
         passedOver |= uint64_t{over} << i;
     }
     const uint64_t all = count == kMaskedLinks ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
