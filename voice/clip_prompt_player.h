@@ -25,6 +25,26 @@ public:
     void PlaySound_File(int index);
     void PlaySound_File(const int* indices, int count);
 
+    // The turn, follow-up and far-turn prompts, composed by the language's two composers below.
+    using CPlaySoundNaviBond::Sound_NaviResult;
+    using CPlaySoundNaviBond::Sound_NaviResult_Follow;
+    using CPlaySoundNaviBond::Sound_NaviResult_NextTurnDist;
+    void Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer, unsigned int) override {
+        Sound_NaviResult_Turn(info, 0, layer);
+    }
+    void Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) override {
+        Sound_NaviResult_Turn(info, 1, layer);
+    }
+    void Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int, unsigned int distance,
+                                       unsigned char layer) override {
+        Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
+    }
+    // The turn prompt of the reminder due in info; with follow, "then" leads the last reminder.
+    virtual void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer) = 0;
+    // "Then", the distance and the next turn, for a turn still far away.
+    virtual void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
+                                                      unsigned char layer) = 0;
+
     void Sound_PostionDevice(_EPlaySoundDeviceStatus status) override;
     void PlaySound_Speedy() override;
     void PlaySound_SpeedCamera(unsigned char kind) override;

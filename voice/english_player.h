@@ -9,17 +9,11 @@ public:
     explicit CNaviPlaySoundFile_English(long voiceId);
     ~CNaviPlaySoundFile_English() override = default;
 
-    using voice::CPlaySoundNaviBond::Sound_NaviResult;
-    using voice::CPlaySoundNaviBond::Sound_NaviResult_Follow;
-    using voice::CPlaySoundNaviBond::Sound_NaviResult_NextTurnDist;
-    void Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer, unsigned int) override;
-    void Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) override;
-    void Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int, unsigned int distance,
-                                       unsigned char layer) override;
     // The turn prompt of the reminder due in info; with follow, "then" leads the last reminder.
-    void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer);
+    void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer) override;
     // "Then", the distance and the next turn, for a turn still far away.
-    void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance, unsigned char layer);
+    void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
+                                              unsigned char layer) override;
 
     // Arrival at the destination (kind 0) or a waypoint: side 1 left, 2 right; stage 1 to 3.
     void Sound_VoiceEnd_NextTurnDist(int kind, uint8_t side, uint8_t stage, uint32_t distance) override;

@@ -6,42 +6,18 @@
 #include "voice/clip_table.h"
 #include "voice/english_player.h"
 #include "voice/prompt_clips.h"
+#include "voice/turn_situation_codes.h"
 
 namespace {
 
-constexpr uint8_t kKindLeft = 1;
-constexpr uint8_t kKindKeepLeft = 5;
-constexpr uint8_t kKindKeepRight = 6;
-constexpr uint8_t kKindStraight = 7;
-constexpr uint8_t kMostOrdinal = 10;
+using namespace voice;  // the situation codes and turn kinds
+
 constexpr uint8_t kMinorRoad = 5;
-constexpr uint8_t kFork = 19;
-constexpr uint8_t kRoundaboutEntry = 38;
 constexpr int kNoClip = voice::CClipPromptPlayer::kNoClip;
 
 // Code 38 has its own wording only in the turn prompt of the first reminder.
 bool HasOwnWording(uint8_t code, bool firstReminder) {
-    if (code == kRoundaboutEntry) {
-        return firstReminder;
-    }
-    return (code >= 1 && code <= 9) || (code >= 16 && code <= 19) || (code >= 32 && code <= 37);
-}
-
-bool IsExitCount(uint8_t code) {
-    return code == 33 || code == 34 || code == 36 || code == 37;
-}
-
-bool IsLeaving(uint8_t code) {
-    return code >= 33 && code <= 37;
-}
-
-// A code with its own wording says something only for a turn kind of 1 to 7, and the roundabout
-// exits 36 and 37 only for straight on.
-bool SaysOwnWording(uint8_t code, uint8_t kind) {
-    if (kind < kKindLeft || kind > kKindStraight) {
-        return false;
-    }
-    return (code != 36 && code != 37) || kind == kKindStraight;
+    return code == kRoundaboutEntry ? firstReminder : HasOwnWordingCode(code);
 }
 
 // Straight on has no turn word when it leaves a freeway, an overpass or a roundabout.
@@ -104,20 +80,6 @@ bool KeepsAndWithoutTurnWord(uint8_t code, uint8_t kind, uint8_t exitCount, bool
 }  // namespace
 
 CNaviPlaySoundFile_English::CNaviPlaySoundFile_English(long voiceId) : voice::CClipPromptPlayer(voiceId) {}
-
-void CNaviPlaySoundFile_English::Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer,
-                                                  unsigned int) {
-    Sound_NaviResult_Turn(info, 0, layer);
-}
-
-void CNaviPlaySoundFile_English::Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) {
-    Sound_NaviResult_Turn(info, 1, layer);
-}
-
-void CNaviPlaySoundFile_English::Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int,
-                                                               unsigned int distance, unsigned char layer) {
-    Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
-}
 
 void CNaviPlaySoundFile_English::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
                                                        unsigned char layer) {

@@ -6,35 +6,15 @@
 #include "voice/clip_table.h"
 #include "voice/mandarin_player.h"
 #include "voice/prompt_clips.h"
+#include "voice/turn_situation_codes.h"
 
 namespace {
 
-constexpr uint8_t kKindLeft = 1;
-constexpr uint8_t kKindKeepLeft = 5;
-constexpr uint8_t kKindKeepRight = 6;
-constexpr uint8_t kKindStraight = 7;
-constexpr uint8_t kMostOrdinal = 10;
-constexpr uint8_t kFork = 19;
+using namespace voice;  // the situation codes and turn kinds
 
+// The roundabout entry has its own wording at every reminder.
 bool HasOwnWording(uint8_t code) {
-    return (code >= 1 && code <= 9) || (code >= 16 && code <= 19) || (code >= 32 && code <= 38);
-}
-
-bool IsExitCount(uint8_t code) {
-    return code == 33 || code == 34 || code == 36 || code == 37;
-}
-
-bool IsLeaving(uint8_t code) {
-    return code >= 33 && code <= 37;
-}
-
-// A code with its own wording says something only for a turn kind of 1 to 7, and the roundabout
-// exits 36 and 37 only for straight on.
-bool SaysOwnWording(uint8_t code, uint8_t kind) {
-    if (kind < kKindLeft || kind > kKindStraight) {
-        return false;
-    }
-    return (code != 36 && code != 37) || kind == kKindStraight;
+    return code == kRoundaboutEntry || HasOwnWordingCode(code);
 }
 
 struct STail {
@@ -52,7 +32,7 @@ constexpr STail kTails[] = {
     {18, clip::T_GO, clip::S_UTRN},      {kFork, clip::T_GO, CNaviPlaySoundFile_Mandrian::kNoClip},
     {33, clip::T_OUT, clip::S_MOTORWAY}, {34, clip::T_OUT, clip::S_EXPRESSWAY},
     {35, clip::T_OUT, clip::S_OVERHEAD}, {36, clip::T_OUT, clip::S_RING},
-    {37, clip::T_OUT, clip::S_RING},     {38, clip::T_IN, clip::S_RING},
+    {37, clip::T_OUT, clip::S_RING},     {kRoundaboutEntry, clip::T_IN, clip::S_RING},
 };
 
 const STail* TailOf(uint8_t code) {
@@ -80,20 +60,6 @@ int LastReminderPlace(uint8_t code) {
 }
 
 }  // namespace
-
-void CNaviPlaySoundFile_Mandrian::Sound_NaviResult(SRtPathNavInfo* info, unsigned int, unsigned char layer,
-                                                   unsigned int) {
-    Sound_NaviResult_Turn(info, 0, layer);
-}
-
-void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Follow(SRtPathNavInfo* info, unsigned char layer) {
-    Sound_NaviResult_Turn(info, 1, layer);
-}
-
-void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist(SRtPathNav* nav, unsigned int,
-                                                                unsigned int distance, unsigned char layer) {
-    Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
-}
 
 void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
                                                         unsigned char layer) {

@@ -1,6 +1,7 @@
 // The sentences of the speech player, as templates with %s for a road name and %d for an exit
 // count. Only these templates are ever formatted: a road name is an argument, never a format.
 #include "voice/tts_sentences.h"
+#include "voice/turn_situation_codes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -296,10 +297,10 @@ static_assert(AllSafe(kJunctionSentences) && AllSafe(kThreeHundredMetreSentences
                   AllSafe(kFollowSentences) && AllExitsSafe(),
               "a sentence template may hold one %s and one %d only");
 
-constexpr uint8_t kKindLeft = 1;
-constexpr uint8_t kKindKeepLeft = 5;
-constexpr uint8_t kKindKeepRight = 6;
-constexpr uint8_t kKindStraight = 7;
+using voice::kKindKeepLeft;
+using voice::kKindKeepRight;
+using voice::kKindLeft;
+using voice::kKindStraight;
 constexpr uint8_t kLeastNumberedExit = 2;
 
 // The column of a turn kind; -1 outside 1 to 7.

@@ -8,10 +8,11 @@
 #include "guidance/route_line.h"
 #include "voice/tts_player.h"
 #include "voice/tts_sentences.h"
+#include "voice/turn_situation_codes.h"
 
 namespace {
 
-constexpr uint8_t kKindKeepLeft = 5;
+using voice::kKindKeepLeft;
 
 // The group a stage is said at while its switch holds 1; false when it is not said.
 bool GroupOfStage(uint8_t stage, uint8_t lastSwitch, uint8_t secondSwitch, tts::ETurnGroup* group) {

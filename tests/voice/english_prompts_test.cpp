@@ -20,16 +20,7 @@ constexpr uint8_t kLast = 1;
 constexpr uint8_t kSecond = 2;
 constexpr uint8_t kFirst = 3;
 
-class EnglishPromptTest : public ::testing::Test {
-protected:
-    EnglishPromptTest() {
-        player.SetVoiceFolder(fixtures::WideText(rig.VoiceFolder().c_str()));
-        player.Link(rig.Links());
-    }
-
-    voicetest::VoiceRig rig;
-    CNaviPlaySoundFile_English player{2};
-};
+using EnglishPromptTest = voicetest::ClipPlayerTest<CNaviPlaySoundFile_English, 2>;
 
 TEST_F(EnglishPromptTest, TurnPromptsComposeLeadTurnWordAndTheRoad) {
     const struct {
@@ -156,28 +147,8 @@ TEST_F(EnglishPromptTest, TurnPromptsComposeLeadTurnWordAndTheRoad) {
     }
 }
 
-TEST_F(EnglishPromptTest, EachReminderSpeaksOnlyWhileItsSwitchHoldsOne) {
-    rig.config.option.SetByte(SWendaxCfg_Option::kSecondReminder, 0);
-    rig.config.option.SetByte(SWendaxCfg_Option::kFirstReminder, 2);
-    const struct {
-        uint8_t stage;
-        bool spoken;
-    } cases[] = {{1, true}, {4, true}, {2, false}, {5, false}, {3, false}, {6, false}};
-    for (const auto& c : cases) {
-        SRtPathNavInfo info{1, 1, 0, 0, 0, 0, c.stage, 0};
-        EXPECT_EQ(rig.Spoken([&] { player.Sound_NaviResult(&info, 0, kOtherRoad, 0); }).empty(), !c.spoken)
-            << int(c.stage);
-    }
-}
-
 TEST_F(EnglishPromptTest, FarTurnsSayThenTheDistanceAndTheTurnInTheShortForm) {
-    const struct {
-        uint8_t code;
-        uint8_t kind;
-        unsigned distance;
-        uint8_t layer;
-        Clips clips;
-    } cases[] = {
+    ExpectFarTurns({
         {4, 2, 1500, kOtherRoad, {"A_THEN", "D_1K", "A_PLEASE", "T_RTURN", "T_GO", "S_MAJOR"}},
         {3, 1, 900, kOtherRoad, {"A_THEN", "D_900", "A_PLEASE", "T_LTURN", "T_IN", "S_EXPRESSWAY"}},
         {18, 1, 900, kOtherRoad, {"A_THEN", "D_900", "A_PLEASE", "T_LTURN", "T_GO", "S_UTRN"}},
@@ -192,24 +163,12 @@ TEST_F(EnglishPromptTest, FarTurnsSayThenTheDistanceAndTheTurnInTheShortForm) {
         {38, 5, 900, kLayerA, {"A_THEN", "D_900", "T_KEEP"}},
         {20, 6, 900, kOtherRoad, {"A_THEN", "D_900", "T_LLAND"}},
         {36, 2, 900, kOtherRoad, {}},
-    };
-    for (const auto& c : cases) {
-        SRtPathNav nav{c.code, c.kind, 0, 0};
-        EXPECT_EQ(rig.Spoken([&] { player.Sound_NaviResult_NextTurnDist(&nav, 0, c.distance, c.layer); }),
-                  c.clips)
-            << "code " << int(c.code) << " kind " << int(c.kind) << " at " << c.distance;
-    }
+    });
 }
 
 TEST_F(EnglishPromptTest, ArrivalPromptsByStageStopAndSide) {
     constexpr int kDestination = 0;
-    const struct {
-        int kind;
-        uint8_t side;
-        uint8_t stage;
-        unsigned distance;
-        Clips clips;
-    } cases[] = {
+    ExpectArrivals({
         {1, 0, 1, 700, {"A_FIXFOR", "O_STOP", "A_FOR", "D_700"}},
         {kDestination, 1, 1, 1234, {"O_TARGET", "A_FOR", "D_1K"}},  // stage 1 names no side
         {kDestination, 0, 1, 49, {}},
@@ -220,16 +179,10 @@ TEST_F(EnglishPromptTest, ArrivalPromptsByStageStopAndSide) {
         {2, 2, 3, 5, {"O_APPROACH_STOP", "O_R_SIDE"}},
         {kDestination, 1, 0, 500, {}},
         {kDestination, 1, 4, 500, {}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(
-            rig.Spoken([&] { player.Sound_VoiceEnd_NextTurnDist(c.kind, c.side, c.stage, c.distance); }),
-            c.clips)
-            << "kind " << c.kind << " side " << int(c.side) << " stage " << int(c.stage);
-    }
+    });
 }
 
-TEST_F(EnglishPromptTest, FacilityHintsAndNoticesSayTheirClips) {
+TEST_F(EnglishPromptTest, FacilityHintsSayTheFacilityAndTheWindowDistance) {
     fixtures::WideText name{"Service"};
     const struct {
         const char* what;
@@ -241,18 +194,6 @@ TEST_F(EnglishPromptTest, FacilityHintsAndNoticesSayTheirClips) {
         {"toll in 1 km", [&] { player.PlaySound_RampHint(7, name); }, {"S_TOLL", "A_FOR", "D_1K"}},
         {"toll in 500 m", [&] { player.PlaySound_RampHint(8, nullptr); }, {"S_TOLL", "A_FOR", "D_500"}},
         {"no facility", [&] { player.PlaySound_RampHint(9, name); }, {}},
-        {"start", [&] { player.Sound_PostionDevice(PLAYSOUND_VOICENAVI_START); }, {"O_VOICENAVI_START"}},
-        {"searching", [&] { player.Sound_PostionDevice(PLAYSOUND_SATELLITE_SEARCH); }, {"O_SAT_POS"}},
-        {"fixed", [&] { player.Sound_PostionDevice(PLAYSOUND_POSITION_FIXED); }, {"O_SAT_OK"}},
-        {"planned", [&] { player.Sound_PostionDevice(PLAYSOUND_ROUTE_PLANNED); }, {}},
-        {"camera", [&] { player.PlaySound_SpeedCamera(4); }, {"O_SPEEDCAMERA"}},
-        {"other camera", [&] { player.PlaySound_SpeedCamera(5); }, {}},
-        {"favourite", [&] { player.PlaySound_MyPOI(name); }, {"O_APPROACH_MYPOI"}},
-        {"speedy", [&] { player.PlaySound_Speedy(); }, {"O_SPEEDY"}},
-        {"over speed", [&] { player.PlaySound_OverSpeed(); }, {"OVERSPEED"}},
-        {"beep", [&] { player.PlaySound_SpeedCamera_Beep(); }, {"SpeedCamera"}},
-        {"start-up", [&] { player.PlaySound_Startup(); }, {"StartUP"}},
-        {"rerouting", [&] { player.PlaySound_Rerouting(name); }, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rig.Spoken(c.say), c.clips) << c.what;

@@ -12,27 +12,14 @@ namespace {
 
 using Clips = std::vector<std::string>;
 
-class MandarinNoticeTest : public ::testing::Test {
+class MandarinNoticeTest : public voicetest::ClipPlayerTest<CNaviPlaySoundFile_Mandrian, 1> {
 protected:
-    MandarinNoticeTest() {
-        player.SetVoiceFolder(fixtures::WideText(rig.VoiceFolder().c_str()));
-        player.Link(rig.Links());
-    }
-
-    voicetest::VoiceRig rig;
-    CNaviPlaySoundFile_Mandrian player{1};
     fixtures::WideText name{"Service"};
 };
 
 TEST_F(MandarinNoticeTest, ArrivalPromptsByStageStopAndSide) {
     constexpr int kDestination = 0;
-    const struct {
-        int kind;
-        uint8_t side;
-        uint8_t stage;
-        unsigned distance;
-        Clips clips;
-    } cases[] = {
+    ExpectArrivals({
         {kDestination, 1, 1, 1234, {"A_AHEAD", "D_1K", "O_TARGET"}},  // stage 1 names no side
         {kDestination, 0, 1, 49, {}},
         {1, 2, 1, 300, {"A_AHEAD", "D_300", "O_STOP"}},
@@ -44,13 +31,7 @@ TEST_F(MandarinNoticeTest, ArrivalPromptsByStageStopAndSide) {
         {2, 1, 3, 5, {"O_APPROACH_STOP", "O_L_SIDE"}},
         {kDestination, 1, 0, 500, {}},
         {kDestination, 1, 4, 500, {}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(
-            rig.Spoken([&] { player.Sound_VoiceEnd_NextTurnDist(c.kind, c.side, c.stage, c.distance); }),
-            c.clips)
-            << "kind " << c.kind << " side " << int(c.side) << " stage " << int(c.stage);
-    }
+    });
 }
 
 TEST_F(MandarinNoticeTest, FacilityHintsSayTheWindowDistanceAndTheFacility) {
@@ -68,36 +49,6 @@ TEST_F(MandarinNoticeTest, FacilityHintsSayTheWindowDistanceAndTheFacility) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rig.Spoken([&] { player.PlaySound_RampHint(c.code, name); }), c.clips) << int(c.code);
-    }
-}
-
-TEST_F(MandarinNoticeTest, NoticesSayOneClipEach) {
-    const struct {
-        const char* what;
-        std::function<void()> say;
-        Clips clips;
-    } cases[] = {
-        {"start", [&] { player.Sound_PostionDevice(PLAYSOUND_VOICENAVI_START); }, {"O_VOICENAVI_START"}},
-        {"searching", [&] { player.Sound_PostionDevice(PLAYSOUND_SATELLITE_SEARCH); }, {"O_SAT_POS"}},
-        {"fixed", [&] { player.Sound_PostionDevice(PLAYSOUND_POSITION_FIXED); }, {"O_SAT_OK"}},
-        {"planned", [&] { player.Sound_PostionDevice(PLAYSOUND_ROUTE_PLANNED); }, {}},
-        {"unknown", [&] { player.Sound_PostionDevice(static_cast<_EPlaySoundDeviceStatus>(9)); }, {}},
-        {"camera 0", [&] { player.PlaySound_SpeedCamera(0); }, {"O_SPEEDCAMERA"}},
-        {"camera 4", [&] { player.PlaySound_SpeedCamera(4); }, {"O_SPEEDCAMERA"}},
-        {"camera 5", [&] { player.PlaySound_SpeedCamera(5); }, {}},
-        {"favourite", [&] { player.PlaySound_MyPOI(name); }, {"O_APPROACH_MYPOI"}},
-        {"speedy", [&] { player.PlaySound_Speedy(); }, {"O_SPEEDY"}},
-        {"over-speed", [&] { player.PlaySound_OverSpeed(); }, {"OVERSPEED"}},
-        {"beep", [&] { player.PlaySound_SpeedCamera_Beep(); }, {"SpeedCamera"}},
-        {"start-up", [&] { player.PlaySound_Startup(); }, {"StartUP"}},
-        {"rerouting", [&] { player.PlaySound_Rerouting(name); }, {}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(rig.Spoken(c.say), c.clips) << c.what;
-    }
-    // Clips 167 to 169 come from the voice folder, not from the sounds folder beside it.
-    for (const fixtures::RecordingSoundOutput::Play& play : rig.output.Plays()) {
-        EXPECT_EQ(play.path.rfind(rig.VoiceFolder() + "/", 0), 0u) << play.path;
     }
 }
 

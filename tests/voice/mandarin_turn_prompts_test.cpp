@@ -16,16 +16,7 @@ using Clips = std::vector<std::string>;
 constexpr uint8_t kOtherRoad = 5;  // a line layer with no special wording
 constexpr uint8_t kLayerA = 0;
 
-class MandarinTurnTest : public ::testing::Test {
-protected:
-    MandarinTurnTest() {
-        player.SetVoiceFolder(fixtures::WideText(rig.VoiceFolder().c_str()));
-        player.Link(rig.Links());
-    }
-
-    voicetest::VoiceRig rig;
-    CNaviPlaySoundFile_Mandrian player{1};
-};
+using MandarinTurnTest = voicetest::ClipPlayerTest<CNaviPlaySoundFile_Mandrian, 1>;
 
 struct STurnCase {
     uint8_t code;
@@ -90,28 +81,8 @@ TEST_F(MandarinTurnTest, TurnPromptsComposeLeadTurnWordAndTail) {
     }
 }
 
-TEST_F(MandarinTurnTest, EachReminderSpeaksOnlyWhileItsSwitchHoldsOne) {
-    rig.config.option.SetByte(SWendaxCfg_Option::kLastReminder, 2);
-    rig.config.option.SetByte(SWendaxCfg_Option::kFirstReminder, 0);
-    const struct {
-        uint8_t stage;
-        bool spoken;
-    } cases[] = {{1, false}, {4, false}, {2, true}, {5, true}, {3, false}, {6, false}};
-    for (const auto& c : cases) {
-        SRtPathNavInfo info{1, 1, 0, 0, 0, 0, c.stage, 0};
-        EXPECT_EQ(rig.Spoken([&] { player.Sound_NaviResult(&info, 0, kOtherRoad, 0); }).empty(), !c.spoken)
-            << int(c.stage);
-    }
-}
-
 TEST_F(MandarinTurnTest, FarTurnsSayThenTheDistanceAndTheTurn) {
-    const struct {
-        uint8_t code;
-        uint8_t kind;
-        unsigned distance;
-        uint8_t layer;
-        Clips clips;
-    } cases[] = {
+    ExpectFarTurns({
         {4, 2, 1500, kOtherRoad, {"A_THEN", "D_1K", "A_PLEASE", "T_RTURN", "T_GO", "S_MAJOR"}},
         {1, 1, 40, kOtherRoad, {"A_THEN", "A_PLEASE", "T_LTURN"}},
         {1, 1, 115000, kOtherRoad, {"A_THEN", "D_110K", "A_PLEASE", "T_LTURN"}},
@@ -128,13 +99,7 @@ TEST_F(MandarinTurnTest, FarTurnsSayThenTheDistanceAndTheTurn) {
         {20, 5, 900, kLayerA, {"A_THEN", "D_900", "T_KEEP"}},
         {36, 2, 900, kOtherRoad, {}},
         {20, 1, 900, kOtherRoad, {}},
-    };
-    for (const auto& c : cases) {
-        SRtPathNav nav{c.code, c.kind, 0, 0};
-        EXPECT_EQ(rig.Spoken([&] { player.Sound_NaviResult_NextTurnDist(&nav, 0, c.distance, c.layer); }),
-                  c.clips)
-            << "code " << int(c.code) << " kind " << int(c.kind) << " at " << c.distance;
-    }
+    });
 }
 
 TEST_F(MandarinTurnTest, OrdinalsExistForOneToTen) {

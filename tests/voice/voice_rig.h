@@ -2,6 +2,8 @@
 // What the voice player tests share: a data root whose sounds folder holds every system sound and
 // a voice folder "Lin" with every prompt clip, the play list over a recording host play, the
 // configuration blocks a player reads, and the clips a prompt queued, read off the recording.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "tests/fixtures/wide_text.h"
 #include "voice/clip_table.h"
 #include "voice/navi_check_state.h"
+#include "voice/play_sound_navi_bond.h"
 #include "voice/play_sound.h"
 #include "voice/prompt_clips.h"
 #include "voice/sound_output.h"
@@ -99,6 +102,54 @@ private:
     fixtures::ScratchDir m_root;
     std::string m_sounds;
     std::string m_voice;
+};
+
+// A test of one clip player whose voice folder is the rig's, linked to the rig.
+template <class Player, long kVoiceId>
+class ClipPlayerTest : public ::testing::Test {
+protected:
+    ClipPlayerTest() {
+        player.SetVoiceFolder(fixtures::WideText(rig.VoiceFolder().c_str()));
+        player.Link(rig.Links());
+    }
+
+    using Clips = std::vector<std::string>;
+    struct FarTurnCase {
+        uint8_t code;
+        uint8_t kind;
+        unsigned distance;
+        uint8_t layer;
+        Clips clips;
+    };
+    struct ArrivalCase {
+        int kind;
+        uint8_t side;
+        uint8_t stage;
+        unsigned distance;
+        Clips clips;
+    };
+
+    // The far-turn announcement of each case's next turn, distance and road layer.
+    void ExpectFarTurns(const std::vector<FarTurnCase>& cases) {
+        for (const FarTurnCase& c : cases) {
+            SRtPathNav nav{c.code, c.kind, 0, 0};
+            EXPECT_EQ(rig.Spoken([&] { player.Sound_NaviResult_NextTurnDist(&nav, 0, c.distance, c.layer); }),
+                      c.clips)
+                << "code " << int(c.code) << " kind " << int(c.kind) << " at " << c.distance;
+        }
+    }
+    // The arrival prompt of each case's stop kind, side, stage and distance.
+    void ExpectArrivals(const std::vector<ArrivalCase>& cases) {
+        for (const ArrivalCase& c : cases) {
+            EXPECT_EQ(
+                rig.Spoken([&] { player.Sound_VoiceEnd_NextTurnDist(c.kind, c.side, c.stage, c.distance); }),
+                c.clips)
+                << "kind " << c.kind << " side " << int(c.side) << " stage " << int(c.stage);
+        }
+    }
+
+    VoiceRig rig;
+    Player player{kVoiceId};
 };
 
 }  // namespace voicetest
