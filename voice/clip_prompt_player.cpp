@@ -1,15 +1,16 @@
 #include "voice/clip_prompt_player.h"
 
 #include "app/system_config_blocks.h"
+#include "voice/clip_table.h"
 #include "voice/play_sound.h"
 #include "voice/prompt_clips.h"
+#include "voice/turn_situation_codes.h"
 
 namespace voice {
 
 namespace {
 
 constexpr unsigned char kMostCameraKind = 4;
-constexpr unsigned char kMostOrdinal = 10;
 
 }  // namespace
 
@@ -106,6 +107,28 @@ void CClipPromptPlayer::PlaySound_SpeedCamera_Beep() {
 
 void CClipPromptPlayer::PlaySound_Startup() {
     PlaySound_File(clip::StartUP);
+}
+
+void CClipPromptPlayer::InsertOneWord(uint8_t kind, uint8_t layer) {
+    if (kind == kKindKeepLeft) {
+        InsertSoundIndex(layer == kLayerA ? clip::T_KEEP : clip::T_RLAND);
+    } else if (kind == kKindKeepRight) {
+        InsertSoundIndex(clip::T_LLAND);
+    } else if (kind == kKindStraight) {
+        InsertSoundIndex(clip::T_KEEP);
+    }
+}
+
+void CClipPromptPlayer::PlayFarTurn(unsigned int distance) {
+    if (ComposedCount() == 0) {
+        return;
+    }
+    PlaySound_File(clip::A_THEN);
+    const int distanceClip = GetSoundFileDistanceIndex(distance);
+    if (distanceClip != kNoClip) {
+        PlaySound_File(distanceClip);
+    }
+    PlayComposed();
 }
 
 }  // namespace voice

@@ -61,6 +61,11 @@ protected:
     // REMINDER_NONE for any other stage or a switch that is not 1.
     EReminder SpokenReminder(uint8_t stage) const;
     int ComposedCount() const { return m_nSoundCount; }
+    // The words of codes without their own wording: one lane word by the turn kind alone.
+    void InsertOneWord(uint8_t kind, uint8_t layer);
+    // A far turn once composed: "then", the distance (none under 50 m) and the composed turn;
+    // nothing when nothing was composed.
+    void PlayFarTurn(unsigned int distance);
     void PlayComposed() { PlaySound_File(m_nSoundIndex, m_nSoundCount); }
 
 private:

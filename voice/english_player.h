@@ -20,8 +20,6 @@ public:
     void PlaySound_RampHint(unsigned char code, unsigned short* name) override;
 
 private:
-    // The words of codes without their own wording: one word by the turn kind alone.
-    void InsertOneWord(uint8_t kind, uint8_t layer);
     void InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder);
     void InsertTurn(uint8_t code, uint8_t kind, uint8_t exitCount, EReminder reminder);
     void InsertFarTurn(uint8_t code, uint8_t kind);

@@ -117,25 +117,7 @@ void CNaviPlaySoundFile_English::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav
     } else if (SaysOwnWording(code, kind)) {
         InsertFarTurn(code, kind);
     }
-    if (ComposedCount() == 0) {
-        return;
-    }
-    PlaySound_File(clip::A_THEN);
-    const int distanceClip = GetSoundFileDistanceIndex(distance);
-    if (distanceClip != kNoClip) {
-        PlaySound_File(distanceClip);
-    }
-    PlayComposed();
-}
-
-void CNaviPlaySoundFile_English::InsertOneWord(uint8_t kind, uint8_t layer) {
-    if (kind == kKindKeepLeft) {
-        InsertSoundIndex(layer == kLayerA ? clip::T_KEEP : clip::T_RLAND);
-    } else if (kind == kKindKeepRight) {
-        InsertSoundIndex(clip::T_LLAND);
-    } else if (kind == kKindStraight) {
-        InsertSoundIndex(clip::T_KEEP);
-    }
+    PlayFarTurn(distance);
 }
 
 void CNaviPlaySoundFile_English::InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder) {
