@@ -1,6 +1,7 @@
 #include "voice/clip_prompt_player.h"
 
 #include "app/system_config_blocks.h"
+#include "guidance/route_line.h"
 #include "voice/clip_table.h"
 #include "voice/play_sound.h"
 #include "voice/prompt_clips.h"
@@ -117,6 +118,44 @@ void CClipPromptPlayer::InsertOneWord(uint8_t kind, uint8_t layer) {
     } else if (kind == kKindStraight) {
         InsertSoundIndex(clip::T_KEEP);
     }
+}
+
+void CClipPromptPlayer::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!info) {
+        return;
+    }
+    const EReminder reminder = SpokenReminder(info->voiceStage);
+    if (reminder == REMINDER_NONE) {
+        return;
+    }
+    const uint8_t code = info->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(info->guidance));
+    if (!HasOwnWording(code, reminder == REMINDER_FIRST)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        InsertTurn(code, kind, info->exitNumber, reminder);
+    }
+    if (follow && reminder == REMINDER_LAST && ComposedCount() > 0) {
+        PlaySound_File(clip::A_THEN);
+    }
+    PlayComposed();
+}
+
+void CClipPromptPlayer::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
+                                                             unsigned char layer) {
+    ResetSoundIndexArray();
+    if (!nav) {
+        return;
+    }
+    const uint8_t code = nav->situation;
+    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(nav->guidance));
+    if (!HasOwnWording(code, false)) {
+        InsertOneWord(kind, layer);
+    } else if (SaysOwnWording(code, kind)) {
+        InsertFarTurn(code, kind);
+    }
+    PlayFarTurn(distance);
 }
 
 void CClipPromptPlayer::PlayFarTurn(unsigned int distance) {

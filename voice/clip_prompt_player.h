@@ -40,10 +40,9 @@ public:
         Sound_NaviResult_NextTurnDist_Follow(nav, distance, layer);
     }
     // The turn prompt of the reminder due in info; with follow, "then" leads the last reminder.
-    virtual void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer) = 0;
+    void Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow, unsigned char layer);
     // "Then", the distance and the next turn, for a turn still far away.
-    virtual void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
-                                                      unsigned char layer) = 0;
+    void Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance, unsigned char layer);
 
     void Sound_PostionDevice(_EPlaySoundDeviceStatus status) override;
     void PlaySound_Speedy() override;
@@ -60,6 +59,12 @@ protected:
     // The reminder of a stage whose switch is on (1 or 4 last, 2 or 5 second, 3 or 6 first);
     // REMINDER_NONE for any other stage or a switch that is not 1.
     EReminder SpokenReminder(uint8_t stage) const;
+    // The language's wording: whether a situation code has a wording of its own (at the first
+    // reminder, or elsewhere), and the words of a turn prompt and of a far-turn announcement.
+    virtual bool HasOwnWording(uint8_t code, bool firstReminder) const = 0;
+    virtual void InsertTurn(uint8_t code, uint8_t kind, uint8_t exitCount, EReminder reminder) = 0;
+    virtual void InsertFarTurn(uint8_t code, uint8_t kind) = 0;
+
     int ComposedCount() const { return m_nSoundCount; }
     // The words of codes without their own wording: one lane word by the turn kind alone.
     void InsertOneWord(uint8_t kind, uint8_t layer);

@@ -15,11 +15,6 @@ using namespace voice;  // the situation codes and turn kinds
 constexpr uint8_t kMinorRoad = 5;
 constexpr int kNoClip = voice::CClipPromptPlayer::kNoClip;
 
-// Code 38 has its own wording only in the turn prompt of the first reminder.
-bool HasOwnWording(uint8_t code, bool firstReminder) {
-    return code == kRoundaboutEntry ? firstReminder : HasOwnWordingCode(code);
-}
-
 // Straight on has no turn word when it leaves a freeway, an overpass or a roundabout.
 bool HasTurnWord(uint8_t code, uint8_t kind) {
     return !(kind == kKindStraight && IsLeaving(code));
@@ -81,43 +76,9 @@ bool KeepsAndWithoutTurnWord(uint8_t code, uint8_t kind, uint8_t exitCount, bool
 
 CNaviPlaySoundFile_English::CNaviPlaySoundFile_English(long voiceId) : voice::CClipPromptPlayer(voiceId) {}
 
-void CNaviPlaySoundFile_English::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
-                                                       unsigned char layer) {
-    ResetSoundIndexArray();
-    if (!info) {
-        return;
-    }
-    const EReminder reminder = SpokenReminder(info->voiceStage);
-    if (reminder == REMINDER_NONE) {
-        return;
-    }
-    const uint8_t code = info->situation;
-    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(info->guidance));
-    if (!HasOwnWording(code, reminder == REMINDER_FIRST)) {
-        InsertOneWord(kind, layer);
-    } else if (SaysOwnWording(code, kind)) {
-        InsertTurn(code, kind, info->exitNumber, reminder);
-    }
-    if (follow && reminder == REMINDER_LAST && ComposedCount() > 0) {
-        PlaySound_File(clip::A_THEN);
-    }
-    PlayComposed();
-}
-
-void CNaviPlaySoundFile_English::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
-                                                                      unsigned char layer) {
-    ResetSoundIndexArray();
-    if (!nav) {
-        return;
-    }
-    const uint8_t code = nav->situation;
-    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(nav->guidance));
-    if (!HasOwnWording(code, false)) {
-        InsertOneWord(kind, layer);
-    } else if (SaysOwnWording(code, kind)) {
-        InsertFarTurn(code, kind);
-    }
-    PlayFarTurn(distance);
+// Code 38 has its own wording only in the turn prompt of the first reminder.
+bool CNaviPlaySoundFile_English::HasOwnWording(uint8_t code, bool firstReminder) const {
+    return code == kRoundaboutEntry ? firstReminder : HasOwnWordingCode(code);
 }
 
 void CNaviPlaySoundFile_English::InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder) {

@@ -12,11 +12,6 @@ namespace {
 
 using namespace voice;  // the situation codes and turn kinds
 
-// The roundabout entry has its own wording at every reminder.
-bool HasOwnWording(uint8_t code) {
-    return code == kRoundaboutEntry || HasOwnWordingCode(code);
-}
-
 struct STail {
     uint8_t code;
     int first;
@@ -61,49 +56,25 @@ int LastReminderPlace(uint8_t code) {
 
 }  // namespace
 
-void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_Turn(SRtPathNavInfo* info, int follow,
-                                                        unsigned char layer) {
-    ResetSoundIndexArray();
-    if (!info) {
-        return;
-    }
-    const EReminder reminder = SpokenReminder(info->voiceStage);
-    if (reminder == REMINDER_NONE) {
-        return;
-    }
-    const uint8_t code = info->situation;
-    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(info->guidance));
-    if (!HasOwnWording(code)) {
-        InsertOneWord(kind, layer);
-    } else if (SaysOwnWording(code, kind)) {
-        InsertTurnLead(code, info->exitNumber, reminder);
-        InsertTurnWordAndTail(code, kind);
-    }
-    if (follow && reminder == REMINDER_LAST && ComposedCount() > 0) {
-        PlaySound_File(clip::A_THEN);
-    }
-    PlayComposed();
+// The roundabout entry has its own wording at every reminder.
+bool CNaviPlaySoundFile_Mandrian::HasOwnWording(uint8_t code, bool) const {
+    return code == kRoundaboutEntry || HasOwnWordingCode(code);
 }
 
-void CNaviPlaySoundFile_Mandrian::Sound_NaviResult_NextTurnDist_Follow(SRtPathNav* nav, unsigned int distance,
-                                                                       unsigned char layer) {
-    ResetSoundIndexArray();
-    if (!nav) {
-        return;
+void CNaviPlaySoundFile_Mandrian::InsertTurn(uint8_t code, uint8_t kind, uint8_t exitCount,
+                                             EReminder reminder) {
+    InsertTurnLead(code, exitCount, reminder);
+    InsertTurnWordAndTail(code, kind);
+}
+
+// A keep-right onto a minor road names the intersection ahead first.
+void CNaviPlaySoundFile_Mandrian::InsertFarTurn(uint8_t code, uint8_t kind) {
+    if (code == 5 && kind == kKindKeepRight) {
+        InsertSoundIndex(clip::A_AHEAD);
+        InsertSoundIndex(clip::S_INTERSECTION);
     }
-    const uint8_t code = nav->situation;
-    const auto kind = static_cast<uint8_t>(GetRouteVoiceGuidanceTurn(nav->guidance));
-    if (!HasOwnWording(code)) {
-        InsertOneWord(kind, layer);
-    } else if (SaysOwnWording(code, kind)) {
-        if (code == 5 && kind == kKindKeepRight) {
-            InsertSoundIndex(clip::A_AHEAD);
-            InsertSoundIndex(clip::S_INTERSECTION);
-        }
-        InsertSoundIndex(clip::A_PLEASE);
-        InsertTurnWordAndTail(code, kind);
-    }
-    PlayFarTurn(distance);
+    InsertSoundIndex(clip::A_PLEASE);
+    InsertTurnWordAndTail(code, kind);
 }
 
 void CNaviPlaySoundFile_Mandrian::InsertTurnLead(uint8_t code, uint8_t exitCount, EReminder reminder) {
