@@ -87,15 +87,15 @@ CAniPOIShareBitmaps::~CAniPOIShareBitmaps() {
     m_Groups.ReleaseAll();  // the groups read through the files: they go first
 }
 
-int CAniPOIShareBitmaps::OpenPSU_POI(unsigned short* path) {
+int CAniPOIShareBitmaps::OpenPSU_POI(const unsigned short* path) {
     return OpenPackage(m_POIFile, path, kPOIGroups, static_cast<int>(std::size(kPOIGroups)));
 }
 
-int CAniPOIShareBitmaps::OpenPSU_Navi(unsigned short* path) {
+int CAniPOIShareBitmaps::OpenPSU_Navi(const unsigned short* path) {
     return OpenPackage(m_NaviFile, path, kNaviGroups, static_cast<int>(std::size(kNaviGroups)));
 }
 
-int CAniPOIShareBitmaps::OpenPackage(CGFile& file, unsigned short* path, const unsigned short* groupIDs,
+int CAniPOIShareBitmaps::OpenPackage(CGFile& file, const unsigned short* path, const unsigned short* groupIDs,
                                      int groupCount) {
     if (!file.IsAvailable() && (!path || !file.Open(path, kPackageOpenFlags))) {
         return 0;

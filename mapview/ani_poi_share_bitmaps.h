@@ -66,9 +66,9 @@ public:
     // Opens the POI icon package at path (unless it is open already) and its groups in order; a
     // group opened before is kept. 1 when every group is open; 0 at the first package or group
     // that does not open, keeping the groups opened so far.
-    int OpenPSU_POI(unsigned short* path);
+    int OpenPSU_POI(const unsigned short* path);
     // The same for the navigation icon package.
-    int OpenPSU_Navi(unsigned short* path);
+    int OpenPSU_Navi(const unsigned short* path);
 
     // The icon of the family with the size level (an icon size in pixels, for families 0 to 4)
     // and index; null when there is none.
@@ -77,7 +77,7 @@ public:
     CUIBase* GetNaviAniUIBase(EAniNaviUIType type, EAniNaviUISize size, unsigned char index);
 
 private:
-    int OpenPackage(CGFile& file, unsigned short* path, const unsigned short* groupIDs, int groupCount);
+    int OpenPackage(CGFile& file, const unsigned short* path, const unsigned short* groupIDs, int groupCount);
     CUIBase* FindIcon(int objectID, int groupID) const;
 
     CUIDyGroupManager m_Groups;
