@@ -1,0 +1,71 @@
+#include "mapview/map_preview_scene_navi.h"
+
+#include "app/function_apps.h"
+#include "app/map_function_app.h"
+#include "app/navi_device_status.h"
+#include "drawing/batch_draw.h"
+#include "ui/screen_scene.h"
+
+namespace {
+
+// The mediator of the root scene, or null without one.
+IMediator* RootMediator() {
+    return dynamic_cast<IMediator*>(CSceneBase::Find(CScreenScene::kSceneID));
+}
+
+}  // namespace
+
+CNaviPreviewScene::CNaviPreviewScene(CSceneBase* parent, int sceneId, int link)
+    : CPreviewMarkScene(parent, sceneId, link), IColleague(MEDIATOR_NAVI_MAP_PREVIEW, RootMediator()) {
+    SetToolShape(CMouseNaviPanTool::kShape);
+    m_PanTool.Connect();
+}
+
+bool CNaviPreviewScene::IsPanning() const {
+    return m_pNaviDeviceStatus && m_pNaviDeviceStatus->m_bPanOn;
+}
+
+unsigned char CNaviPreviewScene::PanMode() const {
+    return m_pNaviDeviceStatus ? m_pNaviDeviceStatus->m_byPanMode : 0;
+}
+
+int CNaviPreviewScene::Render() {
+    const bool panning = IsPanning();
+    if (panning && PanMode() == PAN_MODE_TURN) {
+        g_obMapFunctionApp.SetAngle(g_obMapFunctionApp.GetAngle() + kTurnDegreesPerFrame);
+    }
+    if (!BeginBatch()) {
+        return 0;
+    }
+    if (IsSet(m_ptHighlight)) {
+        const tagPOINT screen = g_obMapFunctionApp.GetSrnCoordinate(m_ptHighlight);
+        if (InDestRect(screen)) {
+            DrawPreview_Highlight(screen);
+        }
+    }
+    if (panning && PanMode() == PAN_MODE_PAN) {
+        DrawProjectedPushPin();
+    }
+    MEndBatchDraw();
+    return 0;
+}
+
+void CNaviPreviewScene::SetPan(int on) {
+    if (m_pNaviDeviceStatus) {
+        m_pNaviDeviceStatus->m_byPanMode = PAN_MODE_PAN;
+        m_pNaviDeviceStatus->m_bPanOn = on ? 1 : 0;
+    }
+}
+
+void CNaviPreviewScene::EnableNaviPlanning(int on, int force) {
+    if (IMediator* mediator = GetMediator()) {
+        const unsigned char message = 0;
+        if (force || (on && !IsPanning())) {
+            mediator->SendToColleague(MEDIATOR_NAVI_TOOLBAR, &message);
+        }
+        mediator->SendToColleague(MEDIATOR_ZOOM_PANEL, &message);
+    }
+    if (m_pNaviDeviceStatus) {
+        m_pNaviDeviceStatus->m_bPanOn = on ? 1 : 0;
+    }
+}

@@ -1,0 +1,7 @@
+#include "mapview/map_scene.h"
+
+CMapScene::CMapScene(CSceneBase* parent, int sceneId, int link) : CSceneBase(parent, sceneId, link) {}
+
+int CMapScene::RenderMap() {
+    return 0;
+}
