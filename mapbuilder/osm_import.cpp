@@ -95,7 +95,7 @@ std::vector<tagPOINT> Corners(const osm::Extract& extract, const std::vector<int
         }
     }
     if (corners.size() < 3) {
-        summary.LeaveOut("landuse and water rings with fewer than three corners in the extract");
+        summary.LeaveOut("area rings with fewer than three corners in the extract");
         return {};
     }
     return Thinned(corners, summary);
@@ -108,12 +108,12 @@ void AddPolygon(std::vector<MapPolygon>& polygons, uint8_t layer, const osm::Tag
     }
     MapPolygon polygon;
     polygon.layer = layer;
-    polygon.name = osm::NameOf(tags);
+    polygon.name = osm::PolygonNameOf(layer, tags);
     polygon.points = std::move(corners);
     polygons.push_back(std::move(polygon));
 }
 
-// Closed landuse and water ways, then the outer rings of such multipolygon relations.
+// Closed landuse, water and building ways, then the outer rings of such multipolygon relations.
 std::vector<MapPolygon> Polygons(const osm::Extract& extract, OsmImportSummary& summary) {
     std::vector<MapPolygon> polygons;
     for (const osm::Way& way : extract.ways) {
@@ -122,7 +122,7 @@ std::vector<MapPolygon> Polygons(const osm::Extract& extract, OsmImportSummary& 
             continue;
         }
         if (way.nodes.size() < 4 || way.nodes.front() != way.nodes.back()) {
-            summary.LeaveOut("landuse and water ways that are not closed rings");
+            summary.LeaveOut("area ways that are not closed rings");
             continue;
         }
         AddPolygon(polygons, *layer, way.tags, Corners(extract, way.nodes, summary));

@@ -3,11 +3,12 @@
 //   line layers   0 motorway, 1 trunk, 2 ramp, 3 primary, 4 secondary, 5 tertiary,
 //                 6 unclassified, 7 residential, 8 living street, 9 service (road level = layer),
 //                 roads cut at junctions, one-way codes from oneway and roundabouts, road forms
-//                 (roundabout, tunnel, connector, elevated, bridge), name (or name:zh) as name and
+//                 (roundabout, tunnel, connector, elevated, bridge), bridges raised to their
+//                 layer as start and end level, name (or name:zh) as name and
 //                 "ref|name:zh" as second name;
 //   POI layers    0 amenity, 1 shop, 2 tourism (named nodes);
-//   polygon layers 0 landuse, parks and woods, 1 water (closed ways and the outer rings of
-//                  multipolygon relations);
+//   polygon layers 0 landuse, parks and woods, 1 water, 2 buildings named by their height in
+//                  metres (closed ways and the outer rings of multipolygon relations);
 //   one city      the most important named place node, the other cities, towns, villages and
 //                 suburbs as its towns; every element belongs to its nearest town;
 // plus the turn restrictions as restricted road sequences, their junctions flagged in the

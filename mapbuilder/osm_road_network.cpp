@@ -174,6 +174,10 @@ private:
         road.points = points;
         road.oneWay = OneWayCodeOf(way.way->tags);
         road.attributeHigh = RoadFormOf(way.way->tags);
+        if (const int level = RoadLevelOf(way.way->tags)) {
+            const uint16_t stored = static_cast<uint16_t>(level);
+            road.extra = MapRoadExtra{stored, stored};
+        }
         road.name = NameOf(way.way->tags);
         road.secondName = SecondNameOf(way.way->tags);
         road.id = id;

@@ -1,6 +1,9 @@
 // The tag tables of the map import.
 #include "mapbuilder/osm_tag_rules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -76,7 +79,7 @@ const std::vector<std::string>& PoiLayerNames() {
 }
 
 const std::vector<std::string>& PolygonLayerNames() {
-    static const std::vector<std::string> names = {"landuse", "water"};
+    static const std::vector<std::string> names = {"landuse", "water", "building"};
     return names;
 }
 
@@ -107,6 +110,14 @@ uint8_t OneWayCodeOf(const Tags& tags) {
 
 namespace {
 
+constexpr uint8_t kBuildingLayer = 2;
+
+// A yes-like value: set and other than "no".
+bool IsTagged(const Tags& tags, const char* key) {
+    const std::string value = TagValue(tags, key);
+    return !value.empty() && value != "no";
+}
+
 // The layer of the first of the amenity, shop and tourism keys the node has.
 std::optional<uint8_t> PoiKindOf(const Tags& tags) {
     const std::vector<std::string>& keys = PoiLayerNames();
@@ -122,18 +133,14 @@ std::optional<uint8_t> PoiKindOf(const Tags& tags) {
 
 uint8_t RoadFormOf(const Tags& tags) {
     constexpr uint8_t kOrdinary = 0, kRoundabout = 1, kTunnel = 2, kConnector = 3, kElevated = 4, kBridge = 5;
-    const auto tagged = [&tags](const char* key) {
-        const std::string value = TagValue(tags, key);
-        return !value.empty() && value != "no";
-    };
     const std::string junction = TagValue(tags, "junction");
     if (junction == "roundabout" || junction == "circular") {
         return kRoundabout;
     }
-    if (tagged("tunnel")) {
+    if (IsTagged(tags, "tunnel")) {
         return kTunnel;
     }
-    if (tagged("bridge")) {
+    if (IsTagged(tags, "bridge")) {
         return TagValue(tags, "bridge") == "viaduct" ? kElevated : kBridge;
     }
     const std::string highway = TagValue(tags, "highway");
@@ -141,6 +148,15 @@ uint8_t RoadFormOf(const Tags& tags) {
     // Links of motorways and trunks are ramps by their layer already.
     const bool ramp = highway == "motorway_link" || highway == "trunk_link";
     return link && !ramp ? kConnector : kOrdinary;
+}
+
+int RoadLevelOf(const Tags& tags) {
+    constexpr long kLowestBridge = 1, kHighestLayer = 5;
+    if (!IsTagged(tags, "bridge")) {
+        return 0;
+    }
+    const long layer = std::strtol(TagValue(tags, "layer").c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp(layer, kLowestBridge, kHighestLayer));
 }
 
 std::optional<uint8_t> PoiLayerOf(const Tags& tags) {
@@ -164,7 +180,25 @@ std::optional<uint8_t> PolygonLayerOf(const Tags& tags) {
     if (!landuse.empty() || TagValue(tags, "leisure") == "park" || TagValue(tags, "natural") == "wood") {
         return 0;
     }
+    if (IsTagged(tags, "building")) {
+        return kBuildingLayer;
+    }
     return std::nullopt;
+}
+
+int BuildingHeightOf(const Tags& tags) {
+    constexpr double kStorey = 3.0, kDefaultStoreys = 3.0, kLowest = 1.0, kHighest = 255.0;
+    // strtod reads the leading number, so "12.5" and "12 m" are both metres.
+    double metres = std::strtod(TagValue(tags, "height").c_str(), nullptr);
+    if (!(metres > 0)) {
+        const double storeys = std::strtod(TagValue(tags, "building:levels").c_str(), nullptr);
+        metres = kStorey * (storeys > 0 ? storeys : kDefaultStoreys);
+    }
+    return static_cast<int>(std::lround(std::clamp(metres, kLowest, kHighest)));
+}
+
+std::string PolygonNameOf(uint8_t layer, const Tags& tags) {
+    return layer == kBuildingLayer ? std::to_string(BuildingHeightOf(tags)) : NameOf(tags);
 }
 
 std::string NameOf(const Tags& tags) {

@@ -42,14 +42,24 @@ uint8_t OneWayCodeOf(const Tags& tags);
 // 2 tunnel, 3 connector (the slip roads of ordinary roads, *_link), 4 elevated (bridge=viaduct),
 // 5 bridge. A road has one form: roundabout before tunnel, bridge and connector.
 uint8_t RoadFormOf(const Tags& tags);
+// The road's level above the ground, its start and end level in the map: a bridge or viaduct lies
+// at its layer tag, at least 1 and at most 5 (the highest layer the tags use); every other road
+// lies on the ground (0).
+int RoadLevelOf(const Tags& tags);
 
 // The layer of a named amenity, shop or tourism node; none for other nodes.
 std::optional<uint8_t> PoiLayerOf(const Tags& tags);
 // An amenity, shop or tourism node without a name (no point of interest).
 bool IsUnnamedPoi(const Tags& tags);
-// The polygon layer of a landuse, park or wood (0) or water (1) way or multipolygon; none for
-// others.
+// The polygon layer of a landuse, park or wood (0), water (1) or building (2) way or
+// multipolygon; none for others.
 std::optional<uint8_t> PolygonLayerOf(const Tags& tags);
+// A building's height in whole metres: its height tag (metres), else building:levels storeys of
+// 3 m, else three storeys; between 1 and 255.
+int BuildingHeightOf(const Tags& tags);
+// The name a polygon of the layer is stored with: buildings carry their height in metres as a
+// decimal number (the map display reads building names as numbers), other polygons their name.
+std::string PolygonNameOf(uint8_t layer, const Tags& tags);
 
 // The element's name: name, or the Chinese name (name:zh) when it has no other. Data from China
 // carries its Chinese name in name; abroad, name is the local name shown on the signs.

@@ -225,25 +225,26 @@ TEST(OsmTagRules, NamesRouteNumbersAndChineseNames) {
 }
 
 // Each way is a road of its own between nodes used once, so road i is way 100 + i.
-TEST_F(OsmImport, WritesRoadFormsTheGuidanceReads) {
+TEST_F(OsmImport, WritesRoadFormsTheGuidanceReadsAndRaisesBridges) {
     struct Case {
         fixtures::osm::Tags tags;
         int form;  // 0 ordinary, 1 roundabout, 2 tunnel, 3 connector, 4 elevated, 5 bridge
         int layer;
+        int level;  // start and end level in the line's extra data (0 for ground roads)
     };
     const Case cases[] = {
-        {{{"highway", "primary"}}, 0, 3},
-        {{{"highway", "tertiary"}, {"junction", "roundabout"}}, 1, 5},
-        {{{"highway", "residential"}, {"junction", "circular"}, {"bridge", "yes"}}, 1, 7},
-        {{{"highway", "trunk"}, {"tunnel", "yes"}}, 2, 1},
-        {{{"highway", "secondary"}, {"tunnel", "building_passage"}, {"bridge", "yes"}}, 2, 4},
-        {{{"highway", "primary_link"}}, 3, 3},
-        {{{"highway", "tertiary_link"}, {"bridge", "yes"}}, 5, 5},
-        {{{"highway", "motorway_link"}}, 0, 2},
-        {{{"highway", "trunk_link"}}, 0, 2},
-        {{{"highway", "trunk"}, {"bridge", "viaduct"}}, 4, 1},
-        {{{"highway", "motorway"}, {"bridge", "yes"}}, 5, 0},
-        {{{"highway", "residential"}, {"bridge", "no"}, {"tunnel", "no"}}, 0, 7},
+        {{{"highway", "primary"}}, 0, 3, 0},
+        {{{"highway", "tertiary"}, {"junction", "roundabout"}}, 1, 5, 0},
+        {{{"highway", "residential"}, {"junction", "circular"}, {"bridge", "yes"}}, 1, 7, 1},
+        {{{"highway", "trunk"}, {"tunnel", "yes"}, {"layer", "-1"}}, 2, 1, 0},
+        {{{"highway", "secondary"}, {"tunnel", "building_passage"}, {"bridge", "yes"}}, 2, 4, 1},
+        {{{"highway", "primary_link"}}, 3, 3, 0},
+        {{{"highway", "tertiary_link"}, {"bridge", "yes"}, {"layer", "2"}}, 5, 5, 2},
+        {{{"highway", "motorway_link"}, {"layer", "1"}}, 0, 2, 0},
+        {{{"highway", "trunk_link"}}, 0, 2, 0},
+        {{{"highway", "trunk"}, {"bridge", "viaduct"}, {"layer", "9"}}, 4, 1, 5},
+        {{{"highway", "motorway"}, {"bridge", "yes"}, {"layer", "-2"}}, 5, 0, 1},
+        {{{"highway", "residential"}, {"bridge", "no"}, {"tunnel", "no"}}, 0, 7, 0},
     };
     std::string body;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -268,8 +269,57 @@ TEST_F(OsmImport, WritesRoadFormsTheGuidanceReads) {
         ASSERT_EQ(core.HC_GetSGisObjByUID_SLine(layout.roadIds[i], &road), 1) << i;
         EXPECT_EQ(road.attributes[3], cases[i].form) << "way " << 100 + i;
         EXPECT_EQ(road.layer, cases[i].layer) << "way " << 100 + i;
+        SXtrData extra{};
+        ASSERT_EQ(core.GetExtraData(layout.roadIds[i], &extra), 1) << i;
+        EXPECT_EQ(extra.first, cases[i].level) << "way " << 100 + i;
+        EXPECT_EQ(extra.second, cases[i].level) << "way " << 100 + i;
     }
     core.Close();
+}
+
+TEST_F(OsmImport, TakesBuildingsNamedByTheirHeightInMetres) {
+    struct Case {
+        fixtures::osm::Tags tags;
+        const char* name;  // nullptr: no building polygon
+    };
+    const Case cases[] = {
+        {{{"building", "yes"}, {"height", "12.6"}, {"building:levels", "9"}}, "13"},
+        {{{"building", "church"}, {"height", "31 m"}, {"name", "St. Florin"}}, "31"},
+        {{{"building", "house"}, {"building:levels", "2"}}, "6"},
+        {{{"building", "yes"}, {"height", "unknown"}}, "9"},
+        {{{"building", "yes"}, {"height", "900"}}, "255"},
+        {{{"building", "no"}}, nullptr},
+        {{{"building", "yes"}, {"landuse", "retail"}}, nullptr},  // a landuse area first
+    };
+    std::string body;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int first = static_cast<int>(3 * i + 1);
+        const double lat = 39.9 + 0.001 * static_cast<double>(i);
+        body += Node(first, 116.0, lat) + Node(first + 1, 116.0002, lat) +
+                Node(first + 2, 116.0001, lat + 0.0002);
+        std::string tags;
+        for (const auto& [key, value] : cases[i].tags) {
+            tags += Tag(key, value);
+        }
+        body += Way(static_cast<int>(100 + i), {first, first + 1, first + 2, first}, tags);
+    }
+    const OsmMap map = ImportText(Osm(body));
+    std::vector<std::string> buildings;
+    for (const fixtures::MapPolygon& polygon : map.scene.polygons) {
+        if (polygon.layer == 2) {
+            EXPECT_EQ(polygon.points.size(), 3u);
+            buildings.push_back(polygon.name);
+        }
+    }
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        if (c.name) {
+            expected.push_back(c.name);
+        }
+    }
+    EXPECT_EQ(buildings, expected);
+    EXPECT_EQ(map.scene.polygonLayers.size(), 3u);
+    EXPECT_EQ(map.scene.polygonLayers[2].name, "building");
 }
 
 TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
@@ -349,7 +399,7 @@ TEST_F(OsmImport, CountsWhatItLeavesOutByReason) {
         {"turn restrictions that restrict no sequence of imported roads", 1},
         {"amenity, shop and tourism nodes without a name", 1},
         {"place nodes of a minor kind (hamlet, ...) or without a name", 1},
-        {"landuse and water ways that are not closed rings", 1},
+        {"area ways that are not closed rings", 2},  // the grass and the building
     };
     for (const auto& [reason, count] : expected) {
         EXPECT_EQ(summary.LeftOut(reason), count) << reason;
@@ -501,7 +551,7 @@ TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
     ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPoi), 3u);
-    EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 2u);
+    EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 3u);
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), 4u);
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), 2u);

@@ -3,18 +3,8 @@
 // texture, water in plain blue, roads in the width and colours of their class, and one-way arrows.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "atlas_painter_fixture.h"
-#include "mapview/poly_texture_index_bitmaps.h"
-#include "tests/fixtures/engine_map_fixture.h"
-#include "tests/fixtures/extract_map_folder.h"
-#include "tests/fixtures/packed_record_writer.h"
+#include "atlas_extract_fixture.h"
 #include "tests/fixtures/png_writer.h"
-#include "tests/fixtures/wide_text.h"
-#include "tests/imagekit/bmp_file.h"
 
 namespace {
 
@@ -29,112 +19,14 @@ constexpr float kViewDistance = 3600;
 // The gathered rectangle, in micro-degrees, a little larger than the view.
 constexpr int32_t kGatherSpan = 12000;
 
-constexpr unsigned kGreenClass = 0;
-constexpr unsigned kWaterClass = 1;
-constexpr unsigned kRoadClasses = 10;
-constexpr unsigned kGreenTexture = 3;
-
-// A 4 x 4 texture: two greens with a darker dot.
-std::string GreenTextureBmp() {
-    auto texel = [](unsigned int c) {
-        return std::string{static_cast<char>(MGetBlue(c)), static_cast<char>(MGetGreen(c)),
-                           static_cast<char>(MGetRed(c))};
-    };
-    const std::string light = texel(MRGB(190, 222, 170));
-    const std::string dark = texel(MRGB(140, 190, 120));
-    const std::string plain = light + light + light + light;
-    const std::string dotted = light + dark + light + light;
-    return imagekit_test::BuildBmp({4, 4, 24, 0, 40, {}, {}, {plain, dotted, plain, plain}});
-}
-
-class AtlasGoldenTest : public mapview_test::AtlasPainterTest {
-protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<fixtures::EngineMapFolder>();
-        s_extract = fixtures::WriteExtractMapFolder(s_folder->Folder());
-        if (s_extract && !s_folder->Open(s_extract->layout)) {
-            s_extract.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        s_folder.reset();
-        s_extract.reset();
-    }
-
-    void SetUp() override {
-        AtlasPainterTest::SetUp();
-        if (!s_extract) {
-            GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
-        }
-        StyleMap();
-        const std::string pack = s_folder->dir.Write(
-            "textures.pak",
-            fixtures::BuildPackedRecordContainer({{kGreenTexture + 100, 1, 0, GreenTextureBmp()}}));
-        ASSERT_EQ(1, m_textures.OpenPackImageFile(fixtures::WideText(pack.c_str())));
-        m_painter.m_pPolyTextures = &m_textures;
-        m_painter.m_pViewElements = nullptr;
-        m_painter.m_pMapEngine = &s_folder->engine;
-    }
-
-    // Colours and widths of the road classes (0 motorway .. 9 service) and of the two area classes.
-    void StyleMap() {
-        struct RoadStyle {
-            unsigned char width;
-            unsigned int fill;
-            unsigned int border;
-        };
-        const RoadStyle roads[kRoadClasses] = {
-            {12, MRGB(233, 144, 160), MRGB(180, 90, 110)},  {11, MRGB(249, 178, 156), MRGB(190, 120, 100)},
-            {10, MRGB(252, 214, 164), MRGB(190, 150, 100)}, {9, MRGB(247, 250, 190), MRGB(170, 170, 120)},
-            {8, MRGB(255, 255, 255), MRGB(160, 160, 160)},  {7, MRGB(255, 255, 255), MRGB(170, 170, 170)},
-            {6, MRGB(255, 255, 255), MRGB(180, 180, 180)},  {5, MRGB(250, 250, 250), MRGB(190, 190, 190)},
-            {4, MRGB(245, 245, 245), MRGB(190, 190, 190)},  {3, MRGB(240, 240, 240), MRGB(200, 200, 200)},
-        };
-        for (unsigned c = 0; c < kRoadClasses; ++c) {
-            LineStyle(c) = MM4_PROFILE_LINE_SET{1, 0, 0, roads[c].width, 0, 0};
-            Palette().LineRGBInner[c] = roads[c].fill;
-            Palette().LineRGB[c] = roads[c].border;
-        }
-        AreaStyle(kGreenClass) = MM4_PROFILE_POLYGON_SET{1, 0, 1, 0, 0, 0, 0, 0};
-        Palette().PolyRGBBrush[kGreenClass] = MRGB(190, 222, 170);
-        Palette().PolyTextureIndex[kGreenClass] = kGreenTexture;
-        AreaStyle(kWaterClass) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
-        Palette().PolyRGBBrush[kWaterClass] = MRGB(160, 200, 235);
-        m_zoom.m_ScaleSet.OneWayArrow = MMF_PROFILE_ARROWDRAW_SETV4{12, 4, 0};
-        Palette().OneWayArrowRGB = MRGB(60, 90, 200);
-        Palette().OneWayLineRGB = MRGB(20, 30, 90);
-    }
-
-    // The engine gathers every layer of the rectangle about the centre, in GIS points.
-    void GatherAround(tagPOINT centre) {
-        std::vector<std::vector<uint32_t>> enabled(3);
-        SMapViewParam view{};
-        view.centreX = centre.x;
-        view.centreY = centre.y;
-        view.width = kGatherSpan;
-        view.height = kGatherSpan;
-        for (unsigned category = 0; category < 3; ++category) {
-            enabled[category].assign(s_folder->engine.GetLayerNum(category) + 1, 1);
-            view.enable[category] = enabled[category].data();
-        }
-        ASSERT_EQ(1, s_folder->engine.GetMapViewElements(&view, false));
-        const SMapViewElements* elements = s_folder->engine.GetSMapViewElementsStutPtr();
-        ASSERT_NE(nullptr, elements);
-        ASSERT_GT(elements->lineCount, 0u);
-        ASSERT_GT(elements->polygonCount, 0u);
-    }
-
-    static std::unique_ptr<fixtures::EngineMapFolder> s_folder;
-    static std::unique_ptr<fixtures::ExtractMap> s_extract;
-    CPolyTextureIndexBitmaps m_textures;
-};
-
-std::unique_ptr<fixtures::EngineMapFolder> AtlasGoldenTest::s_folder;
-std::unique_ptr<fixtures::ExtractMap> AtlasGoldenTest::s_extract;
+class AtlasGoldenTest : public mapview_test::ExtractAtlasTest {};
 
 TEST_F(AtlasGoldenTest, SchaanAreasRoadsAndOneWayArrows) {
     threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
-    GatherAround(kSchaan);
+    const SMapViewElements* elements = GatherAround(kSchaan, kGatherSpan);
+    ASSERT_NE(nullptr, elements);
+    ASSERT_GT(elements->lineCount, 0u);
+    ASSERT_GT(elements->polygonCount, 0u);
     DrawingSurface surface(kWidth, kHeight, 24, kBackground);
     m_painter.GisDrawAAPolygon_2D();
     m_painter.GisDrawAALine_2D();

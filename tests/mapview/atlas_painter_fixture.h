@@ -13,6 +13,7 @@
 #include "mapengine/view/map_view_elements.h"
 #include "mapview/map_paint_atlas.h"
 #include "mapview/map_view_state.h"
+#include "raster/dib_pixels.h"
 #include "tests/drawing/drawing_surface.h"
 
 namespace mapview_test {
@@ -79,6 +80,23 @@ protected:
 inline std::vector<tagPOINT> SquareAt(int dx, int dy, int half) {
     return {AtCentre(dx - half, dy - half), AtCentre(dx - half, dy + half), AtCentre(dx + half, dy + half),
             AtCentre(dx + half, dy - half)};
+}
+
+// flip over back at opacity 128, channel by channel: how the map frame lays the soft shadow of the
+// raised roads, drawn in black into a copy of the picture, back onto it.
+inline void BlendHalf(M_DIB* back, M_DIB* flip) {
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned int b = 0, f = 0;
+            MDibGetPixel(back, x, y, &b, nullptr);
+            MDibGetPixel(flip, x, y, &f, nullptr);
+            auto mix = [](unsigned int over, unsigned int under) { return (over * 128 + under * 127) / 255; };
+            MDibSetPixel(back, x, y,
+                         MRGB(mix(MGetRed(f), MGetRed(b)), mix(MGetGreen(f), MGetGreen(b)),
+                              mix(MGetBlue(f), MGetBlue(b))),
+                         -1);
+        }
+    }
 }
 
 // Sets the one-way byte of a test line.

@@ -3,14 +3,14 @@
 // soft shadow), then the raised roads in height order, and a route overlay along the ramp.
 #include <gtest/gtest.h>
 
-#include "ground_painter_fixture.h"
-#include "raster/dib_pixels.h"
+#include "atlas_painter_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {
 
 using drawing_test::DrawingSurface;
 using mapview_test::AtCentre;
+using mapview_test::BlendHalf;
 using mapview_test::kBackground;
 using mapview_test::kHeight;
 using mapview_test::kWidth;
@@ -18,22 +18,6 @@ using mapview_test::TestLine;
 
 constexpr unsigned int kGroundRoad = MRGB(255, 255, 255);
 constexpr unsigned int kGroundBorder = MRGB(170, 170, 170);
-
-// flip over back at opacity 128, channel by channel.
-void BlendHalf(M_DIB* back, M_DIB* flip) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            unsigned int b = 0, f = 0;
-            MDibGetPixel(back, x, y, &b, nullptr);
-            MDibGetPixel(flip, x, y, &f, nullptr);
-            auto mix = [](unsigned int over, unsigned int under) { return (over * 128 + under * 127) / 255; };
-            MDibSetPixel(back, x, y,
-                         MRGB(mix(MGetRed(f), MGetRed(b)), mix(MGetGreen(f), MGetGreen(b)),
-                              mix(MGetBlue(f), MGetBlue(b))),
-                         -1);
-        }
-    }
-}
 
 class RaisedRoadsGoldenTest : public mapview_test::GroundPainterTest {};
 

@@ -35,8 +35,8 @@ Options:
                       distance between grid crossings, 1 to 60,000 (default 2,000)
   --seed N            seed of the grid's scattered elements (default 1)
   --osm FILE          imports an OpenStreetMap extract (.osm.pbf, .osm, .osm.bz2, .osm.gz, ...):
-                      drivable roads, turn restrictions, points of interest, landuse and water,
-                      places; the summary counts what was left out and why
+                      drivable roads, turn restrictions, points of interest, landuse, water,
+                      buildings, places; the summary counts what was left out and why
   --offset DX,DY      moves the whole extract by DX,DY micro-degrees first: map coordinates are
                       non-negative micro-degrees, so data west of Greenwich or south of the
                       equator needs one (a longitude shift keeps every distance)

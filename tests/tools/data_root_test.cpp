@@ -1,0 +1,241 @@
+// scripts/make-data-root run as the application's users run it, over the Liechtenstein extract:
+// the data root it writes starts the application through the core data's own start-up path (the
+// map and its style profile open, every icon, texture and junction pack opens and yields its
+// pictures, the landmark database gives the car), the style is one a driver can read, a second
+// run rewrites the same tree and keeps the user's files, and a failed step is one line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/data_function_app.h"
+#include "app/function_apps.h"
+#include "app/ix_wendax.h"
+#include "app/map_display_members.h"
+#include "app/wendax_core_data.h"
+#include "guidance/guidance_records.h"
+#include "guidance/route_line.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/style/zoom_ctrl.h"
+#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/map_display_objects.h"
+#include "mapview/poly_texture_index_bitmaps.h"
+#include "raster/dib.h"
+#include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/wide_text.h"
+#include "tests/service/program_runner.h"
+#include "threed/landmark_db_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::WideText;
+using service_tests::ProgramResult;
+
+constexpr const char* kExtract = "osm/liechtenstein-2013-08-03.osm.pbf";
+// Without a host the screen is 0 × 0, so the UI folder the core data looks in is "0x0".
+constexpr const char* kTestScreen = "0x0";
+
+// Runs the script with the tools of this build; extra holds NAME=VALUE settings.
+ProgramResult MakeDataRoot(const std::string& root,
+                           const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+    setenv("NAVCORE_SKIP_BUILD", "1", 1);
+    setenv("NAVCORE_SCREENS", kTestScreen, 1);
+    unsetenv("NAVCORE_SHARED_DATA");
+    for (const auto& [name, value] : extra) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    return service_tests::RunProgram(NAVCORE_SOURCE_DIR "/scripts/make-data-root",
+                                     {NAVCORE_BINARY_DIR, root});
+}
+
+std::set<std::string> Tree(const std::string& root) {
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        files.insert(fs::relative(entry.path(), root).string());
+    }
+    return files;
+}
+
+// Perceived brightness 0-255 of a 0x00BBGGRR colour.
+double Luma(unsigned colour) {
+    return 0.299 * MGetRed(colour) + 0.587 * MGetGreen(colour) + 0.114 * MGetBlue(colour);
+}
+
+class DataRootTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!fixtures::SharedDataPresent(kExtract)) {
+            return;
+        }
+        s_dir = new fixtures::ScratchDir;
+        s_first = new ProgramResult(MakeDataRoot(Root()));
+    }
+    static void TearDownTestSuite() {
+        delete s_first;
+        delete s_dir;
+        s_first = nullptr;
+        s_dir = nullptr;
+    }
+    void SetUp() override {
+        if (!s_dir) {
+            GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
+        }
+        ASSERT_EQ(s_first->exitStatus, 0) << s_first->err;
+        EXPECT_EQ(s_first->err, "");
+    }
+    static std::string Root() { return s_dir->File("data/"); }
+
+    static fixtures::ScratchDir* s_dir;
+    static ProgramResult* s_first;
+};
+fixtures::ScratchDir* DataRootTest::s_dir = nullptr;
+ProgramResult* DataRootTest::s_first = nullptr;
+
+// The application's start-up over the data root, as the library and its start-up process run it:
+// the keys the deployment hands over, the libraries and the core data, its data centre and the map.
+class StartedApplication {
+public:
+    explicit StartedApplication(const std::string& root) {
+        CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
+        InstallMapDisplayObjects();
+        m_started = g_obApp.InitMLib(nullptr, WideText(root.c_str())) == 1 && g_pCoreData != nullptr;
+    }
+    ~StartedApplication() {
+        g_obApp.ReleaseMLib();
+        CRijndael::ClearKeys();
+    }
+    bool Started() const { return m_started; }
+    CWendaxCoreData& Data() { return *g_pCoreData; }
+    CMapDisplayMembers& Display() { return *g_pCoreData->m_pDisplay; }
+
+private:
+    bool m_started = false;
+};
+
+TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    CWendaxCoreData& data = core.Data();
+    ASSERT_NE(data.m_pDisplay, nullptr);
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    EXPECT_TRUE(data.m_MapEngine.IsOpen());
+    EXPECT_EQ(data.LoadMapLangFile(), 1);  // the navigation icons of the screen's UI folder
+
+    const MM6_PROFILE_SCALEOBJECT& map = *data.m_MapProfile.GetProfile(1);
+    const MM6_PROFILE_COLOR_PALETTE& day = map.ColorPalette[0];
+    for (unsigned area : {0u, 1u}) {  // land and water
+        EXPECT_NE(
+            data.m_pDisplay->GetPolyTextures()->GetDib(100 + static_cast<long>(day.PolyTextureIndex[area])),
+            nullptr)
+            << "area class " << area;
+    }
+    CAniPOIShareBitmaps& icons = *core.Display().GetAniPOIBitmaps();
+    for (unsigned char level : {12, 16, 20, 26, 32, 40}) {
+        for (unsigned layer = 0; layer < 3; ++layer) {  // the map's point layers
+            EXPECT_NE(icons.GetPOIAniUIBase(ANIPOI_UI_POI, level,
+                                            static_cast<unsigned char>(map.POIDrawIndex[layer])),
+                      nullptr)
+                << "layer " << layer << " at " << int(level);
+        }
+        EXPECT_NE(icons.GetPOIAniUIBase(ANIPOI_UI_MYPOI, level, 0), nullptr) << int(level);
+    }
+    const int turns[] = {
+        GetNaviBmpIdex_Forward(), GetNaviBmpIdex_Target(), GetNavModeDirectionBmpIndex(1, kTurnLeft, 0),
+        GetNavModeDirectionBmpIndex(1, kTurnRight, 0), GetNavModeDirectionBmpIndex(36, kTurnStraight, 12)};
+    for (int size = ANINAVI_UI_SIZE_0; size <= 2; ++size) {
+        for (int turn : turns) {
+            ASSERT_GE(turn, 0);
+            EXPECT_NE(icons.GetNaviAniUIBase(ANINAVI_UI_TURN, static_cast<EAniNaviUISize>(size),
+                                             static_cast<unsigned char>(turn)),
+                      nullptr)
+                << "turn icon " << turn << " of size " << size;
+        }
+    }
+    EXPECT_NE(icons.GetNaviAniUIBase(ANINAVI_UI_COMPASS, ANINAVI_UI_SIZE_0, 0), nullptr);
+    EXPECT_TRUE(core.Display().LoadJunctionPicture(1));
+    EXPECT_TRUE(core.Display().LoadJunctionPicture(2));
+    EXPECT_NE(data.m_LandmarkDB.SeekBuildingMesh(0, C3DLMDBManager::kCarGroup), nullptr);
+    EXPECT_TRUE(fs::exists(Root() + "Sounds/StartUP.pav"));
+    EXPECT_TRUE(fs::exists(Root() + "Sounds/VoiceCH"));
+}
+
+// Every screen size's profile: the map readable at every scale of its table (motorways always
+// drawn, streets at the start scale, line widths growing with the screen), water blue, land
+// green, roads and the route standing out from the ground.
+TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    int previousMotorway = 0;
+    for (const char* name : {"Standard_QVGA", "Standard", "Standard_WVGA"}) {
+        SCOPED_TRACE(name);
+        CMMapProfile profiles;
+        ASSERT_EQ(profiles.LoadMPB(WideText((Root() + "Maps/CN/" + name + ".mb6").c_str())), 1);
+        MM6_PROFILE_SCALEOBJECT& map = *profiles.GetProfile(1);
+        CZoomCtrl zoom;
+        zoom.SetProfile(&map);
+        zoom.UpdateScaleV4();
+        const int motorway = zoom.m_ScaleSet.LineSet[0].Width;
+        EXPECT_GT(zoom.m_ScaleSet.LineSet[7].Width, 0) << "residential streets at the start scale";
+        EXPECT_GT(motorway, previousMotorway);
+        previousMotorway = motorway;
+        for (int i = 0; i < zoom.m_nScaleNum; ++i) {
+            zoom.SetScaleIndex(i);
+            zoom.UpdateScaleV4();
+            EXPECT_GT(zoom.m_ScaleSet.LineSet[0].Width, 0) << "motorway at scale " << zoom.GetScale(i);
+        }
+        const MM6_PROFILE_COLOR_PALETTE& day = map.ColorPalette[0];
+        const unsigned ground = day.BackgroundRGB[0];
+        EXPECT_GT(MGetBlue(day.PolyRGBBrush[1]), MGetRed(day.PolyRGBBrush[1]) + 40) << "water";
+        EXPECT_GT(MGetGreen(day.PolyRGBBrush[0]), MGetRed(day.PolyRGBBrush[0]) + 15) << "land";
+        EXPECT_GT(MGetGreen(day.PolyRGBBrush[0]), MGetBlue(day.PolyRGBBrush[0]) + 15) << "land";
+        for (unsigned road = 0; road < 10; ++road) {
+            EXPECT_GT(std::fabs(Luma(day.LineRGB[road]) - Luma(ground)), 40) << "road border " << road;
+        }
+        EXPECT_GT(std::fabs(Luma(day.LineRouteRGB) - Luma(ground)), 80);
+        EXPECT_LT(Luma(map.ColorPalette[1].BackgroundRGB[0]), 80) << "night ground";
+    }
+}
+
+TEST_F(DataRootTest, ASecondRunRewritesTheSameTreeAndKeepsTheUsersFiles) {
+    const std::string userFile = Root() + "Save/notes.txt";
+    fs::create_directories(Root() + "Save");
+    std::ofstream(userFile) << "kept";
+    const std::set<std::string> before = Tree(Root());
+    const ProgramResult again = MakeDataRoot(Root());
+    ASSERT_EQ(again.exitStatus, 0) << again.err;
+    EXPECT_EQ(Tree(Root()), before);
+}
+
+TEST(MakeDataRootFailures, AFailedStepIsOneLineAndTheExitStatusOne) {
+    if (!fixtures::SharedDataPresent(kExtract)) {
+        GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
+    }
+    struct SCase {
+        std::pair<std::string, std::string> setting;
+        std::string line;
+    };
+    const SCase cases[] = {
+        {{"NAVCORE_SHARED_DATA", "/nonexistent"},
+         "make-data-root: map: no OpenStreetMap extract at "
+         "/nonexistent/osm/liechtenstein-2013-08-03.osm.pbf\n"},
+        {{"NAVCORE_SCREENS", "wide"}, "make-data-root: ui: not a screen size: wide\n"},
+    };
+    for (const SCase& c : cases) {
+        fixtures::ScratchDir scratch;
+        const ProgramResult result = MakeDataRoot(scratch.File("data"), {c.setting});
+        EXPECT_EQ(result.exitStatus, 1) << c.line;
+        EXPECT_EQ(result.err, c.line);
+    }
+}
+
+}  // namespace

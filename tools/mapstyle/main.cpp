@@ -1,0 +1,98 @@
+// mapstyle: writes the map display's style and picture files of a data root, all drawn in code:
+// the style profiles, the point-of-interest and navigation icon packages, the area texture pack
+// and the junction picture pack. --help prints the usage (exit 0); a bad command line prints
+// "mapstyle: <what>" and the usage (exit 2); a file that cannot be written prints
+// "mapstyle: <what>" (exit 1). Every file is written beside its place and then moved there.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "tools/mapstyle/icon_packages.h"
+#include "tools/mapstyle/picture_packs.h"
+#include "tools/mapstyle/style_profile.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mapstyle profiles FOLDER\n"
+    "       mapstyle poi-icons FILE | navi-icons FILE | textures FILE | junctions FILE\n"
+    "       mapstyle --help\n"
+    "\n"
+    "  profiles FOLDER    the style profiles Standard_QVGA.mb6 (240 x 320), Standard.mb6 (320 x 480\n"
+    "                     and every other screen) and Standard_WVGA.mb6 (480 x 854) in FOLDER\n"
+    "  poi-icons FILE     the point-of-interest icon package (MapAniPOI.psu)\n"
+    "  navi-icons FILE    the navigation icon package (NaviCommonObject.psu)\n"
+    "  textures FILE      the area texture pack (q6polytexture.pak)\n"
+    "  junctions FILE     the junction picture pack (<map prefix>SSC_VR.pak)\n";
+
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "mapstyle: %s\n%s", what.c_str(), kUsage);
+    return 2;
+}
+
+int Failure(const std::string& what) {
+    std::fprintf(stderr, "mapstyle: %s\n", what.c_str());
+    return 1;
+}
+
+// Writes bytes beside path and renames them into place; false when either step fails.
+bool WriteFileAside(const std::string& path, const std::string& bytes) {
+    const std::string aside = path + ".new";
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+            std::filesystem::remove(aside);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(aside, path, error);
+    if (error) {
+        std::filesystem::remove(aside);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 3) {
+        return UsageError(argc < 3 ? "expected a kind and a path" : "too many arguments");
+    }
+    const std::string kind = argv[1];
+    const std::string target = argv[2];
+    if (target.empty() || target[0] == '-') {
+        return UsageError("not a path: " + target);
+    }
+    if (kind == "profiles") {
+        std::string error;
+        if (!mapstyle::WriteProfiles(target, &error)) {
+            return Failure(error);
+        }
+        std::printf("profiles written to %s\n", target.c_str());
+        return 0;
+    }
+    static const std::map<std::string, std::function<std::string()>> kFiles = {
+        {"poi-icons", mapstyle::PoiIconPackage},
+        {"navi-icons", mapstyle::NaviIconPackage},
+        {"textures", mapstyle::TexturePack},
+        {"junctions", mapstyle::JunctionPack},
+    };
+    const auto file = kFiles.find(kind);
+    if (file == kFiles.end()) {
+        return UsageError("unknown kind " + kind);
+    }
+    if (!WriteFileAside(target, file->second())) {
+        return Failure("cannot write " + target);
+    }
+    std::printf("%s written\n", target.c_str());
+    return 0;
+}

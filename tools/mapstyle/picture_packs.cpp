@@ -1,0 +1,89 @@
+#include "tools/mapstyle/picture_packs.h"
+
+#include <cmath>
+#include <vector>
+
+#include "raster/dib.h"
+#include "tests/fixtures/packed_record_writer.h"
+#include "tests/fixtures/ramp_pack_writer.h"
+#include "tools/mapstyle/picture_canvas.h"
+
+namespace mapstyle {
+namespace {
+
+constexpr uint16_t kBitmapRecord = 1;
+constexpr int kTextureSide = 32;
+constexpr int kJunctionSide = 200;
+
+// Woods: light green ground with darker tree crowns, repeating without seams.
+CPictureCanvas WoodsTexture() {
+    CPictureCanvas canvas(kTextureSide, kTextureSide, MRGB(196, 226, 170));
+    const PicturePoint crowns[] = {{8, 8}, {24, 14}, {12, 25}, {28, 29}};
+    for (const PicturePoint& c : crowns) {
+        canvas.FillCircle(c, 4.5, MRGB(184, 216, 158));
+    }
+    return canvas;
+}
+
+// Water: blue with faint lighter ripples.
+CPictureCanvas WaterTexture() {
+    CPictureCanvas canvas(kTextureSide, kTextureSide, MRGB(160, 200, 238));
+    for (double y : {6.0, 22.0}) {
+        canvas.StrokeLine({{2, y}, {8, y - 2}, {14, y}}, 1.5, MRGB(184, 216, 244));
+        canvas.StrokeLine({{18, y + 8}, {24, y + 6}, {30, y + 8}}, 1.5, MRGB(184, 216, 244));
+    }
+    return canvas;
+}
+
+// A junction seen from the driver's seat: sky, grass, the carriageway splitting into a branch
+// straight on and one to the right, a green direction board over each, and the way to take
+// marked by a bright arrow. Coordinates are fractions of the side.
+CPictureCanvas JunctionPicture(bool takeRight) {
+    const int side = kJunctionSide;
+    auto at = [side](double x, double y) { return PicturePoint{x * side, y * side}; };
+    CPictureCanvas canvas(side, side, MRGB(140, 190, 240));
+    canvas.FillRect(0, 0.40 * side, side, side, MRGB(118, 168, 88));
+    const unsigned asphalt = MRGB(92, 92, 98);
+    canvas.FillPolygon({at(0.05, 1.0), at(0.95, 1.0), at(0.70, 0.66), at(0.30, 0.66)}, asphalt);
+    canvas.FillPolygon({at(0.30, 0.66), at(0.50, 0.66), at(0.45, 0.40), at(0.37, 0.40)}, asphalt);
+    canvas.FillPolygon({at(0.50, 0.66), at(0.70, 0.66), at(0.86, 0.42), at(0.76, 0.40)}, asphalt);
+    const unsigned white = MRGB(240, 240, 240);
+    for (double y = 0.70; y < 1.0; y += 0.10) {
+        canvas.StrokeLine({at(0.50, y), at(0.50, y + 0.05)}, 2, white);
+    }
+    for (const PicturePoint& board : {at(0.28, 0.12), at(0.70, 0.12)}) {
+        canvas.FillRect(board.x, board.y, board.x + 0.24 * side, board.y + 0.16 * side, MRGB(20, 120, 60));
+        canvas.FillRect(board.x + 4, board.y + 6, board.x + 0.20 * side, board.y + 10, white);
+        canvas.FillRect(board.x + 4, board.y + 16, board.x + 0.14 * side, board.y + 20, white);
+    }
+    const unsigned arrow = MRGB(40, 210, 90);
+    const PicturePoint from = at(0.50, 0.95);
+    const PicturePoint to = takeRight ? at(0.70, 0.55) : at(0.44, 0.52);
+    canvas.StrokeLine({from, at(0.50, 0.75), to}, 0.07 * side, arrow);
+    const double dx = to.x - at(0.50, 0.75).x, dy = to.y - at(0.50, 0.75).y;
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length, head = 0.09 * side;
+    canvas.FillPolygon({{to.x + ux * head, to.y + uy * head},
+                        {to.x - uy * head * 0.8, to.y + ux * head * 0.8},
+                        {to.x + uy * head * 0.8, to.y - ux * head * 0.8}},
+                       arrow);
+    return canvas;
+}
+
+}  // namespace
+
+std::string TexturePack() {
+    return fixtures::BuildPackedRecordContainer({
+        {kFirstTextureRecord + kWoodsTexture, kBitmapRecord, 0, WoodsTexture().ToBitmapFile()},
+        {kFirstTextureRecord + kWaterTexture, kBitmapRecord, 0, WaterTexture().ToBitmapFile()},
+    });
+}
+
+std::string JunctionPack() {
+    return fixtures::BuildRampPack({
+        {kExitRightJunction, kBitmapRecord, JunctionPicture(true).ToBitmapFile()},
+        {kKeepStraightJunction, kBitmapRecord, JunctionPicture(false).ToBitmapFile()},
+    });
+}
+
+}  // namespace mapstyle
