@@ -73,7 +73,7 @@ uint8_t StageOfVoiceType(int situation) {
 }
 
 SNaviVoiceRecord VoiceFields(const SRtPathNavInfo& r) {
-    return {r.situation, r.guidance, r.exitAngle, r.exitNumber, r.roadShape};
+    return {r.situation, r.guidance, r.exitAngle, r.exitNumber, r.roadShape, kVoiceStageNothingDue};
 }
 
 void CopyName(const unsigned short* name, unsigned short* out) {
@@ -519,6 +519,9 @@ int CVoiceNavigation::GetNextTurnInfo(const tagPOINT& pos, uint32_t road, SNextT
     out->followDistance = 0;
     out->lastRoad = StepRoad(last);
     FindFollowingTurn(k1, out);
+    // The records go to the voice player on their own, so each carries the stage it is due at.
+    out->voiceRecord.voiceStage = out->stageDue;
+    out->followRecord.voiceStage = out->followPrompt;
     FillRampDirection(road, k1, out);
     return 1;
 }

@@ -52,13 +52,15 @@ struct SNaviTurnRecord {
     uint8_t exitNumber;
 };
 
-// The first five fields of a guidance record, as the voice prompts read them.
+// The first five fields of a guidance record, as the voice prompts read them, and the reminder
+// stage due now that they are to be said at.
 struct SNaviVoiceRecord {
     uint8_t situation;
     uint8_t guidance;
     uint8_t exitAngle;
     uint8_t exitNumber;
     uint8_t roadShape;
+    uint8_t voiceStage;  // kVoiceStageNothingDue for none
 };
 
 struct SNextTurnInfo {
@@ -81,7 +83,7 @@ struct SNextTurnInfo {
     SNaviVoiceRecord voiceRecord;                      // of the voice node (exit number: see GetNextTurnInfo)
     uint8_t stageDue;  // the prompt stage due now; kVoiceStageNothingDue for none
     SNaviVoiceRecord followRecord;
-    uint8_t followPrompt;   // kFollowPrompt...
+    uint8_t followPrompt;   // kFollowPrompt...; also the stage of the follow record
     uint16_t roadExtra[2];  // two extra-data values of the car's road for its direction of travel
     uint8_t currentTurn;    // turn kind of the car's own step
     uint8_t nextPointKind;  // kNextPoint...

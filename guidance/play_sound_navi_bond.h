@@ -17,17 +17,18 @@ class CPlaySoundNaviBond {
 public:
     virtual ~CPlaySoundNaviBond() = default;
 
-    // The turn prompt of the voice node: its record, the road after the turn, the layer of the
-    // matched road and the road the turn was computed on.
+    // The turn prompt of the voice node: its record (with the reminder stage due), the road after
+    // the turn, the layer of the matched road and the road the turn was computed on.
     virtual void Sound_NaviResult(const SNaviVoiceRecord& record, uint32_t outRoad, uint8_t layer,
                                   uint32_t road) = 0;
-    // The "then" prompt for the manoeuvre after the next one.
+    // The "then" prompt for the manoeuvre after the next one (its record's stage: kFollowPrompt...).
     virtual void Sound_NaviResult_Follow(const SNaviVoiceRecord& record, uint8_t layer) = 0;
     // The distance prompt of a far turn; distance in metres, rounded down to whole hundreds.
     virtual void Sound_NaviResult_NextTurnDist(const SNaviTurnRecord& record, uint32_t outRoad,
                                                uint32_t distance, uint8_t layer) = 0;
-    // The stop prompt of a via point (viaPoint non-zero) or of the destination. side: 1 right,
-    // 2 left, 0 unknown; stage: 1 first approach, 2 near, 3 arrived.
+    // The stop prompt of a via point (viaPoint non-zero) or of the destination. side: where the
+    // stop lies seen by the driver, 1 left, 2 right, 0 unknown; stage: 1 first approach, 2 near,
+    // 3 arrived.
     virtual void Sound_VoiceEnd_NextTurnDist(int viaPoint, uint8_t side, uint8_t stage,
                                              uint32_t distance) = 0;
 

@@ -60,7 +60,6 @@ SFreewayInfo* FirstFacility(SNextTurnInfo& next, uint8_t firstKind, uint8_t last
 }  // namespace
 
 void CPlaySoundNaviBond::Sound_TWHW_TollNRest(SNextTurnInfo* next) {
-    m_pTurnFacts = next;
     if (!next) {
         return;
     }

@@ -11,14 +11,14 @@ namespace voice {
 namespace {
 
 // The turn record with the fields of a guidance record that the voice prompts read.
-SRtPathNavInfo NavInfo(const SNaviVoiceRecord& record, uint8_t stage) {
+SRtPathNavInfo NavInfo(const SNaviVoiceRecord& record) {
     SRtPathNavInfo info{};
     info.situation = record.situation;
     info.guidance = record.guidance;
     info.exitAngle = record.exitAngle;
     info.exitNumber = record.exitNumber;
     info.roadShape = record.roadShape;
-    info.voiceStage = stage;
+    info.voiceStage = record.voiceStage;
     return info;
 }
 
@@ -49,24 +49,14 @@ void CPlaySoundNaviBond::StopPlay() {
     }
 }
 
-uint8_t CPlaySoundNaviBond::StageDue(const SNaviVoiceRecord& record) const {
-    if (m_pTurnFacts && &record == &m_pTurnFacts->voiceRecord) {
-        return m_pTurnFacts->stageDue;
-    }
-    if (m_pTurnFacts && &record == &m_pTurnFacts->followRecord) {
-        return m_pTurnFacts->followPrompt;
-    }
-    return kVoiceStageNothingDue;
-}
-
 void CPlaySoundNaviBond::Sound_NaviResult(const SNaviVoiceRecord& record, uint32_t outRoad, uint8_t layer,
                                           uint32_t road) {
-    SRtPathNavInfo info = NavInfo(record, StageDue(record));
+    SRtPathNavInfo info = NavInfo(record);
     Sound_NaviResult(&info, outRoad, layer, road);
 }
 
 void CPlaySoundNaviBond::Sound_NaviResult_Follow(const SNaviVoiceRecord& record, uint8_t layer) {
-    SRtPathNavInfo info = NavInfo(record, StageDue(record));
+    SRtPathNavInfo info = NavInfo(record);
     Sound_NaviResult_Follow(&info, layer);
 }
 

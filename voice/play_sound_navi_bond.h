@@ -6,11 +6,7 @@
 // only says it. Their state is process-wide (navi_check_state.h): it survives a change of player.
 //
 // Route following speaks through guidance's interface, whose turn operations hand over the first
-// fields of a guidance record without its reminder stage. The stage due now is part of the
-// next-turn facts route following passes to the facility check on every fix (the facts object
-// lives in route following's navigation data, and the records it hands over are its members), so
-// the player reads the stage of a record from the last facts it was given; any other record has no
-// stage due and says nothing.
+// fields of a guidance record with the reminder stage due now.
 #include <cstdint>
 
 #include "guidance/guidance_records.h"
@@ -101,9 +97,6 @@ protected:
     uint8_t Option(unsigned offset) const;
 
 private:
-    // The reminder stage due now of a record of the last next-turn facts; kVoiceStageNothingDue
-    // for any other record.
-    uint8_t StageDue(const SNaviVoiceRecord& record) const;
     // Announces a facility of the kinds [firstKind, lastKind] once per hint window; group of a kind
     // is firstGroup + (kind - firstKind).
     void HintFacility(SNextTurnInfo& next, uint8_t firstKind, uint8_t lastKind, int firstGroup, bool& latch);
@@ -124,7 +117,6 @@ private:
     CMapEngine* m_pMapEngine = nullptr;
     CMyPOICtrlDep* m_pMyPOI = nullptr;
     unsigned short m_wsVoiceFolder[kVoiceFolderUnits] = {};
-    const SNextTurnInfo* m_pTurnFacts = nullptr;
 };
 
 }  // namespace voice

@@ -210,6 +210,8 @@ TEST(NextTurnInfo, PromptsFallDueOnceInEachDistanceWindowOfTheClass) {
         for (const Fix& fix : drive.fixes) {
             const SNextTurnInfo info = scene.Analyse(2, fix.metres);
             EXPECT_EQ(info.stageDue, fix.stageDue) << fix.metres << " m";
+            // The voice record goes to the player on its own, carrying the stage it is said at.
+            EXPECT_EQ(info.voiceRecord.voiceStage, fix.stageDue) << fix.metres << " m";
             EXPECT_EQ(scene.leg.navInfo[2].voicePlan, fix.planAfter) << fix.metres << " m";
             EXPECT_EQ(info.voiceNode, 2u);
         }

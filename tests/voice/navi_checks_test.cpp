@@ -413,22 +413,18 @@ TEST_F(FavouritePlaceTest, WithoutFavouritePlacesNothingIsSaid) {
 
 // ---- The stage of route following's turn operations ----
 
-TEST_F(NaviChecksTest, TurnOperationsTakeTheStageDueFromTheLastNextTurnFacts) {
-    SNextTurnInfo next{};
-    next.voiceRecord = {1, 1, 0, 0, 0};
-    next.stageDue = 2;
-    next.followRecord = {33, 2, 0, 3, 0};
-    next.followPrompt = 4;
-    const SNaviVoiceRecord standalone = {1, 1, 0, 0, 0};
-    player.Sound_NaviResult(next.voiceRecord, 0, 0, 0);  // no facts handed over yet
-    player.Sound_TWHW_TollNRest(&next);
-    player.Sound_NaviResult(next.voiceRecord, 0, 0, 0);
-    player.Sound_NaviResult_Follow(next.followRecord, 0);
-    player.Sound_NaviResult(standalone, 0, 0, 0);
-    next.turnRecord = {4, 2, 0, 0};
-    player.Sound_NaviResult_NextTurnDist(next.turnRecord, 0, 1500, 0);
-    EXPECT_EQ(player.Take(), (Said{"Turn 1 stage 224", "Turn 1 stage 2", "Follow 33 stage 4",
-                                   "Turn 1 stage 224", "Far 4 at 1500"}));
+// The first prompt of a drive comes before any other check of the fix: the stage travels with
+// the record, whatever the player was handed before.
+TEST_F(NaviChecksTest, TurnOperationsSayTheStageTheirRecordCarries) {
+    const SNaviVoiceRecord due = {1, 1, 0, 0, 0, 2};
+    const SNaviVoiceRecord follow = {33, 2, 0, 3, 0, 4};
+    const SNaviVoiceRecord nothingDue = {1, 1, 0, 0, 0, kVoiceStageNothingDue};
+    player.Sound_NaviResult(due, 0, 0, 0);
+    player.Sound_NaviResult_Follow(follow, 0);
+    player.Sound_NaviResult(nothingDue, 0, 0, 0);
+    player.Sound_NaviResult_NextTurnDist(SNaviTurnRecord{4, 2, 0, 0}, 0, 1500, 0);
+    EXPECT_EQ(player.Take(),
+              (Said{"Turn 1 stage 2", "Follow 33 stage 4", "Turn 1 stage 224", "Far 4 at 1500"}));
 }
 
 TEST_F(NaviChecksTest, StopPlayAndReroutingNeedNothingLinked) {

@@ -43,7 +43,10 @@ TEST_F(DeviceJvmTest, RootDeviceDrawsIntoTheJavaFrameBuffer) {
     struct Probe {
         int x, y;
         unsigned short pixel;
-    } probes[] = {{0, 0, 0xF800}, {kWidth - 1, 3, 0xF800}, {0, 4, 0}, {kWidth - 1, kHeight - 1, 0x07E0},
+    } probes[] = {{0, 0, 0xF800},
+                  {kWidth - 1, 3, 0xF800},
+                  {0, 4, 0},
+                  {kWidth - 1, kHeight - 1, 0x07E0},
                   {kWidth - 2, kHeight - 1, 0}};
     for (const Probe& p : probes) {
         EXPECT_EQ(JavaPixel(p.x, p.y), p.pixel) << p.x << "," << p.y;

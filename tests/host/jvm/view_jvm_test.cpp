@@ -52,9 +52,11 @@ TEST(ViewJvmTest, TouchesFromJavaReachTheScreensReleaseCommand) {
 
     struct Touch {
         int action, x, y;
-    } touches[] = {{kDown, kGoX, kGoY}, {kMove, kGoX + 3, kGoY}, {kMove, kGoX + 4, kGoY + 2}, {kUp, kGoX + 4, kGoY + 2}};
+    } touches[] = {
+        {kDown, kGoX, kGoY}, {kMove, kGoX + 3, kGoY}, {kMove, kGoX + 4, kGoY + 2}, {kUp, kGoX + 4, kGoY + 2}};
     for (const Touch& touch : touches) {
-        EXPECT_EQ(host.CallInt("setMouseMessage", "(III)I", touch.action, touch.x, touch.y), 1) << touch.action;
+        EXPECT_EQ(host.CallInt("setMouseMessage", "(III)I", touch.action, touch.x, touch.y), 1)
+            << touch.action;
         if (touch.action == kDown) {
             EXPECT_EQ(button, screen->GetCapturedObject());
             EXPECT_TRUE(screen->released.empty());

@@ -1,0 +1,161 @@
+#include "tests/host/jvm/drive_fixture.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/data_function_app.h"
+#include "app/function_apps.h"
+#include "app/navi_function_app.h"
+#include "app/process_function_app.h"
+#include "app/route_planning_process.h"
+#include "app/route_progress_view.h"
+#include "app/scene_classes.h"
+#include "app/wendax_core_data.h"
+#include "foundation/geodesic.h"
+#include "host/process_core.h"
+#include "host/socket_clients.h"
+#include "mapengine/database/rijndael.h"
+#include "mapengine/style/map_profile.h"
+#include "tests/fixtures/dense_track.h"
+#include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/wide_text.h"
+#include "ui/scene_base.h"
+
+namespace drive {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kIpcInit[] = "(Ljava/lang/String;Ljava/lang/String;)I";
+constexpr char kCommand[] = "(ILjava/lang/String;II)V";
+constexpr int kRunAtOnce = 10;
+// The start detection kicks navigation off within a few frames of the route's arrival.
+constexpr int kKickOffFrames = 40;
+
+// The route-planning screen: it keeps every percentage the planning process hands it.
+std::vector<int> g_progressShown;
+class PlanningScreen final : public CSceneBase, public IRoutePlanProgressView {
+public:
+    explicit PlanningScreen(CSceneBase* parent)
+        : CSceneBase(parent, CRoutingPathProcess::kPlanningSceneID, 1) {}
+    void SetRoutingProgress(int percent) override { g_progressShown.push_back(percent); }
+};
+CSceneBase* MakePlanningScreen(CSceneBase* parent, int) {
+    return new PlanningScreen(parent);
+}
+
+bool PlanningIdle() {
+    auto* planning =
+        dynamic_cast<CRoutingPathProcess*>(g_ProcessCore.FindProcess(APP_PROCESS_ROUTING_PATH, 1, 0));
+    return planning && planning->GetStep() == CRoutingPathProcess::STEP_IDLE;
+}
+
+}  // namespace
+
+double Metres(tagPOINT a, tagPOINT b) {
+    return DistLoLa_WGS84_Haversine(a, b);
+}
+
+void DriveJvmFixture::SetUpTestSuite() {
+    CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
+    RegisterSceneClass(CRoutingPathProcess::kPlanningSceneID, &MakePlanningScreen);
+}
+
+void DriveJvmFixture::SetUp() {
+    if (!fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr")) {
+        GTEST_SKIP() << "no map built from the extract";
+    }
+    host.SetScreen(800, 480);
+    host.SetInt("width", 800);
+    host.SetInt("height", 480);
+    ASSERT_NE(host.StartUp().first, 0);
+    ASSERT_NE(g_pCoreData, nullptr);
+    InstallMap();
+    // Every test meets the position service afresh.
+    gps_source_client.Close();
+    gps_encryption_client.Close();
+    ASSERT_EQ(host.CallInt("jniIPCGInit", kIpcInit, host.String(m_gps.dir()), host.String(m_gps.name())), 1);
+    ASSERT_TRUE(m_gps.AcceptClients());
+}
+
+void DriveJvmFixture::TearDown() {
+    if (g_pCoreData) {
+        g_obNaviFunctionApp.StopNavi();
+        g_obDataFunctionApp.Route_DeleteAllNodes();
+        Frame();
+    }
+}
+
+void DriveJvmFixture::InstallMap() {
+    const fs::path maps =
+        fixtures::Narrow(g_pCoreData->GetFolder(SWendaxCfg_Environment::PATH_ROOT)) + "Maps/CN";
+    fs::create_directories(maps);
+    for (const fs::directory_entry& file : fs::directory_iterator(NAVCORE_DRIVE_MAP)) {
+        fs::copy_file(file.path(), maps / file.path().filename(), fs::copy_options::skip_existing);
+    }
+    CMMapProfile profile;
+    profile.InitiateProfile();
+    ASSERT_EQ(
+        profile.SaveMPB(fixtures::WideText((maps / "Standard.mb6").c_str()), fixtures::WideText("Standard")),
+        1);
+}
+
+void DriveJvmFixture::Frame() {
+    m_clock.Advance(kFrameMs);
+    host.CallInt("updateMap", "()I");
+}
+
+void DriveJvmFixture::SendFix(tagPOINT p, int heading, int speedKmh) {
+    const int angle = (360 - heading) % 360;  // the service sends clockwise angles
+    ASSERT_TRUE(m_gps.SendToReceiver(
+        fixtures::LocationMessage('A', p.y, p.x, angle, 450, speedKmh, 5, IpcPeerCheckWord())));
+}
+
+void DriveJvmFixture::DriveFix(const SCPS_BASE_RIPINFO& fix) {
+    SendFix({fix.x, fix.y}, fix.heading, kSpeedKmh);
+    for (int frame = 0; frame < kFramesPerFix; ++frame) {
+        Frame();
+    }
+}
+
+void DriveJvmFixture::StartNavigation() {
+    // Start-up: the loading thread opens the map and the standard processes start.
+    ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
+    ASSERT_TRUE(Running(APP_PROCESS_MAP_FETCH)) << "the map did not open";
+    ASSERT_TRUE(Running(APP_PROCESS_ROUTING_PATH));
+
+    // The car stands at the start: its first fix is where route planning starts from.
+    SendFix(kStart, 0, 0);
+    Frame();
+
+    // Another app asks for navigation to the destination; the route is planned on the planning
+    // thread, the planning screen shows the progress, then navigation kicks off.
+    g_progressShown.clear();
+    host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String("Schaan"), kDestination.x,
+                  kDestination.y);
+    CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
+    // The route is there once the thread has stored it; the planning is over once the frame thread
+    // has taken the result (its last progress, the prompt) and gone back to idle.
+    ASSERT_TRUE(
+        FramesUntilThreadDone([&] { return route.GetNavigatorResult(0) != nullptr && PlanningIdle(); }));
+    ASSERT_TRUE(FramesUntil([] { return Running(APP_PROCESS_NAVI_KICK_OFF); }, kKickOffFrames));
+}
+
+const std::vector<int>& DriveJvmFixture::ProgressShown() {
+    return g_progressShown;
+}
+
+std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
+    g_obDataFunctionApp.MakeSimulation();
+    std::vector<SCPS_BASE_RIPINFO> track =
+        fixtures::DenseTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
+    g_obDataFunctionApp.StopSimulation();
+    return track;
+}
+
+bool DriveJvmFixture::Running(int id) {
+    return g_ProcessCore.FindProcess(id, 1, 0) != nullptr;
+}
+
+}  // namespace drive

@@ -1,0 +1,382 @@
+// The drive through the real Java host with the application's own voice players: the Mandarin
+// clip player, whose clips of every turn and of the arrival reach the host's blocking play in
+// order, and the speech player, whose sentences the speech service stand-in speaks into WAV files
+// that the host plays and that are not silent.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/wendax_core_data.h"
+#include "guidance/guidance_records.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/wide_text.h"
+#include "tests/host/jvm/drive_fixture.h"
+#include "tests/service/program_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using drive::Metres;
+using fixtures::Narrow;
+
+constexpr char kVoiceFolder[] = "VoiceCH";
+constexpr int kMandarinClips = 1;
+constexpr int kSpeechService = 4;
+// Where on the route's track the drive's first fix lies: 45 m down the road from the start.
+constexpr long kFirstFixOnTrack = 3;
+constexpr double kPi = 3.14159265358979323846;
+// How far the car may be from a stage's distance window when its prompt is heard: a fix's
+// spacing, and as much again for the match's lag behind the fix.
+constexpr double kWindowSlackMetres = 2 * drive::kFixSpacingMetres;
+// A bend of the route at a turn that the turn word must agree with.
+constexpr double kClearBendDegrees = 20.0;
+// The play thread is done with a fix's clips once the host has heard none for this many polls,
+// a millisecond apart.
+constexpr int kQuietPolls = 10;
+// The speech service's files are speech when their RMS amplitude is above this (full scale 1).
+constexpr double kSilenceRms = 0.01;
+
+// The clips one fix made the host play: the clip names without folder and extension.
+struct FixSounds {
+    size_t fix;
+    tagPOINT voiceNode;  // where guidance's voice node of this fix lies
+    std::vector<std::string> clips;
+};
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+bool StartsWith(const std::vector<std::string>& clips, const std::vector<std::string>& lead) {
+    return clips.size() >= lead.size() && std::equal(lead.begin(), lead.end(), clips.begin());
+}
+
+bool Contains(const std::vector<std::string>& clips, const std::string& clip) {
+    return std::find(clips.begin(), clips.end(), clip) != clips.end();
+}
+
+// The distances along the track from its first point to each point.
+std::vector<double> AlongTrack(const std::vector<SCPS_BASE_RIPINFO>& track) {
+    std::vector<double> along(track.size(), 0.0);
+    for (size_t i = 1; i < track.size(); ++i) {
+        along[i] = along[i - 1] + Metres({track[i - 1].x, track[i - 1].y}, {track[i].x, track[i].y});
+    }
+    return along;
+}
+
+// The point of the track at or after from that lies nearest p.
+size_t NearestAhead(const std::vector<SCPS_BASE_RIPINFO>& track, size_t from, tagPOINT p) {
+    size_t best = from;
+    for (size_t i = from; i < track.size(); ++i) {
+        if (Metres({track[i].x, track[i].y}, p) < Metres({track[best].x, track[best].y}, p)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The bend of the track at point i in degrees, counter-clockwise (left) positive: between the
+// bearing from the point reach metres before it and the bearing to the point reach metres after.
+double BendDegrees(const std::vector<SCPS_BASE_RIPINFO>& track, const std::vector<double>& along, size_t i,
+                   double reach) {
+    size_t before = i;
+    while (before > 0 && along[i] - along[before] < reach) {
+        --before;
+    }
+    size_t after = i;
+    while (after + 1 < track.size() && along[after] - along[i] < reach) {
+        ++after;
+    }
+    // Local east-north metres are enough over a few tens of metres.
+    const double cosLat = std::cos(track[i].y * 1e-6 * kPi / 180.0);
+    auto bearing = [&](size_t a, size_t b) {
+        return std::atan2((track[b].y - track[a].y) * 1.0, (track[b].x - track[a].x) * cosLat);
+    };
+    double bend = (bearing(i, after) - bearing(before, i)) * 180.0 / kPi;
+    while (bend > 180.0) {
+        bend -= 360.0;
+    }
+    while (bend < -180.0) {
+        bend += 360.0;
+    }
+    return bend;
+}
+
+// The leads of the three reminders of an ordinary turn and the distance windows (metres to the
+// turn) at which route following asks for them.
+struct ReminderLead {
+    int order;  // first 0, second 1, last 2
+    std::vector<std::string> clips;
+    double from;
+    double to;
+};
+const std::vector<ReminderLead>& ReminderLeads() {
+    static const std::vector<ReminderLead> leads = {
+        {0, {"A_FIXFOR"}, 450, 549},
+        {1, {"A_FOR", "D_300", "A_AFTER"}, 250, 349},
+        {2, {"A_AHEAD", "S_INTERSECTION", "A_PLEASE"}, 20, 139},
+    };
+    return leads;
+}
+
+// A service program of the test, ended with SIGTERM when the object goes.
+class ServiceProgram {
+public:
+    ServiceProgram(const std::string& path, const std::vector<std::string>& args)
+        : m_pid(service_tests::StartProgram(path, args)) {}
+    ~ServiceProgram() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    ServiceProgram(const ServiceProgram&) = delete;
+    ServiceProgram& operator=(const ServiceProgram&) = delete;
+    bool Started() const { return m_pid > 0; }
+
+private:
+    int m_pid;
+};
+
+// The RMS amplitude that `sox <wav> -n stat` reports; -1 when it reports none.
+double SoxRmsAmplitude(const std::string& wav) {
+    const std::string command = "sox '" + wav + "' -n stat 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return -1;
+    }
+    double rms = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::sscanf(line, "RMS amplitude: %lf", &rms);
+    }
+    pclose(pipe);
+    return rms;
+}
+
+class DriveVoiceJvmTest : public drive::DriveJvmFixture {
+protected:
+    // The library's own voice players speak, from the clips the clip generator wrote.
+    void SetUp() override {
+        DriveJvmFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        m_sounds = Narrow(g_pCoreData->m_pSoundsFolder);
+        fs::create_directories(m_sounds);
+        fs::copy(NAVCORE_DRIVE_SOUNDS, m_sounds,
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+    }
+
+    // The configuration's voice table holds one voice of kind, with the generated clips, and
+    // selects it; the core data makes its player at the next prompt.
+    static void SelectVoice(int kind, int id) {
+        SWendax_Config& config = g_pCoreData->m_SystemConfig.GetConfig();
+        SWendaxCfg_Runtime& runtime = config.runtime;
+        runtime.SetInt(SWendaxCfg_Runtime::kVoiceCount, 1);
+        uint8_t* entry = runtime.bytes + SWendaxCfg_Runtime::kVoices;
+        std::memset(entry, 0, SWendaxCfg_Runtime::kVoiceFolderBytes);
+        std::memcpy(entry, kVoiceFolder, sizeof(kVoiceFolder) - 1);
+        runtime.SetInt(SWendaxCfg_Runtime::kVoices + SWendaxCfg_Runtime::kVoiceFolderBytes, kind);
+        runtime.SetInt(SWendaxCfg_Runtime::kVoices + SWendaxCfg_Runtime::kVoiceFolderBytes + 4, id);
+        config.option.SetByte(SWendaxCfg_Option::kSelectedVoice, static_cast<uint8_t>(id));
+    }
+
+    // The arguments of the host calls of method taken now.
+    std::vector<std::string> TakePlays(const char* method) {
+        const std::string prefix = std::string(method) + " ";
+        std::vector<std::string> paths;
+        for (const std::string& call : host.TakeHostCalls()) {
+            if (call.compare(0, prefix.size(), prefix) == 0) {
+                paths.push_back(call.substr(prefix.size()));
+            }
+        }
+        return paths;
+    }
+
+    // The clips the play thread hands the host after a fix: it plays them one after the other as
+    // the host returns, so they are all there once it has been quiet for a while.
+    std::vector<std::string> SettledClipPaths() {
+        std::vector<std::string> paths;
+        for (int quiet = 0; quiet < kQuietPolls;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::vector<std::string> taken = TakePlays("PlaySoundBlock");
+            quiet = taken.empty() ? quiet + 1 : 0;
+            paths.insert(paths.end(), taken.begin(), taken.end());
+        }
+        return paths;
+    }
+
+    // The whole drive; for each fix the voice node guidance speaks of and the clips it played.
+    std::vector<FixSounds> DriveWithClips(const std::vector<SCPS_BASE_RIPINFO>& track) {
+        const std::string voiceFolder = m_sounds + "/" + kVoiceFolder + "/";
+        std::vector<FixSounds> sounds;
+        for (size_t i = 0; i < track.size(); ++i) {
+            DriveFix(track[i]);
+            FixSounds fix{i, g_pCoreData->m_NaviCtrlData.turnInfo.voiceNodePos, {}};
+            if (i == 0) {
+                m_firstStageDue = g_pCoreData->m_NaviCtrlData.turnInfo.stageDue;
+            }
+            for (const std::string& path : SettledClipPaths()) {
+                EXPECT_EQ(path.compare(0, voiceFolder.size(), voiceFolder), 0) << path;
+                EXPECT_TRUE(fs::exists(path)) << path;
+                const std::string name = fs::path(path).stem().string();
+                fix.clips.push_back(name);
+            }
+            if (!fix.clips.empty()) {
+                sounds.push_back(fix);
+            }
+        }
+        return sounds;
+    }
+
+    std::string m_sounds;
+    uint8_t m_firstStageDue = kVoiceStageNothingDue;
+};
+
+TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrder) {
+    SelectVoice(kMandarinClips, 1);
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    std::vector<SCPS_BASE_RIPINFO> track = RouteTrack();
+    ASSERT_GT(track.size(), 50u);
+    // The car's first fix on the route comes a little way down the road, where the last reminder
+    // of the route's first turn is already due: that first fix must say it.
+    track.erase(track.begin(), track.begin() + kFirstFixOnTrack);
+    host.TakeHostCalls();
+    const std::vector<FixSounds> sounds = DriveWithClips(track);
+    ASSERT_FALSE(sounds.empty());
+    const std::vector<double> along = AlongTrack(track);
+
+    // Each turn's reminders: their stage's lead at that stage's distance from the turn, in stage
+    // order, one turn word for all, and that word the way the route bends there.
+    struct TurnHeard {
+        int lastOrder = -1;
+        std::string word;
+    };
+    std::map<std::pair<int32_t, int32_t>, TurnHeard> turns;
+    for (const FixSounds& fix : sounds) {
+        const size_t node = NearestAhead(track, fix.fix, fix.voiceNode);
+        const double toTurn = along[node] - along[fix.fix];
+        std::printf("fix %4zu, %5.0f m before the turn: %s\n", fix.fix, toTurn, Joined(fix.clips).c_str());
+        // A follow-up ("then ...") repeats the next turn's wording after the reminder of this one.
+        std::vector<std::string> prompt(fix.clips.begin(),
+                                        std::find(fix.clips.begin(), fix.clips.end(), "A_THEN"));
+        for (const ReminderLead& lead : ReminderLeads()) {
+            if (!StartsWith(prompt, lead.clips) || prompt.size() == lead.clips.size()) {
+                continue;
+            }
+            EXPECT_GE(toTurn, lead.from - kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
+            EXPECT_LE(toTurn, lead.to + kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
+            TurnHeard& turn = turns[{fix.voiceNode.x, fix.voiceNode.y}];
+            EXPECT_GT(lead.order, turn.lastOrder) << Joined(prompt) << " at fix " << fix.fix;
+            turn.lastOrder = lead.order;
+            const std::string word = prompt[lead.clips.size()];
+            EXPECT_TRUE(turn.word.empty() || turn.word == word) << Joined(prompt) << " at fix " << fix.fix;
+            turn.word = word;
+            const double bend = BendDegrees(track, along, node, 40.0);
+            if (word == "T_LTURN") {
+                EXPECT_GT(bend, kClearBendDegrees) << "left turn at fix " << fix.fix;
+            } else if (word == "T_RTURN") {
+                EXPECT_LT(bend, -kClearBendDegrees) << "right turn at fix " << fix.fix;
+            }
+        }
+    }
+    // Every turn the car drove through was reminded of at the last moment.
+    ASSERT_FALSE(turns.empty());
+    for (const auto& [node, turn] : turns) {
+        EXPECT_EQ(turn.lastOrder, 2) << "turn at " << node.first << "," << node.second << " said "
+                                     << turn.word;
+    }
+    // The first fix of the drive says the reminder due there.
+    ASSERT_NE(m_firstStageDue, kVoiceStageNothingDue);
+    EXPECT_EQ(sounds.front().fix, 0u);
+    EXPECT_TRUE(StartsWith(sounds.front().clips, ReminderLeads().back().clips))
+        << "the first fix said " << Joined(sounds.front().clips);
+
+    // The arrival, the last clips of the drive: at the destination, on the side of the road the
+    // destination lies, then the end of voice navigation. Any earlier announcement of it names
+    // its distance.
+    const FixSounds& arrived = sounds.back();
+    EXPECT_LE(along.back() - along[arrived.fix], 19 + kWindowSlackMetres);
+    const SCPS_BASE_RIPINFO& end = track.back();
+    const SCPS_BASE_RIPINFO& before = track[track.size() - 4];
+    const double cosLat = std::cos(end.y * 1e-6 * kPi / 180.0);
+    const double leftOfRoad = (end.x - before.x) * cosLat * (drive::kDestination.y - end.y) -
+                              (end.y - before.y) * (drive::kDestination.x - end.x) * cosLat;
+    EXPECT_EQ(Joined(arrived.clips),
+              Joined({"O_APPROACH_TARGET", leftOfRoad > 0 ? "O_L_SIDE" : "O_R_SIDE", "O_VOICENAVI_END"}));
+    for (const FixSounds& fix : sounds) {
+        if (&fix != &arrived && Contains(fix.clips, "O_TARGET")) {
+            EXPECT_TRUE(fix.clips.size() >= 3 && fix.clips[0] == "A_AHEAD" &&
+                        fix.clips[1].rfind("D_", 0) == 0 && fix.clips[2] == "O_TARGET")
+                << Joined(fix.clips);
+        }
+    }
+}
+
+TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatAreNotSilent) {
+    if (!fs::exists("/usr/bin/espeak-ng") || !fs::exists("/usr/bin/sox") ||
+        !fs::exists("/usr/share/unicode/Unihan_Readings.txt.bz2")) {
+        GTEST_SKIP() << "espeak-ng, sox or the Unicode readings are not installed";
+    }
+    fixtures::ScratchDir scratch;
+    std::string dir = scratch.File("");
+    dir.pop_back();
+    // The service writes its files beside its socket, where the host trusts them.
+    ServiceProgram service(SPEECH_SERVICE_EXE, {dir + "/tts", dir});
+    ASSERT_TRUE(service.Started());
+    ASSERT_TRUE(FramesUntilThreadDone(
+        [&] {
+            return host.CallInt("jniIPCTInit", "(Ljava/lang/String;Ljava/lang/String;)I", host.String(dir),
+                                host.String("tts")) == 1;
+        },
+        std::chrono::seconds(5)));
+
+    SelectVoice(kSpeechService, 2);
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    const std::vector<SCPS_BASE_RIPINFO> track = RouteTrack();
+    ASSERT_GT(track.size(), 50u);
+    host.TakeHostCalls();
+    std::vector<std::string> spoken;
+    for (const SCPS_BASE_RIPINFO& fix : track) {
+        DriveFix(fix);
+        const std::vector<std::string> played = TakePlays("PlayPCMBlock");
+        spoken.insert(spoken.end(), played.begin(), played.end());
+    }
+    // The service speaks one sentence after the other; the host plays each reply on a frame.
+    auto lastReply = std::chrono::steady_clock::now();
+    FramesUntilThreadDone([&] {
+        const std::vector<std::string> played = TakePlays("PlayPCMBlock");
+        spoken.insert(spoken.end(), played.begin(), played.end());
+        if (!played.empty()) {
+            lastReply = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
+    });
+
+    // The turns and the arrival were said: more sentences than the two of the arrival.
+    EXPECT_GT(spoken.size(), 2u);
+    for (const std::string& wav : std::set<std::string>(spoken.begin(), spoken.end())) {
+        const double rms = SoxRmsAmplitude(wav);
+        std::printf("%s: RMS amplitude %.4f\n", wav.c_str(), rms);
+        EXPECT_GT(rms, kSilenceRms) << wav;
+    }
+}
+
+}  // namespace
