@@ -61,6 +61,35 @@ public:
     void GisDrawPOI_2D() { m_IconPass.GisDrawPOI_2D(ViewElements()); }
     void GisDrawMyPOI_2D() { m_IconPass.GisDrawMyPOI_2D(m_pMyPOICtrl); }
 
+    // Road-name plates (map_paint_atlas_plates.cpp): a half-transparent plate with a border and a
+    // pointer whose tip touches the road, the road's name centred in it. The overlap control keeps
+    // plates apart and shows each name once per frame.
+    // The frame's entry: plates for the view's roads, the car's own road left out.
+    void GisDrawText_Road(void* dib);
+    // Plates for the view's lines in list order, up to the scale's plate limit; skipCurrentRoad
+    // non-zero leaves out the lines of the road the car is matched to.
+    void GisDrawText_RoadWithFrame(int skipCurrentRoad);
+    // One opaque plate for the line, placed for the first view line of its class that is the same
+    // line or the same road and that the overlap control accepts; 1 when drawn.
+    int GisDrawText_RoadWithFrame(SLine* line);
+    // One opaque plate for the view line with the id, without the overlap test.
+    void GisDrawText_RoadWithFrame(uint32_t lineId);
+    // Plates for the roads that meet at the node ahead of the car; 1 when any was drawn.
+    int GisDrawText_NearbyRoad();
+    // Fills r on the target in the colour at half opacity (through the plate bitmap), or opaque
+    // when the plate is too large for the bitmap or the bitmap cannot be made.
+    void DrawRoadFrame(const tagRECT* r, uint32_t colour);
+    // The first line of the view whose id is id; null when there is none.
+    SLine* GetSlineObjectInArray(uint32_t id) const;
+    // The first '|' field of name, at most size - 1 units, cut at its first ';' and first '('.
+    static void SetRoadName(const unsigned short* name, unsigned short* out, uint32_t size);
+    // The road number of the first '|' field (its first 31 units): from the first digit not followed
+    // by U+AC71 to the field's end; the whole field when it holds none. At most size - 1 units.
+    static void FindToken_RoadDetailOnly(const unsigned short* name, unsigned short* out, uint32_t size);
+    // The index of the first of points n / 2, n / 2 - 1, ..., 1, then n / 2, ..., n - 1 that lies
+    // inside r; -1 when none does.
+    static int FindPointInsideRect(const tagRECT* r, const tagPOINT* points, int n);
+
     // The elements of the current view: m_pViewElements when set, else the map engine's; null
     // when the map is not open.
     const SMapViewElements* ViewElements() const;
@@ -86,4 +115,22 @@ private:
     // One-way arrows.
     bool IsOneWayExcluded(unsigned lineClass) const;
     void DrawOneWayArrows(const SLine& line, const MM6_PROFILE_COLOR_PALETTE& palette);
+
+    // Road-name plates.
+    // Whether plates can be drawn at all: a view with lines, a style with a palette, a projection.
+    bool CanDrawPlates() const;
+    // The name a plate shows for the line into out (kPlateNameUnits units); false when the line
+    // gets no plate: a class without style or font size, no name, or a name beyond the limit.
+    bool PlateName(const SLine& line, unsigned short* out) const;
+    // The screen point the plate's pointer touches; false when no point of the line is in view.
+    bool PlateAnchor(const SLine& line, tagPOINT* anchor) const;
+    // Makes the label font of the line class current; returns the font current before.
+    void* SelectPlateFont(unsigned lineClass) const;
+    // The plate, its border and pointer and the name in the colours of the class, with the
+    // half-transparent fill or an opaque one; the text colour and style are restored after.
+    void DrawPlate(const tagRECT& plate, tagPOINT anchor, const unsigned short* name, unsigned lineClass,
+                   bool opaqueFill);
+
+    // Units of the name buffers of the plates (a name is cut at 511 units; the limit is below 256).
+    static constexpr uint32_t kPlateNameUnits = 512;
 };

@@ -1,0 +1,217 @@
+// Road names on plates over maps: the real Liechtenstein extract around Schaan (Latin names), a
+// small map of Chinese and Latin names made by hand, and the plates of the roads that meet at the
+// node ahead of the car.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/find_road_names.h"
+#include "atlas_plate_fixture.h"
+#include "mapengine/database/node_path.h"
+#include "tests/fixtures/engine_map_fixture.h"
+#include "tests/fixtures/extract_map_folder.h"
+#include "tests/fixtures/png_writer.h"
+#include "tests/fixtures/wide_text.h"
+
+namespace {
+
+using drawing_test::DrawingSurface;
+using fixtures::Wide;
+using mapview_test::AtCentre;
+using mapview_test::kBackground;
+using mapview_test::kHeight;
+using mapview_test::kWidth;
+using mapview_test::TestLine;
+
+constexpr unsigned kRoadClasses = 10;
+constexpr unsigned kTextColour = MRGB(30, 30, 30);
+
+// Widths and colours of the roads (0 motorway .. 9 service) and the colour of their plates:
+// warm colours for the main roads, white for the streets.
+struct ClassStyle {
+    unsigned char width;
+    unsigned fill;
+    unsigned border;
+    unsigned plate;
+    unsigned char fontSize;
+    bool bold;
+};
+const ClassStyle kClassStyles[kRoadClasses] = {
+    {12, MRGB(233, 144, 160), MRGB(180, 90, 110), MRGB(250, 200, 120), 13, true},
+    {11, MRGB(249, 178, 156), MRGB(190, 120, 100), MRGB(250, 200, 120), 13, true},
+    {10, MRGB(252, 214, 164), MRGB(190, 150, 100), MRGB(255, 230, 150), 13, true},
+    {9, MRGB(247, 250, 190), MRGB(170, 170, 120), MRGB(255, 240, 170), 12, false},
+    {8, MRGB(255, 255, 255), MRGB(160, 160, 160), MRGB(255, 255, 255), 12, false},
+    {7, MRGB(255, 255, 255), MRGB(170, 170, 170), MRGB(255, 255, 255), 12, false},
+    {6, MRGB(255, 255, 255), MRGB(180, 180, 180), MRGB(255, 255, 255), 12, false},
+    {5, MRGB(250, 250, 250), MRGB(190, 190, 190), MRGB(255, 255, 255), 12, false},
+    {4, MRGB(245, 245, 245), MRGB(190, 190, 190), MRGB(255, 255, 255), 12, false},
+    {3, MRGB(240, 240, 240), MRGB(200, 200, 200), MRGB(255, 255, 255), 12, false},
+};
+
+class PlateGoldenTest : public mapview_test::AtlasPlateTest {
+protected:
+    void SetUp() override {
+        AtlasPlateTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        for (unsigned c = 0; c < kRoadClasses; ++c) {
+            const ClassStyle& s = kClassStyles[c];
+            LineStyle(c) = MM4_PROFILE_LINE_SET{1, 1, 0, s.width, 0, 0};
+            Palette().LineRGBInner[c] = s.fill;
+            Palette().LineRGB[c] = s.border;
+            StylePlates(c, s.fontSize, kTextColour, s.plate, s.bold);
+        }
+        m_zoom.m_ScaleSet.MaxTextRoadObj = 12;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The real extract.
+
+// The centre of Schaan, where the main road and the streets of the centre meet, placed so that
+// every plate lies wholly on the screen.
+constexpr tagPOINT kSchaan{9508700, 47167300};
+constexpr float kViewDistance = 3600;
+constexpr int32_t kGatherSpan = 12000;
+
+class ExtractPlateTest : public PlateGoldenTest {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = std::make_unique<fixtures::EngineMapFolder>();
+        s_extract = fixtures::WriteExtractMapFolder(s_folder->Folder());
+        if (s_extract && !s_folder->Open(s_extract->layout)) {
+            s_extract.reset();
+        }
+    }
+    static void TearDownTestSuite() {
+        s_folder.reset();
+        s_extract.reset();
+    }
+
+    void SetUp() override {
+        PlateGoldenTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        if (!s_extract) {
+            GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
+        }
+        Palette().PolyRGBBrush[0] = MRGB(200, 226, 180);
+        Palette().PolyRGBBrush[1] = MRGB(160, 200, 235);
+        AreaStyle(0) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
+        AreaStyle(1) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
+        m_painter.m_pViewElements = nullptr;
+        m_painter.m_pMapEngine = &s_folder->engine;
+        threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
+        GatherAround(kSchaan);
+    }
+
+    void GatherAround(tagPOINT centre) {
+        std::vector<std::vector<uint32_t>> enabled(3);
+        SMapViewParam view{};
+        view.centreX = centre.x;
+        view.centreY = centre.y;
+        view.width = kGatherSpan;
+        view.height = kGatherSpan;
+        for (unsigned category = 0; category < 3; ++category) {
+            enabled[category].assign(s_folder->engine.GetLayerNum(category) + 1, 1);
+            view.enable[category] = enabled[category].data();
+            view.values[category] = enabled[category].data();
+        }
+        ASSERT_EQ(1, s_folder->engine.GetMapViewElements(&view, false));
+        ASSERT_GT(m_painter.ViewElements()->lineCount, 0u);
+    }
+
+    static std::unique_ptr<fixtures::EngineMapFolder> s_folder;
+    static std::unique_ptr<fixtures::ExtractMap> s_extract;
+};
+
+std::unique_ptr<fixtures::EngineMapFolder> ExtractPlateTest::s_folder;
+std::unique_ptr<fixtures::ExtractMap> ExtractPlateTest::s_extract;
+
+TEST_F(ExtractPlateTest, SchaanRoadNamesOnPlates) {
+    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+    m_painter.GisDrawAAPolygon_2D();
+    m_painter.GisDrawAALine_2D();
+    m_painter.GisDrawText_Road(nullptr);
+    EXPECT_GT(m_rects.GetCount(), 3);
+    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "road_plates_schaan"), "");
+}
+
+// The first node of the view's named roads at which another named road of another name meets it.
+bool FindJunctionAhead(CMapEngine& engine, CMapPaintAtlas& painter, SWendaxNaviState* navi) {
+    const SMapViewElements& view = *painter.ViewElements();
+    const tagRECT& visible = painter.m_pLineIntersection->m_rcMaxGis;
+    for (uint32_t i = 0; i < view.lineCount; ++i) {
+        const SLine& road = view.lines[i];
+        SGisObject object{};
+        SNodeFRT from;
+        SNodeFRT to;
+        if (road.name[0] == 0 || !engine.GetSLineObjectByID(road.uid, &object) ||
+            !engine.GetSNodeInfo_BySPathID_SGisObject(&object, &from, &to)) {
+            continue;
+        }
+        for (uint8_t k = 0; k < to.linkCount; ++k) {
+            const SLine* other = painter.GetSlineObjectInArray(to.links[k].road & 0xFFFFFF);
+            if (other != nullptr && other->name[0] != 0 && !IsTheSameRoad(other->name, road.name) &&
+                CMapPaintAtlas::FindPointInsideRect(&visible, other->points, other->pointCount) >= 0) {
+                navi->m_nMatchedLineId = static_cast<int32_t>(road.uid);
+                navi->m_nAheadNodeId = static_cast<int32_t>(to.id);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ExtractPlateTest, TheRoadsAtTheNodeAheadGetPlatesButNotTheCarsRoad) {
+    ASSERT_TRUE(FindJunctionAhead(s_folder->engine, m_painter, &m_navi));
+    const SLine* current = m_painter.GetSlineObjectInArray(static_cast<uint32_t>(m_navi.m_nMatchedLineId));
+    ASSERT_NE(current, nullptr);
+    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+    EXPECT_EQ(m_painter.GisDrawText_NearbyRoad(), 1);
+    EXPECT_GT(m_rects.GetCount(), 0);
+    EXPECT_EQ(m_rects.DetectText(current->name), 0);
+
+    m_navi.m_nAheadNodeId = -1;
+    EXPECT_EQ(m_painter.GisDrawText_NearbyRoad(), 0) << "no node ahead";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chinese and Latin names.
+
+TEST_F(PlateGoldenTest, ChineseAndLatinNamesOnPlates) {
+    struct Road {
+        std::u16string name;
+        unsigned lineClass;
+        std::vector<tagPOINT> points;
+    };
+    const std::vector<Road> roads = {
+        {u"长安街(东段)|Chang'an Jie", 2, {AtCentre(-560, 60), AtCentre(0, 60), AtCentre(560, 60)}},
+        {u"G4京港澳高速|Jing-Gang-Ao", 8, {AtCentre(-400, -420), AtCentre(-400, -60), AtCentre(-400, 420)}},
+        {u"Landstrasse;Vaduz", 3, {AtCentre(-560, -250), AtCentre(200, -250), AtCentre(560, -250)}},
+        {u"王府井大街", 5, {AtCentre(300, 420), AtCentre(300, 200), AtCentre(300, -420)}},
+    };
+    std::vector<std::vector<unsigned short>> names;
+    std::vector<std::unique_ptr<TestLine>> lines;
+    std::vector<TestLine*> gathered;
+    for (const Road& road : roads) {
+        names.push_back(Wide(road.name));
+        lines.push_back(std::make_unique<TestLine>(road.points, road.lineClass, 0, 0,
+                                                   static_cast<uint32_t>(lines.size() + 1)));
+        lines.back()->Line()->name = names.back().data();
+        gathered.push_back(lines.back().get());
+    }
+    Gather(gathered, {});
+    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+    m_painter.GisDrawAALine_2D();
+    m_painter.GisDrawText_Road(nullptr);
+    EXPECT_EQ(m_rects.GetCount(), 4);
+    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "road_plates_cjk"), "");
+}
+
+}  // namespace
