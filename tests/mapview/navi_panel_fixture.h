@@ -1,0 +1,538 @@
+#pragma once
+// The navigation panel's world for the tests: a navigation icon package (turn arrows, distance
+// units, exit boards, freeway and status icons, compass), the navigation scene package with the
+// fourteen panel layouts for an 800 x 480 screen and an information strip, a junction picture
+// pack, a small built map with named roads, a route control holding a one-leg route, and the
+// navigation data, configuration, status block, zoom controller and projection the painters are
+// linked to.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/navi_device_status.h"
+#include "app/system_config_blocks.h"
+#include "guidance/navigation_route.h"
+#include "guidance/route_ctrl.h"
+#include "mapengine/style/zoom_ctrl.h"
+#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/map_paint_navi.h"
+#include "mapview/map_paint_navi_indicate_area.h"
+#include "mapview/ramp_bitmap.h"
+#include "tests/fixtures/engine_map_fixture.h"
+#include "tests/fixtures/fake_route_map.h"
+#include "tests/fixtures/ramp_pack_writer.h"
+#include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/ui_package_writer.h"
+#include "tests/fixtures/wide_text.h"
+#include "tests/imagekit/bmp_file.h"
+#include "tests/mapview/navi_icon_canvas.h"
+#include "threed/line_intersection.h"
+
+namespace mapview_test {
+
+constexpr int kPanelWidth = 800;
+constexpr int kPanelHeight = 480;
+
+// Icon colours (0xRRGGBB).
+constexpr unsigned kArrowGreen = 0x2ECC71;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kNavy = 0x1E3250;
+constexpr unsigned kSteel = 0x2C4A70;
+constexpr unsigned kBoardGreen = 0x0B7A3E;
+constexpr unsigned kBoardYellow = 0xF4C430;
+constexpr unsigned kServiceBlue = 0x1F5FBF;
+constexpr unsigned kKey = 0xFF20FF;  // the junction picture's colour key (0xBBGGRR reads the same)
+
+// The strip of the navigation toolbar the golden pictures show beside the panel.
+constexpr uint16_t kStripGroup = 26000;
+constexpr uint16_t kStripCompass = 26001;
+constexpr uint16_t kStripSpeed = 26002;
+constexpr uint16_t kStripRoad = 26003;
+
+// The turn icon shapes of icon indices 0 to 6, in a box of the side: straight, left, right, keep
+// left, keep right, U-turn left, U-turn right.
+inline IconCanvas TurnArrow(int index, int side) {
+    IconCanvas c(side, side);
+    const double s = side / 128.0;
+    auto p = [s](double x, double y) { return std::pair<double, double>{x * s, y * s}; };
+    std::vector<std::pair<double, double>> path;
+    switch (index) {
+        case 1:
+            path = {p(80, 122), p(80, 62), p(46, 62)};
+            break;
+        case 2:
+            path = {p(48, 122), p(48, 62), p(82, 62)};
+            break;
+        case 3:
+            path = {p(78, 122), p(78, 80), p(50, 48)};
+            break;
+        case 4:
+            path = {p(50, 122), p(50, 80), p(78, 48)};
+            break;
+        case 5:
+            path = {p(86, 122), p(86, 44), p(42, 44), p(42, 76)};
+            break;
+        case 6:
+            path = {p(42, 122), p(42, 44), p(86, 44), p(86, 76)};
+            break;
+        default:
+            path = {p(64, 122), p(64, 46)};
+            break;
+    }
+    c.Arrow(path, 22 * s, 30 * s, kArrowGreen);
+    return c;
+}
+
+// The shape of a turn icon index of the icon set: the indices of left, right, keep and U-turn
+// manoeuvres of ordinary junctions and motorway ramps; everything else points straight on.
+inline int TurnShape(int index) {
+    switch (index) {
+        case 13:
+            return 3;
+        case 14:
+            return 4;
+        case 15:
+            return 1;
+        case 16:
+            return 2;
+        default:
+            return index >= 1 && index <= 6 ? index : 0;
+    }
+}
+constexpr int kTurnIcons = 53;
+
+inline IconCanvas UnitIcon(bool metres) {
+    IconCanvas c(48, 32);
+    c.Letters(metres ? "m" : "km", 2, 2, 4, kWhite);
+    return c;
+}
+
+inline IconCanvas BoardIcon(bool withNumber) {
+    IconCanvas c(212, 72, kWhite, true);
+    c.Rect(3, 3, 209, 69, kBoardGreen);
+    if (withNumber) {
+        c.Rect(150, 8, 204, 64, kBoardYellow);
+    }
+    c.Arrow({{18, 62}, {18, 34}, {28, 24}}, 5, 7, kWhite);
+    return c;
+}
+
+inline IconCanvas FreewayIcon(bool service) {
+    IconCanvas c(48, 48, service ? kServiceBlue : kBoardGreen, true);
+    c.Rect(0, 0, 48, 2, kWhite);
+    c.Rect(0, 46, 48, 48, kWhite);
+    c.Rect(0, 0, 2, 48, kWhite);
+    c.Rect(46, 0, 48, 48, kWhite);
+    if (service) {
+        c.Letters("P", 10, 6, 5, kWhite);
+    } else {
+        c.Arrow({{14, 40}, {14, 22}, {28, 12}}, 6, 8, kWhite);
+    }
+    return c;
+}
+
+// Status icons: 0 no route, 1 no position fix, 2 no road; 4 a via point, 5 the destination.
+inline IconCanvas StatusIcon(int index) {
+    IconCanvas c(64, 64);
+    if (index == 4 || index == 5) {
+        c.Rect(14, 6, 19, 60, 0x333333);
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                const bool dark = index == 5 ? (row + col) % 2 == 0 : false;
+                c.Rect(19 + col * 8, 8 + row * 7, 27 + col * 8, 15 + row * 7, dark ? 0x111111 : 0xE8E8E8);
+            }
+        }
+        if (index == 4) {
+            c.Rect(19, 8, 59, 36, 0x1F7FE0);
+        }
+        return c;
+    }
+    const unsigned colour = index == 1 ? 0xD93A2B : index == 2 ? 0xF08A24 : 0x8A8F99;
+    c.Disc(32, 32, 29, colour);
+    c.Ring(32, 32, 29, 3, kWhite);
+    c.Rect(16, 28, 48, 36, kWhite);
+    return c;
+}
+
+// The compass of a 30-degree sector: a red needle to the north of the map turned by the sector.
+inline IconCanvas CompassIcon(int sector) {
+    IconCanvas c(48, 48);
+    c.Disc(24, 24, 22, 0xF7F7F7);
+    c.Ring(24, 24, 22, 2, 0x555555);
+    const double a = sector * M_PI / 6;
+    const double nx = std::sin(a);
+    const double ny = -std::cos(a);
+    c.Triangle({24 + nx * 18, 24 + ny * 18}, {24 - ny * 6, 24 + nx * 6}, {24 + ny * 6, 24 - nx * 6},
+               0xD93A2B);
+    c.Triangle({24 - nx * 18, 24 - ny * 18}, {24 - ny * 6, 24 + nx * 6}, {24 + ny * 6, 24 - nx * 6},
+               0x3A4A5A);
+    return c;
+}
+
+inline fixtures::PackageObject IconObject(uint16_t id, const IconCanvas& canvas) {
+    fixtures::PackageObject object;
+    object.kind = 1;
+    object.id = id;
+    object.name = "icon" + std::to_string(id);
+    object.width = static_cast<uint16_t>(canvas.Width());
+    object.height = static_cast<uint16_t>(canvas.Height());
+    object.images = {{0, fixtures::BitmapFileWithTrailer(canvas.Bitmap())}};
+    return object;
+}
+
+// The navigation icon package: every group the icon set opens, the families the panel uses
+// filled in.
+inline std::string NaviIconPackageBytes() {
+    std::vector<fixtures::PackageUIFile> files;
+    auto group = [&files](uint16_t id) -> std::vector<fixtures::PackageObject>& {
+        files.push_back({id, "g" + std::to_string(id), {}});
+        return files.back().objects;
+    };
+    for (uint16_t id : {21271, 21021, 21192, 21203, 21214, 21104, 21225, 21127, 21273, 21093, 21124}) {
+        group(id).push_back(IconObject(static_cast<uint16_t>(id + 1), IconCanvas(8, 8, kWhite, true)));
+    }
+    auto& compass = group(21008);
+    for (int sector = 0; sector < 12; ++sector) {
+        compass.push_back(IconObject(static_cast<uint16_t>(21009 + sector), CompassIcon(sector)));
+    }
+    auto& turns = group(21028);
+    auto& following = group(21130);
+    for (int i = 0; i < kTurnIcons; ++i) {
+        turns.push_back(IconObject(static_cast<uint16_t>(21029 + i), TurnArrow(TurnShape(i), 128)));
+        following.push_back(IconObject(static_cast<uint16_t>(21131 + i), TurnArrow(TurnShape(i), 64)));
+    }
+    auto& units = group(21005);
+    units.push_back(IconObject(21006, UnitIcon(false)));
+    units.push_back(IconObject(21007, UnitIcon(true)));
+    auto& boards = group(21090);
+    boards.push_back(IconObject(21091, BoardIcon(true)));
+    boards.push_back(IconObject(21092, BoardIcon(false)));
+    auto& status = group(21096);
+    for (int i = 0; i < 6; ++i) {
+        status.push_back(IconObject(static_cast<uint16_t>(21097 + i), StatusIcon(i)));
+    }
+    auto& freeway = group(21001);
+    freeway.push_back(IconObject(21002, FreewayIcon(false)));
+    freeway.push_back(IconObject(21003, FreewayIcon(true)));
+    return fixtures::BuildUIPackage(fixtures::PackageGroup{12, "NaviCommonObject", files});
+}
+
+// A picture object of a layout at (x, y).
+inline fixtures::PackageObject PlacedPicture(uint16_t id, int x, int y, const IconCanvas& canvas) {
+    fixtures::PackageBitmap bitmap = canvas.Bitmap();
+    bitmap.placeX = x;
+    bitmap.placeY = y;
+    return {1,
+            id,
+            "pic" + std::to_string(id),
+            x,
+            y,
+            static_cast<uint16_t>(canvas.Width()),
+            static_cast<uint16_t>(canvas.Height()),
+            "",
+            {{0, fixtures::BitmapFileWithTrailer(bitmap)}}};
+}
+
+// --- The layouts --------------------------------------------------------------------------------
+
+inline fixtures::PackageObject Backdrop(uint16_t id, int x, int y, int w, int h, unsigned rgb) {
+    return PlacedPicture(id, x, y, IconCanvas(w, h, rgb, true));
+}
+inline fixtures::PackageObject Anchor(uint16_t id, int x, int y, int w, int h) {
+    return {1001, id, "at" + std::to_string(id), x, y, static_cast<uint16_t>(w), static_cast<uint16_t>(h),
+            "",   {}};
+}
+// A text: height, weight and colour, centred (both ways) or left and middle.
+inline fixtures::PackageObject Label(uint16_t id, int x, int y, int w, int h, int height, bool centred,
+                                     const std::string& colour = "255,255,255", int weight = 700) {
+    const std::string params = "\\H" + std::to_string(height) + " \\W" + std::to_string(weight) + " \\c" +
+                               colour + " \\a" + std::to_string(centred ? 37 : 4);
+    return {1011,   id, "text" + std::to_string(id), x, y, static_cast<uint16_t>(w), static_cast<uint16_t>(h),
+            params, {}};
+}
+
+// The unit beside the remaining distance, a picture of its own.
+inline fixtures::PackageObject KmLabel(uint16_t id, int x, int y) {
+    IconCanvas km(30, 20);
+    km.Letters("km", 0, 3, 2, 0xC8D4E4);
+    return PlacedPicture(id, x, y, km);
+}
+
+struct TurnIds {
+    uint16_t routeDistance, routeTime, road, turn, turnDistance, turnUnit;
+};
+
+// The turn box at the top left, the route figures at the bottom left and the road bar beside
+// them; a road-type layout also shows a motorway shield in the turn box.
+inline std::vector<fixtures::PackageObject> TurnPanel(uint16_t group, const TurnIds& ids, unsigned box,
+                                                      bool roadType) {
+    std::vector<fixtures::PackageObject> objects = {
+        Backdrop(static_cast<uint16_t>(group + 900), 0, 0, 232, 232, box),
+        Backdrop(static_cast<uint16_t>(group + 901), 0, 416, 232, 64, kSteel),
+        Backdrop(static_cast<uint16_t>(group + 902), 232, 416, 568, 64, kNavy),
+        Anchor(ids.turn, 16, 8, 200, 150),
+        Label(ids.turnDistance, 8, 154, 150, 74, 46, true),
+        Anchor(ids.turnUnit, 162, 182, 48, 32),
+        Label(ids.routeDistance, 4, 420, 80, 56, 28, true),
+        KmLabel(static_cast<uint16_t>(group + 904), 84, 438),
+        Label(ids.routeTime, 118, 420, 110, 56, 28, true),
+        Label(ids.road, 240, 420, 552, 56, 30, true),
+    };
+    if (roadType) {
+        IconCanvas shield(40, 32, 0x1F5FBF, true);
+        shield.Rect(0, 0, 40, 8, 0xD93A2B);
+        shield.Letters("12", 8, 11, 2, kWhite);
+        objects.push_back(PlacedPicture(static_cast<uint16_t>(group + 903), 186, 8, shield));
+    }
+    return objects;
+}
+
+// The parts of one extra box at row y: board, following turn and freeway entry, all in the box.
+struct ExtraIds {
+    uint16_t boardPos, boardName, boardNumber, boardNameAlone;
+    uint16_t followDistance, followUnit, followIcon;
+    uint16_t freewayIcon, freewayName, freewayDistance, freewayUnit;
+};
+inline void AddExtraBox(std::vector<fixtures::PackageObject>& objects, uint16_t backId, int y,
+                        const ExtraIds& ids) {
+    objects.push_back(Backdrop(backId, 0, y, 232, 92, kSteel));
+    auto add = [&objects](uint16_t id, fixtures::PackageObject object) {
+        if (id != 0) {
+            objects.push_back(std::move(object));
+        }
+    };
+    add(ids.boardPos, Anchor(ids.boardPos, 10, y + 10, 212, 72));
+    add(ids.boardName, Label(ids.boardName, 40, y + 12, 110, 68, 20, false));
+    add(ids.boardNumber, Label(ids.boardNumber, 150, y + 12, 62, 68, 30, true, "20,20,20"));
+    add(ids.boardNameAlone, Label(ids.boardNameAlone, 40, y + 12, 176, 68, 22, false));
+    add(ids.followIcon, Anchor(ids.followIcon, 10, y + 14, 64, 64));
+    add(ids.followDistance, Label(ids.followDistance, 80, y + 18, 90, 56, 36, true));
+    add(ids.followUnit, Anchor(ids.followUnit, 172, y + 30, 48, 32));
+    add(ids.freewayIcon, Anchor(ids.freewayIcon, 10, y + 22, 48, 48));
+    add(ids.freewayName, Label(ids.freewayName, 66, y + 4, 162, 40, 20, false, "255,255,255", 400));
+    add(ids.freewayDistance, Label(ids.freewayDistance, 66, y + 44, 100, 44, 30, true));
+    add(ids.freewayUnit, Anchor(ids.freewayUnit, 170, y + 50, 48, 32));
+}
+
+inline fixtures::PackageUIFile TurnLayout(uint16_t group, const TurnIds& ids, unsigned box, bool roadType) {
+    return {group, "layout" + std::to_string(group), TurnPanel(group, ids, box, roadType)};
+}
+
+inline fixtures::PackageUIFile ExtraLayout(uint16_t group, const TurnIds& ids, bool roadType,
+                                           const std::vector<ExtraIds>& boxes) {
+    fixtures::PackageUIFile file = TurnLayout(group, ids, kNavy, roadType);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        AddExtraBox(file.objects, static_cast<uint16_t>(group + 910 + i), 232 + 92 * static_cast<int>(i),
+                    boxes[i]);
+    }
+    return file;
+}
+
+inline fixtures::PackageUIFile RampLayout(uint16_t group, uint16_t picture, int pictureHeight,
+                                          uint16_t road) {
+    fixtures::PackageUIFile file{group, "ramp" + std::to_string(group), {}};
+    file.objects.push_back(Anchor(picture, 0, 0, 400, pictureHeight));
+    if (road != 0) {
+        file.objects.push_back(
+            Backdrop(static_cast<uint16_t>(group + 900), 0, pictureHeight, 400, 56, kNavy));
+        file.objects.push_back(Label(road, 8, pictureHeight, 384, 56, 30, true));
+    }
+    return file;
+}
+
+inline std::string NaviScenePackageBytes() {
+    std::vector<fixtures::PackageUIFile> files;
+    files.push_back({25007,
+                     "noguide",
+                     {Backdrop(25907, 0, 0, 360, 84, kNavy), Anchor(25008, 10, 10, 64, 64),
+                      Label(25009, 84, 10, 270, 64, 26, false)}});
+    files.push_back(TurnLayout(25242, {25247, 25248, 25243, 25244, 25245, 25246}, 0x27466B, false));
+    files.push_back(TurnLayout(25252, {25258, 25259, 25253, 25254, 25255, 25256}, 0x27466B, true));
+    files.push_back(TurnLayout(25263, {25268, 25269, 25264, 25265, 25266, 25267}, 0x23405F, false));
+    files.push_back(TurnLayout(25273, {25279, 25280, 25274, 25275, 25277, 25278}, 0x23405F, true));
+    files.push_back(TurnLayout(25011, {25017, 25018, 25012, 25014, 25015, 25016}, kNavy, false));
+    files.push_back(TurnLayout(25022, {25029, 25030, 25023, 25025, 25027, 25028}, kNavy, true));
+    files.push_back(
+        ExtraLayout(25034, {25051, 25052, 25039, 25041, 25042, 25043}, false,
+                    {{25038, 25035, 25036, 25037, 25045, 25046, 25044, 25048, 25047, 25049, 25050}}));
+    files.push_back(
+        ExtraLayout(25056, {25074, 25075, 25061, 25063, 25064, 25065}, true,
+                    {{25060, 25057, 25058, 25059, 25068, 25069, 25067, 25071, 25070, 25072, 25073}}));
+    files.push_back(
+        ExtraLayout(25079, {25103, 25104, 25084, 25086, 25087, 25088}, false,
+                    {{25083, 25080, 25081, 25082, 25090, 25091, 25089, 25093, 25092, 25094, 25095},
+                     {0, 0, 0, 0, 25097, 25098, 25096, 25100, 25099, 25101, 25102}}));
+    files.push_back(RampLayout(25108, 25114, 300, 25109));
+    files.push_back(RampLayout(25118, 25130, 260, 25119));
+    files.push_back(RampLayout(25134, 25154, 240, 25138));
+    files.push_back(RampLayout(25284, 25285, 480, 0));
+    files.push_back({kStripGroup,
+                     "strip",
+                     {Backdrop(26900, 360, 0, 440, 64, 0xF4F4F4), Anchor(kStripCompass, 368, 8, 48, 48),
+                      Label(kStripSpeed, 420, 4, 80, 56, 36, true, "10,10,10"),
+                      Label(kStripRoad, 506, 4, 288, 56, 22, false, "10,10,10", 400)}});
+    return fixtures::BuildUIPackage(fixtures::PackageGroup{13, "NaviScene", files});
+}
+
+// A junction picture of 400 x 300: sky, a motorway running to the horizon with its lane marks,
+// the exit ramp leaving it to the right with the route's arrow on it, and key-coloured corners
+// that must stay undrawn.
+inline std::string JunctionPictureBmp() {
+    IconCanvas c(400, 300, 0x9CC9EE, true);
+    c.Rect(0, 110, 400, 300, 0x6FAF5A);
+    auto quad = [&c](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> d,
+                     std::pair<double, double> e, unsigned rgb) {
+        c.Triangle(a, b, d, rgb);
+        c.Triangle(a, d, e, rgb);
+    };
+    quad({30, 300}, {290, 300}, {206, 110}, {176, 110}, 0x5A5A5A);   // the motorway
+    quad({300, 300}, {396, 300}, {300, 110}, {288, 110}, 0x5A5A5A);  // the exit ramp
+    c.Stroke({{30, 300}, {176, 110}}, 3, kWhite);
+    c.Stroke({{396, 300}, {300, 110}}, 3, kWhite);
+    for (double t = 0.05; t < 1; t += 0.16) {
+        const double y0 = 300 - 190 * t;
+        const double y1 = 300 - 190 * (t + 0.08);
+        c.Stroke({{160 + 31 * t, y0}, {160 + 31 * (t + 0.08), y1}}, 5 - 3 * t, kWhite);
+    }
+    c.Arrow({{346, 290}, {330, 210}, {310, 165}}, 22, 26, kArrowGreen);
+    for (int corner = 0; corner < 4; ++corner) {
+        const int x = corner % 2 ? 380 : 0;
+        const int y = corner / 2 ? 280 : 0;
+        c.Rect(x, y, x + 20, y + 20, kKey);
+    }
+    imagekit_test::BmpSpec bmp;
+    bmp.width = 400;
+    bmp.height = 300;
+    bmp.bpp = 24;
+    bmp.rows = c.BmpRows();
+    return imagekit_test::BuildBmp(bmp);
+}
+
+constexpr uint32_t kJunctionPictureId = 7;
+
+// A free-standing map scene: a city with one town and the roads the panel names.
+inline fixtures::MapScene NaviPanelMapScene() {
+    fixtures::MapScene s;
+    s.poiLayers = {{"Sight", 1, 1}};
+    s.lineLayers = {{"Road", 1, 0}};
+    const tagPOINT origin{9520000, 47140000};
+    s.cities.push_back({"Vaduz", origin, {{"Vaduz", origin}, {"Triesen", {origin.x, origin.y - 2000}}}});
+    auto road = [&s, origin](const std::string& name, int dy, uint16_t town) {
+        fixtures::MapRoad r;
+        r.name = name;
+        r.points = {{origin.x, origin.y + dy}, {origin.x + 3000, origin.y + dy}};
+        r.town = town;
+        s.roads.push_back(r);
+    };
+    road("Zollstrasse|E77;Vaduz(Zentrum)", 0, 0);  // the road after the turn
+    road("Landstrasse", 500, 1);                   // the car's road
+    road("Austrasse(alt);Nord", 1000, 0);
+    return s;
+}
+
+// Everything the painters and the scene are linked to, set up as a driver on a planned route
+// sees it: a valid fix at 72 km/h on Landstrasse (class 3), a left turn 350 m ahead onto
+// Zollstrasse, 12.4 km to go.
+class NaviPanelWorld {
+public:
+    NaviPanelWorld() : m_map(NaviPanelMapScene()) {
+        fixtures::WideText icons(m_dir.Write("navi.psu", NaviIconPackageBytes()).c_str());
+        EXPECT_EQ(1, m_icons.OpenPSU_Navi(icons));
+        const std::string pack =
+            m_dir.Write("ramp.pck", fixtures::BuildRampPack({{kJunctionPictureId, 1, JunctionPictureBmp()}}));
+        EXPECT_EQ(1, m_ramp.OpenPackImageFile(fixtures::WideText(pack.c_str())));
+        PlanRoute();
+        SetUpNavigation();
+    }
+    NaviPanelWorld(const NaviPanelWorld&) = delete;
+    NaviPanelWorld& operator=(const NaviPanelWorld&) = delete;
+
+    // Links a painter (or the scene) to the world.
+    template <class Painter>
+    void Link(Painter& painter) {
+        painter.m_pAniPOIBitmaps = &m_icons;
+        painter.m_pRampBitmap = &m_ramp;
+        painter.m_pMapEngine = &m_map.engine;
+        painter.m_pRouteCtrl = &m_route;
+        painter.m_pNaviCtrlData = &navi;
+        painter.m_pCfgOption = &config.option;
+        painter.m_pCfgRuntime = &config.runtime;
+        painter.m_pZoomCtrl = &zoom;
+        painter.m_pLineIntersection = &view;
+        painter.m_pNaviDeviceStatus = &status;
+    }
+
+    // The junction-view process's part: the picture is decoded into the cache and shown.
+    void ShowJunctionPicture() {
+        ASSERT_NE(nullptr, m_ramp.GetDib(kJunctionPictureId));
+        m_ramp.SetDisplayState(CRampBitmap::kPictureShown);
+    }
+    uint32_t RoadId(int index) const { return m_map.layout.roadIds.at(static_cast<size_t>(index)); }
+    CRampBitmap& Ramp() { return m_ramp; }
+    CAniPOIShareBitmaps& Icons() { return m_icons; }
+    void SetText(unsigned short* out, int units, const std::u16string& text) {
+        for (int i = 0; i < units; ++i) {
+            out[i] = i < static_cast<int>(text.size()) ? text[static_cast<size_t>(i)] : 0;
+        }
+    }
+    // A freeway information record of the navigation data.
+    void SetFacility(int i, uint32_t distance, const std::u16string& text) {
+        SFreewayInfo& record = navi.turnInfo.facilities[i];
+        record.found = 1;
+        record.distance = distance;
+        SetText(record.name, kNextTurnTextUnits, text);
+    }
+
+    SNaviCtrlData navi;
+    SGisObject carRoad{};
+    SWendax_Config config;
+    SNaviDeviceStatusData status;
+    CZoomCtrl zoom;
+    CLineIntersection view;
+
+private:
+    void PlanRoute() {
+        m_routeMap.AddRoad(501, {{fixtures::OriginAt(0, 0), fixtures::OriginAt(0, 300)}, "Road", 3, 0, 0});
+        m_routeMap.AddNode(1, fixtures::OriginAt(0, 300));
+        m_route.SetMapEngine(&m_routeMap);
+        SROUTINGNODE_DATA start =
+            fixtures::RouteNode(fixtures::kOriginX, fixtures::kOriginY + 10, "Home", 501, 0);
+        SROUTINGNODE_DATA end =
+            fixtures::RouteNode(fixtures::kOriginX, fixtures::kOriginY + 290, "Work", 501, 0);
+        m_route.SetStartRouteNode(&start);
+        m_route.AddRouteNode(-1, &end);
+        fixtures::FakeRouteMap::Search search;
+        search.records = {{0, kNoTopologyId, 0}, {1, 501, 1}};
+        m_routeMap.QueueSearch(search);
+        EXPECT_EQ(1, m_route.MakeRouting(nullptr, 0, nullptr, 0));
+    }
+    void SetUpNavigation() {
+        ResetTurnInfo(&navi.turnInfo);
+        navi.fix.validity = 'A';
+        navi.fix.speed = 72;
+        carRoad.layer = 3;
+        carRoad.town = 1;
+        SetText(carRoad.name, SGisObject::kNameUnits, u"Landstrasse");
+        navi.matched.road = RoadId(1);
+        navi.matched.object = &carRoad;
+        navi.nextTurnValid = 1;
+        navi.arrivalDistance = 12400;
+        navi.turnInfo.turnRecord = {1, 1, 0, 0};  // an ordinary turn to the left
+        navi.turnInfo.turnDistance = 350;
+        navi.turnInfo.turnOutRoad = RoadId(0);
+        config.option.SetBytes(593, {1, 1, 1, 1});  // area names, road name, speed, compass
+        config.runtime.SetByte(SWendaxCfg_Runtime::kTableB + 3, 80);
+    }
+
+    fixtures::ScratchDir m_dir;
+    CAniPOIShareBitmaps m_icons;
+    CRampBitmap m_ramp;
+    fixtures::BuiltEngineMap m_map;
+    fixtures::FakeRouteMap m_routeMap;
+    CRouteCtrl m_route{1};
+};
+
+}  // namespace mapview_test
