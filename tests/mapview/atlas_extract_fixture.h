@@ -1,6 +1,5 @@
 #pragma once
-// The atlas painter over the real Liechtenstein map: the folder the map builder writes from the
-// extract, opened by the map engine once per test binary; a style for its classes (roads 0
+// The atlas painter over the real Liechtenstein map (extract_map.h): a style for its classes (roads 0
 // motorway .. 9 service in the width and colours of their class, woods and meadows in a texture,
 // water in plain blue, buildings extruded with light roofs); and the gathering of every layer of
 // a rectangle about a point of the map.
@@ -12,11 +11,10 @@
 
 #include "atlas_painter_fixture.h"
 #include "mapview/poly_texture_index_bitmaps.h"
-#include "tests/fixtures/engine_map_fixture.h"
-#include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
+#include "tests/mapview/extract_map.h"
 
 namespace mapview_test {
 
@@ -42,31 +40,22 @@ inline std::string GreenTextureBmp() {
 
 class ExtractAtlasTest : public AtlasPainterTest {
 protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<fixtures::EngineMapFolder>();
-        s_extract = fixtures::WriteExtractMapFolder(s_folder->Folder());
-        if (s_extract && !s_folder->Open(s_extract->layout)) {
-            s_extract.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        s_folder.reset();
-        s_extract.reset();
-    }
+    static void TearDownTestSuite() { ExtractMap::Release(); }
 
     void SetUp() override {
         AtlasPainterTest::SetUp();
-        if (!s_extract) {
+        m_map = ExtractMap::Folder();
+        if (!m_map) {
             GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
         }
         StyleMap();
-        const std::string pack = s_folder->dir.Write(
+        const std::string pack = m_map->dir.Write(
             "textures.pak",
             fixtures::BuildPackedRecordContainer({{kGreenTexture + 100, 1, 0, GreenTextureBmp()}}));
         ASSERT_EQ(1, m_textures.OpenPackImageFile(fixtures::WideText(pack.c_str())));
         m_painter.m_pPolyTextures = &m_textures;
         m_painter.m_pViewElements = nullptr;
-        m_painter.m_pMapEngine = &s_folder->engine;
+        m_painter.m_pMapEngine = &m_map->engine;
     }
 
     void StyleMap() {
@@ -101,25 +90,14 @@ protected:
     }
 
     // The engine gathers every layer of the square of side span micro-degrees about the centre.
-    const SMapViewElements* GatherAround(tagPOINT centre, int32_t span) {
-        std::vector<std::vector<uint32_t>> enabled(3);
-        SMapViewParam view{};
-        view.centreX = centre.x;
-        view.centreY = centre.y;
-        view.width = span;
-        view.height = span;
-        for (unsigned category = 0; category < 3; ++category) {
-            enabled[category].assign(s_folder->engine.GetLayerNum(category) + 1, 1);
-            view.enable[category] = enabled[category].data();
-        }
-        EXPECT_EQ(1, s_folder->engine.GetMapViewElements(&view, false));
-        const SMapViewElements* elements = s_folder->engine.GetSMapViewElementsStutPtr();
+    const SMapViewElements* GatherAround(tagPOINT centre, int32_t span = kExtractGatherSpan,
+                                         bool names = false) {
+        const SMapViewElements* elements = ExtractMap::GatherAround(centre, span, names);
         EXPECT_NE(nullptr, elements);
         return elements;
     }
 
-    inline static std::unique_ptr<fixtures::EngineMapFolder> s_folder;
-    inline static std::unique_ptr<fixtures::ExtractMap> s_extract;
+    fixtures::EngineMapFolder* m_map = nullptr;
     CPolyTextureIndexBitmaps m_textures;
 };
 

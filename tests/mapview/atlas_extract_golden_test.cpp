@@ -103,7 +103,7 @@ protected:
     // Amenities in red, shops in blue, tourism in green, each 20 pixels from its centre to the edge
     // of the space it keeps where the view is at scale 1, at most 40 of them.
     void StyleIcons() {
-        fixtures::WideText path(s_folder->dir.Write("poi.psu", DiscIconPackage()).c_str());
+        fixtures::WideText path(m_map->dir.Write("poi.psu", DiscIconPackage()).c_str());
         ASSERT_EQ(m_icons.OpenPSU_POI(path), 1);
         const tagRECT screen{0, 0, kWidth, kHeight};
         m_placed.SetBoundary(&screen);
@@ -126,7 +126,7 @@ protected:
         database.groups[0].id = C3DLMDBManager::kLandmarkGroup;
         database.groups[0].models.emplace_back(landmarkbuilder::MakeBoxBuilding("Hall", 440, 280, 160));
         database.groups[0].models.emplace_back(landmarkbuilder::MakeTower("Keep", 12, 80, 380));
-        const std::string path = s_folder->dir.File("landmarks.dbp");
+        const std::string path = m_map->dir.File("landmarks.dbp");
         ASSERT_TRUE(landmarkbuilder::WriteLandmarkDatabase(database, path, nullptr));
         m_landmarks.OpenDBFile(fixtures::Wide(std::u16string(path.begin(), path.end())).data());
         m_painter.m_p3DLMDBManager = &m_landmarks;

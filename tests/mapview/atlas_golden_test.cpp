@@ -11,19 +11,16 @@ namespace {
 using drawing_test::DrawingSurface;
 using mapview_test::kBackground;
 using mapview_test::kHeight;
+using mapview_test::kSchaan;
 using mapview_test::kWidth;
 
-// Schaan, where one-way streets, woods and a river meet.
-constexpr tagPOINT kSchaan{9508400, 47167300};
 constexpr float kViewDistance = 3600;
-// The gathered rectangle, in micro-degrees, a little larger than the view.
-constexpr int32_t kGatherSpan = 12000;
 
 class AtlasGoldenTest : public mapview_test::ExtractAtlasTest {};
 
 TEST_F(AtlasGoldenTest, SchaanAreasRoadsAndOneWayArrows) {
     threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
-    const SMapViewElements* elements = GatherAround(kSchaan, kGatherSpan);
+    const SMapViewElements* elements = GatherAround(kSchaan);
     ASSERT_NE(nullptr, elements);
     ASSERT_GT(elements->lineCount, 0u);
     ASSERT_GT(elements->polygonCount, 0u);

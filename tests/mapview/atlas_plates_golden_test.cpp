@@ -10,10 +10,9 @@
 #include "app/find_road_names.h"
 #include "atlas_plate_fixture.h"
 #include "mapengine/database/node_path.h"
-#include "tests/fixtures/engine_map_fixture.h"
-#include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/mapview/extract_map.h"
 
 namespace {
 
@@ -74,30 +73,20 @@ protected:
 
 // The centre of Schaan, where the main road and the streets of the centre meet, placed so that
 // every plate lies wholly on the screen.
-constexpr tagPOINT kSchaan{9508700, 47167300};
+constexpr tagPOINT kSchaanCentre{9508700, 47167300};
 constexpr float kViewDistance = 3600;
-constexpr int32_t kGatherSpan = 12000;
 
 class ExtractPlateTest : public PlateGoldenTest {
 protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<fixtures::EngineMapFolder>();
-        s_extract = fixtures::WriteExtractMapFolder(s_folder->Folder());
-        if (s_extract && !s_folder->Open(s_extract->layout)) {
-            s_extract.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        s_folder.reset();
-        s_extract.reset();
-    }
+    static void TearDownTestSuite() { mapview_test::ExtractMap::Release(); }
 
     void SetUp() override {
         PlateGoldenTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        if (!s_extract) {
+        m_map = mapview_test::ExtractMap::Folder();
+        if (!m_map) {
             GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
         }
         Palette().PolyRGBBrush[0] = MRGB(200, 226, 180);
@@ -105,33 +94,14 @@ protected:
         AreaStyle(0) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
         AreaStyle(1) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
         m_painter.m_pViewElements = nullptr;
-        m_painter.m_pMapEngine = &s_folder->engine;
-        threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
-        GatherAround(kSchaan);
-    }
-
-    void GatherAround(tagPOINT centre) {
-        std::vector<std::vector<uint32_t>> enabled(3);
-        SMapViewParam view{};
-        view.centreX = centre.x;
-        view.centreY = centre.y;
-        view.width = kGatherSpan;
-        view.height = kGatherSpan;
-        for (unsigned category = 0; category < 3; ++category) {
-            enabled[category].assign(s_folder->engine.GetLayerNum(category) + 1, 1);
-            view.enable[category] = enabled[category].data();
-            view.values[category] = enabled[category].data();
-        }
-        ASSERT_EQ(1, s_folder->engine.GetMapViewElements(&view, false));
+        m_painter.m_pMapEngine = &m_map->engine;
+        threed_test::UseTiltedCamera(m_view, kSchaanCentre, 0.0f, 0.0f, kViewDistance);
+        mapview_test::ExtractMap::GatherAround(kSchaanCentre, mapview_test::kExtractGatherSpan, true);
         ASSERT_GT(m_painter.ViewElements()->lineCount, 0u);
     }
 
-    static std::unique_ptr<fixtures::EngineMapFolder> s_folder;
-    static std::unique_ptr<fixtures::ExtractMap> s_extract;
+    fixtures::EngineMapFolder* m_map = nullptr;
 };
-
-std::unique_ptr<fixtures::EngineMapFolder> ExtractPlateTest::s_folder;
-std::unique_ptr<fixtures::ExtractMap> ExtractPlateTest::s_extract;
 
 TEST_F(ExtractPlateTest, SchaanRoadNamesOnPlates) {
     DrawingSurface surface(kWidth, kHeight, 24, kBackground);
@@ -169,7 +139,7 @@ bool FindJunctionAhead(CMapEngine& engine, CMapPaintAtlas& painter, SWendaxNaviS
 }
 
 TEST_F(ExtractPlateTest, TheRoadsAtTheNodeAheadGetPlatesButNotTheCarsRoad) {
-    ASSERT_TRUE(FindJunctionAhead(s_folder->engine, m_painter, &m_navi));
+    ASSERT_TRUE(FindJunctionAhead(m_map->engine, m_painter, &m_navi));
     const SLine* current = m_painter.GetSlineObjectInArray(static_cast<uint32_t>(m_navi.m_nMatchedLineId));
     ASSERT_NE(current, nullptr);
     DrawingSurface surface(kWidth, kHeight, 24, kBackground);

@@ -73,7 +73,7 @@ protected:
     }
 
     bool IsRoadOnScreen(const SLine& line) {
-        return line.layer < kRoadClasses && line.pointCount >= 2 && OnScreen(line);
+        return line.layer < mapview_test::kRoadClasses && line.pointCount >= 2 && OnScreen(line);
     }
 
     double ScreenDistance(tagPOINT p, tagPOINT q) {

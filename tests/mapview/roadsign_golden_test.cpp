@@ -49,7 +49,7 @@ protected:
         m_signs.m_pZoomCtrl = &m_zoom;
         m_signs.m_pAniPOIBitmaps = &m_icons;
         m_signs.m_pRectLmtCtrl = m_placed.get();
-        m_signs.m_pMapEngine = &s_folder->engine;
+        m_signs.m_pMapEngine = &m_map->engine;
         m_signs.m_pLabelGDIRes = &m_fonts;
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ TEST_F(RoadsignGoldenTest, NumberedMainRoadsOfSchaan) {
     // A little east of the atlas view's centre, where road 16 leaves Schaan.
     const tagPOINT centre{mapview_test::kSchaan.x + 1000, mapview_test::kSchaan.y};
     threed_test::UseTiltedCamera(m_view, centre, 0.0f, 0.0f, mapview_test::kSchaanViewDistance);
-    GatherAround(centre, true);
+    GatherAround(centre, mapview_test::kExtractGatherSpan, true);
     DrawingSurface surface(mapview_test::kWidth, mapview_test::kHeight, 24, mapview_test::kBackground);
     DrawMap();
     m_signs.GisDrawLineLoadSign(nullptr);
@@ -88,7 +88,7 @@ TEST_F(RoadsignGoldenTest, RoadThroughVaduzTilted) {
     const tagPOINT vaduz{9521900, 47137900};
     threed_test::UseTiltedCamera(m_view, vaduz, 0.9f, 0.0f, mapview_test::kSchaanViewDistance);
     g_mapViewState.m_n3DView = 1;
-    GatherAround(vaduz, true);
+    GatherAround(vaduz, mapview_test::kExtractGatherSpan, true);
     DrawingSurface surface(mapview_test::kWidth, mapview_test::kHeight, 24, mapview_test::kBackground);
     m_painter.InitBatchElevator();
     DrawMap();

@@ -11,9 +11,8 @@
 #include "foundation/tick_clock.h"
 #include "mapview/map_paint_atlas.h"
 #include "mapview/map_paint_route.h"
-#include "tests/fixtures/engine_map_fixture.h"
-#include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/png_writer.h"
+#include "tests/mapview/extract_map.h"
 #include "tests/mapview/ground_painter_fixture.h"
 #include "tests/mapview/route_painter_fixture.h"
 
@@ -22,11 +21,10 @@ namespace {
 using drawing_test::DrawingSurface;
 using mapview_test::kBackground;
 using mapview_test::kHeight;
+using mapview_test::kSchaan;
 using mapview_test::kWidth;
 
-constexpr tagPOINT kSchaan{9508400, 47167300};
 constexpr float kViewDistance = 8000;
-constexpr int32_t kGatherSpan = 12000;
 constexpr unsigned kRoadClasses = 10;
 constexpr unsigned kArrowFill = MRGB(255, 255, 255);
 constexpr unsigned kArrowBorder = MRGB(20, 40, 120);
@@ -36,20 +34,11 @@ class CRouteMapPainter final : public CMapPaintAtlas, public CMapPaintRoute {};
 
 class RouteGoldenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_folder = std::make_unique<fixtures::EngineMapFolder>();
-        s_extract = fixtures::WriteExtractMapFolder(s_folder->Folder());
-        if (s_extract && !s_folder->Open(s_extract->layout)) {
-            s_extract.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        s_folder.reset();
-        s_extract.reset();
-    }
+    static void TearDownTestSuite() { mapview_test::ExtractMap::Release(); }
 
     void SetUp() override {
-        if (!s_extract) {
+        m_map = mapview_test::ExtractMap::Folder();
+        if (!m_map) {
             GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
         }
         MGraphShapeInit(kWidth, kHeight);
@@ -67,11 +56,11 @@ protected:
         m_painter.m_pLineIntersection = &m_view;
         m_painter.m_pZoomCtrl = &m_zoom;
         m_painter.m_pNaviState = &m_navi;
-        m_painter.m_pMapEngine = &s_folder->engine;
+        m_painter.m_pMapEngine = &m_map->engine;
         m_painter.m_pRouteCtrl = &m_route.ctrl;
         m_painter.m_pCfgOption = &m_option;
         m_painter.m_pAniPOIBitmaps = &m_icons;
-        m_route.ctrl.SetMapEngine(s_folder->map.get());
+        m_route.ctrl.SetMapEngine(m_map->map.get());
     }
     void TearDown() override {
         MSetTickSource(nullptr);
@@ -96,28 +85,13 @@ protected:
         palette.PolyRGBBrush[1] = MRGB(160, 200, 235);
     }
 
-    SMapViewParam ViewAround(tagPOINT centre, std::vector<std::vector<uint32_t>>& enabled) {
-        SMapViewParam view{};
-        view.centreX = centre.x;
-        view.centreY = centre.y;
-        view.width = kGatherSpan;
-        view.height = kGatherSpan;
-        enabled.assign(3, {});
-        for (unsigned category = 0; category < 3; ++category) {
-            enabled[category].assign(s_folder->engine.GetLayerNum(category) + 1, 1);
-            view.enable[category] = enabled[category].data();
-        }
-        return view;
-    }
-
     SROUTINGNODE_DATA Snapped(tagPOINT p) {
         SROUTINGNODE_DATA node{};
-        EXPECT_EQ(s_folder->engine.GetRoutingPoint(p, tagPOINT{0, 0}, &node.point), 1);
+        EXPECT_EQ(m_map->engine.GetRoutingPoint(p, tagPOINT{0, 0}, &node.point), 1);
         return node;
     }
 
-    static std::unique_ptr<fixtures::EngineMapFolder> s_folder;
-    static std::unique_ptr<fixtures::ExtractMap> s_extract;
+    fixtures::EngineMapFolder* m_map = nullptr;
     CLineIntersection m_view;
     CZoomCtrl m_zoom;
     SWendaxNaviState m_navi;
@@ -127,9 +101,6 @@ protected:
     mapview_test::RouteControlFixture m_route;
     CRouteMapPainter m_painter;
 };
-
-std::unique_ptr<fixtures::EngineMapFolder> RouteGoldenTest::s_folder;
-std::unique_ptr<fixtures::ExtractMap> RouteGoldenTest::s_extract;
 
 TEST_F(RouteGoldenTest, PlannedRouteThroughSchaan) {
     const SROUTINGNODE_DATA start = Snapped({kSchaan.x - 2200, kSchaan.y - 1600});
@@ -142,15 +113,15 @@ TEST_F(RouteGoldenTest, PlannedRouteThroughSchaan) {
 
     threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
     std::vector<std::vector<uint32_t>> enabled;
-    const SMapViewParam view = ViewAround(kSchaan, enabled);
-    ASSERT_EQ(1, s_folder->engine.GetMapViewElements(&view, false));
+    const SMapViewParam view = mapview_test::ExtractMap::ViewAround(kSchaan, enabled);
+    ASSERT_EQ(1, m_map->engine.GetMapViewElements(&view, false));
     DrawingSurface surface(kWidth, kHeight, 24, kBackground);
     m_painter.GisDrawAAPolygon_2D();
     m_painter.GisDrawAALine_2D();
 
     SRoutingResult route{leg->start, leg->end, leg->searchOptions, leg->records.data(), leg->Count()};
-    s_folder->engine.GetMapViewElements_RtRstPath(&view, &route);
-    const SMapViewElements_SLine* lines = s_folder->engine.GetSMapViewElementsSLineStut_RtRst_Ptr();
+    m_map->engine.GetMapViewElements_RtRstPath(&view, &route);
+    const SMapViewElements_SLine* lines = m_map->engine.GetSMapViewElementsSLineStut_RtRst_Ptr();
     ASSERT_NE(lines, nullptr);
     ASSERT_GT(lines->lineCount, 0u);
     m_painter.GisDrawRoutingPath_3D(lines, 0, 0);
