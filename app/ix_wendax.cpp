@@ -1,5 +1,7 @@
 #include "app/ix_wendax.h"
 
+#include <cstdlib>
+
 #include "app/core_function_app.h"
 #include "app/data_function_app.h"
 #include "app/function_apps.h"
@@ -17,6 +19,7 @@
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
 #include "host/process_core.h"
+#include "mapengine/database/map_key_file.h"
 #include "raster/graph_lib.h"
 #include "ui/list_slide_process.h"
 #include "ui/mouse_tool.h"
@@ -38,6 +41,9 @@ constexpr unsigned int kFileCacheBytes = 0xA00000;
 constexpr int kSmallScreenSum = 640;
 constexpr unsigned int kRootBackColor = 0x41332E;
 constexpr int kRootBitCount = 24;
+// The setting that names the deployment's map key file (read once at start-up, before any map
+// opens); without it the decryptor keeps the keys handed to it before, if any.
+constexpr char kMapKeyFileVariable[] = "NAVCORE_MAP_KEY_FILE";
 
 constexpr uint32_t kJobStartupNotice = 0x60010000;
 constexpr uint32_t kJobStartupNoticeAgain = 0x60020000;
@@ -73,6 +79,9 @@ int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
     MHeapInit(kHeapBytes);
     MFileSystemInit(kFileCacheBytes);
     MMathInit();
+    if (const char* keys = std::getenv(kMapKeyFileVariable); keys && *keys) {
+        LoadMapKeyFile(keys);
+    }
     SetGraphicsBudget(width, height);
     MGraphInit(width, height);
     delete g_pCoreData;

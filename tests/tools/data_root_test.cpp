@@ -27,7 +27,6 @@
 #include "mapview/map_display_objects.h"
 #include "mapview/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
-#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
@@ -101,13 +100,17 @@ fixtures::ScratchDir* DataRootTest::s_dir = nullptr;
 ProgramResult* DataRootTest::s_first = nullptr;
 
 // The application's start-up over the data root, as the library and its start-up process run it:
-// the keys the deployment hands over, the libraries and the core data, its data centre and the map.
+// the keys the deployment's key setting names (the data root's key file), the libraries and the
+// core data, its data centre and the map.
 class StartedApplication {
 public:
     explicit StartedApplication(const std::string& root) {
-        CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
+        CRijndael::ClearKeys();
+        const std::string keys = root + "Maps/map.keys";
+        setenv("NAVCORE_MAP_KEY_FILE", keys.c_str(), 1);
         InstallMapDisplayObjects();
         m_started = g_obApp.InitMLib(nullptr, WideText(root.c_str())) == 1 && g_pCoreData != nullptr;
+        unsetenv("NAVCORE_MAP_KEY_FILE");
     }
     ~StartedApplication() {
         g_obApp.ReleaseMLib();

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "mapbuilder/map_builder_scene_text.h"
+#include "mapengine/database/map_key_file.h"
+#include "mapengine/database/rijndael.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/service/program_runner.h"
@@ -231,6 +233,18 @@ TEST_F(MapbuilderTool, AFailedWriteLeavesNoFolderAndKeepsThePreviousOne) {
         }
     }
     EXPECT_EQ(Run({unstorable, Path("x")}).err.rfind("mapbuilder: the map cannot be stored: ", 0), 0u);
+}
+
+// The key file the library's key setting reads: the keys the map was encrypted with, readable by
+// its owner only.
+TEST_F(MapbuilderTool, TheKeyFileHoldsTheMapsKeysForItsOwnerOnly) {
+    const std::string keys = Path("map.keys");
+    ASSERT_EQ(Run({"--key-file", keys, Write("good.txt", kGoodScene), Path("map")}).exitStatus, 0);
+    EXPECT_EQ(std::filesystem::status(keys).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    CRijndael::ClearKeys();
+    EXPECT_EQ(LoadMapKeyFile(keys.c_str()), 1);
+    CRijndael::ClearKeys();
 }
 
 TEST_F(MapbuilderTool, AnExtractBecomesAFolderTheEngineOpens) {

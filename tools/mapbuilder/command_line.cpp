@@ -41,6 +41,8 @@ Options:
                       non-negative micro-degrees, so data west of Greenwich or south of the
                       equator needs one (a longitude shift keeps every distance)
   --quiet             no progress line on standard error during an import
+  --key-file FILE     also writes the keys the header is encrypted with into FILE (readable by
+                      its owner only), for the library's NAVCORE_MAP_KEY_FILE setting
   --help              this text (-h too)
 
 )";
@@ -112,6 +114,8 @@ void ApplyOption(const std::vector<std::string>& args, std::size_t i, Options& o
         options.offset = Offset(value);
     } else if (name == "--out") {
         options.folder = value;
+    } else if (name == "--key-file") {
+        options.keyFile = value;
     } else {
         ApplyGridOption(name, value, options);
     }

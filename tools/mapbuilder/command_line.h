@@ -18,6 +18,7 @@ struct Options {
     bool grid = false;
     fixtures::GridMapParams gridParams;
     bool quiet = false;
+    std::string keyFile;
 };
 
 // The options of the arguments (argv without the program name). --help prints the usage and the

@@ -15,6 +15,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_builder_scene_text.h"
 #include "mapbuilder/map_folder_commit.h"
+#include "mapbuilder/map_key_file_writer.h"
 #include "mapbuilder/osm_import.h"
 #include "tests/fixtures/map_generator.h"
 #include "tools/mapbuilder/command_line.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
             WriteSceneMap(options);
         } else {
             WriteOsmMap(options, progress);
+        }
+        if (!options.keyFile.empty()) {
+            fixtures::WriteMapKeyFile(options.keyFile);
         }
     } catch (const std::exception& e) {
         progress.End();
