@@ -96,8 +96,6 @@ public:
     int32_t m_bFollowingTurn = 0;
     int32_t m_nFollowingIcon = 0;
     int32_t m_bExitBoard = 0;
-    // The id of the picture the junction-view process holds in the picture cache (0: none).
-    uint32_t m_nJunctionPictureId = 0;
 
     // The object ids of the layouts (see the layout drawers).
     struct SLayoutIds;

@@ -215,11 +215,11 @@ void CMapPaintNavi::PlotCarNaviDrawTurn_Ramp4(CUIGroupData* group) {
 }
 
 void CMapPaintNavi::DrawJunctionPicture(CUIBase* obj) {
-    if (!obj || !m_pRampBitmap || m_nJunctionPictureId == 0) {
+    if (!obj || !m_pRampBitmap) {
         return;
     }
     m_pRampBitmap->SetJCVSize(obj->GetWidth(), obj->GetHeight());
-    M_DIB* picture = m_pRampBitmap->GetDib(static_cast<long>(m_nJunctionPictureId));
+    M_DIB* picture = m_pRampBitmap->GetCachedDib();
     if (!picture) {
         return;
     }

@@ -25,6 +25,8 @@ public:
     // The picture of record id, owned by this object: the cached one when it has that id, else
     // newly decoded and cached in its place. Null when decoding fails; nothing is cached then.
     M_DIB* GetDib(long id);
+    // The cached picture (the one the junction view holds); null when none is cached.
+    M_DIB* GetCachedDib() const { return m_dib; }
     // Releases and deletes the cached picture.
     void ReleaseImage();
     // Releases the picture and closes the pack.

@@ -198,7 +198,7 @@ TEST_F(NaviPainter, DeviceStatusIconAndText) {
 }
 
 TEST_F(NaviPainter, JunctionPictureShowsItsBottomInAShortObjectAndKeepsTheKeyUndrawn) {
-    m_navi.m_nJunctionPictureId = kJunctionPictureId;
+    m_world->ShowJunctionPicture();
     struct Case {
         uint16_t group;
         void (CMapPaintNavi::*draw)(CUIGroupData*);
@@ -227,7 +227,6 @@ TEST_F(NaviPainter, JunctionPictureShowsItsBottomInAShortObjectAndKeepsTheKeyUnd
 }
 
 TEST_F(NaviPainter, NoJunctionPictureWithoutAHeldPicture) {
-    m_navi.m_nJunctionPictureId = 0;
     m_navi.PlotCarNaviDrawTurn_Ramp1(Group(25108));
     EXPECT_EQ(kGround, m_surface->Pixel(30, 0));
 }

@@ -110,7 +110,6 @@ TEST_F(NaviPanelGolden, EveryLayout) {
         TearDown();
         SetUp();
         c.set(*m_world);
-        m_scene->m_nJunctionPictureId = kJunctionPictureId;
         Frame();
         Frame();
         EXPECT_EQ(c.layout, m_scene->GetLayout()) << c.name;
