@@ -11,6 +11,7 @@
 #include "guidance/route_ctrl.h"
 #include "guidance/route_line.h"
 #include "mapengine/database/gis_object.h"
+#include "mapview/navi_scenes_turn_facts.h"
 #include "mapview/plot_car_navi_layout.h"
 #include "mapview/ramp_bitmap.h"
 #include "threed/line_intersection.h"
@@ -54,13 +55,6 @@ constexpr SLayoutDrawer kDrawers[] = {
 
 bool OptionSet(const SWendaxCfg_Option* option, unsigned offset) {
     return option && option->Byte(offset) != 0;
-}
-
-// The icon of a turn record (situation, guidance code, exit angle); -1 for none.
-template <class TurnRecord>
-int TurnIcon(const TurnRecord& record) {
-    return GetNavModeDirectionBmpIndex(record.situation, GetRouteVoiceGuidanceTurn(record.guidance),
-                                       record.exitAngle);
 }
 
 }  // namespace
@@ -115,7 +109,7 @@ void CPlotCarNaviMapScene::ResetPainterState() {
 
 void CPlotCarNaviMapScene::ReadTurnIcons() {
     const SNextTurnInfo& turn = NaviData()->turnInfo;
-    m_nTurnIcon = TurnIcon(turn.turnRecord);
+    m_nTurnIcon = NaviTurnIcon(turn.turnRecord);
     if (m_nTurnIcon == -1) {
         m_nTurnIcon = GetNaviBmpIdex_Forward();
     }
@@ -141,7 +135,7 @@ void CPlotCarNaviMapScene::ReadFreewayEntries() {
 
 void CPlotCarNaviMapScene::ReadExtras() {
     const SNextTurnInfo& turn = NaviData()->turnInfo;
-    m_nFollowingIcon = TurnIcon(turn.followRecord);
+    m_nFollowingIcon = NaviTurnIcon(turn.followRecord);
     m_bFollowingTurn = m_nFollowingIcon >= 0 ? 1 : 0;
     m_bExitBoard = OptionSet(m_pCfgOption, kOptionExitBoard) && turn.rampDirection[0] != 0 ? 1 : 0;
 }

@@ -1,0 +1,19 @@
+#include "mapview/map_display_scenes.h"
+
+#include "mapview/map_preview_scene_classes.h"
+#include "mapview/navi_scenes.h"
+#include "mapview/plot_car_navi_map_scene.h"
+
+int InstallMapDisplayScenes() {
+    const int previews = RegisterMapPreviewScenes();
+    const int navigation = RegisterVehicleAndNaviScenes();
+    const int panel = RegisterNaviPanelScenes();
+    return previews && navigation && panel ? 1 : 0;
+}
+
+namespace {
+
+// The library registers the classes as it is loaded, before the host opens any scene.
+[[maybe_unused]] const bool g_installedAtLoad = (InstallMapDisplayScenes(), true);
+
+}  // namespace
