@@ -1,14 +1,16 @@
 #include "mapview/map_display_scenes.h"
 
+#include "mapview/map_atlas_scene_classes.h"
 #include "mapview/map_preview_scene_classes.h"
 #include "mapview/navi_scenes.h"
 #include "mapview/plot_car_navi_map_scene.h"
 
 int InstallMapDisplayScenes() {
+    const int map = RegisterMapAtlasScenes();
     const int previews = RegisterMapPreviewScenes();
     const int navigation = RegisterVehicleAndNaviScenes();
     const int panel = RegisterNaviPanelScenes();
-    return previews && navigation && panel ? 1 : 0;
+    return map && previews && navigation && panel ? 1 : 0;
 }
 
 namespace {

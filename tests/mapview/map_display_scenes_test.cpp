@@ -11,7 +11,7 @@ using MapDisplayScenesTest = mapview_test::PreviewSceneTest;
 
 TEST_F(MapDisplayScenesTest, TheFactoryMakesEverySceneOfTheMapDisplay) {
     ASSERT_EQ(InstallMapDisplayScenes(), 1);
-    for (int id : {3002, 3003, 3004, 3005, 3007, 3009, 3010, 3024}) {
+    for (int id : {3001, 3002, 3003, 3004, 3005, 3007, 3009, 3010, 3024}) {
         CSceneBase* scene = MakeSceneOfClass(id, m_root);
         ASSERT_NE(scene, nullptr) << id;
         EXPECT_EQ(scene->GetSceneID(), id);

@@ -1,0 +1,200 @@
+// The map frame: every painter in its fixed order over the scene's back buffer.
+#include "mapview/map_atlas_scene.h"
+
+#include <cstring>
+
+#include "app/navi_device_status.h"
+#include "app/system_config_blocks.h"
+#include "drawing/batch_draw.h"
+#include "drawing/text_state.h"
+#include "guidance/route_ctrl.h"
+#include "mapengine/style/zoom_ctrl.h"
+#include "mapview/map_view_state.h"
+#include "mapview/rect_lmt_ctrl.h"
+#include "raster/dib_fill.h"
+#include "raster/icon_select.h"
+#include "raster/icon_state.h"
+#include "ui/screen_scene.h"
+
+namespace {
+
+// Palette words of the background.
+constexpr unsigned kSkyTop = 0;
+constexpr unsigned kHorizon = 1;
+constexpr unsigned kGroundBottom = 2;
+
+// Whether dst is another surface of the size and depth of src.
+bool CanTakeCopy(const M_DIB* dst, const M_DIB* src) {
+    return MDibIsExist(dst) && dst->lpBits != src->lpBits && MDibWidth(dst) == MDibWidth(src) &&
+           MDibHeight(dst) == MDibHeight(src) && MDibBitCount(dst) == MDibBitCount(src);
+}
+
+// The pixels of src into dst, both of the same size and depth.
+void CopyPixels(M_DIB* dst, const M_DIB* src) {
+    const int64_t bytes = MDibRowStride(MDibWidth(src), MDibBitCount(src)) * MDibHeight(src);
+    std::memcpy(dst->lpBits, src->lpBits, static_cast<size_t>(bytes));
+}
+
+// Blends the whole of src over the batch-draw target at (0, 0). The source's mask plane is left
+// out, so every pixel is blended.
+void BlendWhole(M_DIB* src, unsigned char opacity) {
+    unsigned char* mask = src->lpMask;
+    src->lpMask = nullptr;
+    if (MDibBeginIconOpacity(src, opacity)) {
+        MDibBitBlt(0, 0, 0, 0, MDibWidth(src), MDibHeight(src));
+        MDibEndIcon();
+    }
+    src->lpMask = mask;
+}
+
+// Makes the surface the batch-draw target clipped to the view (a new batch clips to the surface).
+bool BeginClippedBatch(M_DIB* dib, const tagRECT& view) {
+    if (!MBeginBatchDraw(dib)) {
+        return false;
+    }
+    tagRECT clip = view;
+    MSetBatchDrawValidRect(&clip, nullptr);
+    return true;
+}
+
+}  // namespace
+
+CMapAtlasScene::CMapAtlasScene(CSceneBase* parent, int sceneId, int link)
+    : CMapScene(parent, sceneId, link) {}
+
+int CMapAtlasScene::ThreadRender() {
+    const int is3D = m_pZoomCtrl && m_pZoomCtrl->m_nPitch != 0 ? 1 : 0;
+    GisPaintMemBmp_2D_aa(GetDibDC(), is3D);
+    return 0;
+}
+
+void CMapAtlasScene::GisPaintMemBmp_2D_aa(void* dib, int is3D) {
+    M_DIB* back = GetBackBuffer();
+    if (!m_pZoomCtrl || !m_pZoomCtrl->GetColorPalette() || !MDibIsExist(back)) {
+        return;
+    }
+    g_mapViewState.m_n3DView = is3D;
+    if (m_pRouteCtrl) {
+        g_mapViewState.m_ptCar = m_pRouteCtrl->GetCarPosition();
+    }
+    const tagRECT view = m_pZoomCtrl->m_rcValid;
+    InitBatchElevator();
+    if (!MBeginBatchDraw(back)) {
+        FreeBatchElevator();
+        return;
+    }
+    MResetMask(back);
+    const TEXT_STYLE previousStyle = MSetTextStyle(TEXT_STYLE_BORDERED);
+    PaintBackground(view, is3D);
+    ResetLabelArea(view);
+
+    // Areas to route arrows are clipped to the view.
+    tagRECT clip = view;
+    MSetBatchDrawValidRect(&clip, &clip);
+    GisDrawAAPolygon_2D();
+    if (is3D) {
+        GisDrawPolygon_3DBuilding(dib, 0);
+    }
+    GisDrawAALine_2D();
+    GisDrawRoutePath();
+    if (BatchElevatorCount() > 0) {
+        DrawElevatedRoads(back, view);
+    }
+    GisDrawRoutePathArrowAmpleTurn();
+    MSetBatchDrawValidRect(&clip, nullptr);
+
+    GisDrawPOI_2D();
+    // Road signs and road-name plates compete only with each other.
+    ResetLabels();
+    GisDrawLineLoadSign(dib);
+    GisDrawMyPOI_2D();
+    GisDrawTargetStraightLine();
+    if (RoadNamesShown()) {
+        GisDrawText_Road(dib);
+    }
+    if (TracksShown()) {
+        GisDrawGPSTrack_2D();
+    }
+    GisDrawRouteNodes_2D();
+    if (is3D) {
+        DrawLandmarks(dib);
+    }
+    MSetTextStyle(previousStyle);
+    MEndBatchDraw();
+    FreeBatchElevator();
+}
+
+void CMapAtlasScene::PaintBackground(const tagRECT& view, int is3D) {
+    const unsigned* colours = m_pZoomCtrl->GetColorPalette()->BackgroundRGB;
+    if (!is3D) {
+        MDibFillRect(0, 0, view.right, view.bottom, colours[kGroundBottom]);
+        return;
+    }
+    const int width = view.right - view.left;
+    MDibFillGradient(view.left, 0, width, view.top, colours[kSkyTop], colours[kHorizon]);
+    MDibFillGradient(view.left, view.top, width, view.bottom - view.top, colours[kHorizon],
+                     colours[kGroundBottom]);
+}
+
+void CMapAtlasScene::ResetLabelArea(const tagRECT& view) {
+    if (!m_pRectLmtCtrl) {
+        return;
+    }
+    tagRECT labels = view;
+    labels.top += kLabelTopMargin;
+    m_pRectLmtCtrl->SetBoundary(&labels);
+    m_pRectLmtCtrl->ResetObjects();
+}
+
+void CMapAtlasScene::ResetLabels() {
+    if (m_pRectLmtCtrl) {
+        m_pRectLmtCtrl->ResetObjects();
+    }
+}
+
+void CMapAtlasScene::DrawElevatedRoads(M_DIB* back, const tagRECT& view) {
+    if (!BorrowRootFlip(back)) {
+        RenderBatchElevator(kElevatorFlat, 1);
+        return;
+    }
+    M_DIB* flip = GetFlipRecord();
+    CopyPixels(flip, back);
+    if (BeginClippedBatch(flip, view)) {
+        RenderBatchElevator(kElevatorShadow, 0);
+    }
+    BeginClippedBatch(back, view);
+    BlendWhole(flip, kShadowOpacity);
+    Flip(FLIP_NORMAL);
+    ReleaseFlip();
+    RenderBatchElevator(kElevatorRaised, 1);
+}
+
+bool CMapAtlasScene::BorrowRootFlip(const M_DIB* back) {
+    if (!m_bFlipCreated) {
+        CSceneBase* root = CSceneBase::Find(CScreenScene::kSceneID);
+        M_DIB* spare = root && root != this ? root->GetFlipRecord() : nullptr;
+        // The spare surface is made like the root's device. One of another size or depth (the
+        // root not yet made again after a layout switch) cannot take a copy of the frame.
+        if (!spare || !CanTakeCopy(spare, back) || !CreateFlip(spare, 0)) {
+            return false;
+        }
+    }
+    return CanTakeCopy(GetFlipRecord(), back);
+}
+
+void CMapAtlasScene::DrawLandmarks(void* dib) {
+    // The first tilted frame of the scene leaves the landmarks out.
+    if (!m_bSecondBuildingPass) {
+        m_bSecondBuildingPass = 1;
+        return;
+    }
+    GisDrawPolygon_3DBuilding(dib, 1);
+}
+
+bool CMapAtlasScene::RoadNamesShown() const {
+    return m_pNaviDeviceStatus && m_pNaviDeviceStatus->m_byRoadNameShow != 0;
+}
+
+bool CMapAtlasScene::TracksShown() const {
+    return m_pCfgGPS && m_pCfgGPS->Byte(kTrackShownByte) == 1;
+}
