@@ -15,6 +15,8 @@ constexpr unsigned kScales[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 100
 constexpr unsigned kScaleCount = sizeof(kScales) / sizeof(kScales[0]);
 constexpr unsigned char kMenuStartScale = 4;  // 200 m
 constexpr unsigned char kNaviStartScale = 3;  // 100 m
+// The record of the 3-D navigation view (the menus use record 0, the map record 1).
+constexpr unsigned kNaviProfile = 2;
 
 // Line widths follow the scale in bands; each band interpolates between its two ends.
 constexpr unsigned kBandEnds[] = {10, 50, 200, 1000, 5000, 100000};
@@ -116,8 +118,10 @@ void FillRouteAndArrows(MM6_PROFILE_SCALEOBJECT& r, double factor) {
         Pair(28, 16, factor), Pair(10, 6, factor), Pair(0, 0, factor), {}, Segment(10, 2000)};
 }
 
-void FillView3DAndAutoZoom(MM6_PROFILE_SCALEOBJECT& r) {
-    r.ViewportRange[0] = MM6_PROFILE_VIEWPORT{MM6_PROFILE_PIXEL{30, 60}, {}, 0.125f, Segment(10, 5000)};
+// Only the navigation view tilts the map; the menus and the map keep it flat (a pitch of 0).
+void FillView3DAndAutoZoom(MM6_PROFILE_SCALEOBJECT& r, bool tilted) {
+    const MM6_PROFILE_PIXEL pitch = tilted ? MM6_PROFILE_PIXEL{30, 60} : MM6_PROFILE_PIXEL{0, 0};
+    r.ViewportRange[0] = MM6_PROFILE_VIEWPORT{pitch, {}, 0.125f, Segment(10, 5000)};
     r.ZShiftPitch[0] = MM6_PROFILE_PITCHZSHIFT{{50, 20}, {80, 60}, {30, 10}, 65};
     // Faster driving and farther turns show more of the map.
     const MM6_PROFILE_AUTOZOOM bySpeed[] = {{Segment(0, 30), 100, 50},
@@ -148,14 +152,14 @@ void FillProfiles(const SScreenStyle& screen, MM6_PROFILE_SCALEOBJECT records[CM
         MM6_PROFILE_SCALEOBJECT& r = records[n];
         r = MM6_PROFILE_SCALEOBJECT{};
         FillScaleTable(r, screen);
-        r.StartScale = n == 2 ? kNaviStartScale : kMenuStartScale;
+        r.StartScale = n == kNaviProfile ? kNaviStartScale : kMenuStartScale;
         r.ColorPalette[0] = DayPalette();
         r.ColorPalette[1] = NightPalette();
         r.ColorPalette[2] = DayPalette();
         FillRoads(r, screen.factor);
         FillAreasAndPoints(r, screen.factor);
         FillRouteAndArrows(r, screen.factor);
-        FillView3DAndAutoZoom(r);
+        FillView3DAndAutoZoom(r, n == kNaviProfile);
     }
 }
 

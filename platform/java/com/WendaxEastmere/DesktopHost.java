@@ -6,6 +6,7 @@ import java.io.File;
 import java.io.IOException;
 import java.util.Map;
 import java.util.TreeMap;
+import java.util.function.IntPredicate;
 import java.util.function.IntSupplier;
 import javax.imageio.ImageIO;
 
@@ -20,11 +21,22 @@ import javax.imageio.ImageIO;
  *
  * Usage: DesktopHost library.so data-root/ frame.png [seconds]
  * The screen size comes from the properties navcore.width and navcore.height (800 x 480).
+ *
+ * Drive mode, instead of the car driving east: -Dnavcore.drive=TRACK_FILE (a track of the
+ * drivetrack tool) -Dnavcore.destination=X,Y [-Dnavcore.destination_name=NAME]. After start-up the
+ * car stands at the track's start while the map opens (four seconds of frames), the navigate
+ * command asks for the route to the destination (map micro-degrees), and after two more seconds
+ * one fix of the track follows every half second of frames. Headless the drive ends one second
+ * after the last fix; with a window it goes on until the window is closed (seconds are not used).
+ * -Dnavcore.frames=DIR writes every Nth frame (-Dnavcore.frame_every=N, 25 by default: one a
+ * second) as DIR/frame-0000.png, frame-0001.png, ... in either mode.
  */
 public final class DesktopHost {
     private static final int FRAMES_PER_SECOND = 25;
     private static final int SERVICE_WAIT_MS = 3000;
     private static final int STATUS_VALID = 'A';
+    private static final int FRAME_EVERY_DEFAULT = FRAMES_PER_SECOND;
+    private static final Map<String, Integer> callCounts = new TreeMap<>();
 
     private DesktopHost() {}
 
@@ -33,8 +45,11 @@ public final class DesktopHost {
             System.err.println("usage: DesktopHost library.so data-root/ frame.png [seconds]");
             System.exit(2);
         }
+        TrackDrive drive = loadDrive();
+        FrameFiles frameFiles = FrameFiles.fromProperties(FRAME_EVERY_DEFAULT);
         System.setProperty("navcore.library", new File(args[0]).getAbsolutePath());
-        WendaxJNI.setScreen(Integer.getInteger("navcore.width", 800), Integer.getInteger("navcore.height", 480));
+        WendaxJNI.setScreen(
+            Integer.getInteger("navcore.width", 800), Integer.getInteger("navcore.height", 480));
         FrameWindow window = GraphicsEnvironment.isHeadless() ? null : FrameWindow.open("navcore");
         double seconds = args.length > 3 ? Double.parseDouble(args[3]) : (window == null ? 4.0 : 0.0);
         try {
@@ -42,8 +57,9 @@ public final class DesktopHost {
             int started = WendaxJNI.jniInit(args[1], "");
             System.out.println("start-up: " + (started == 1 ? "done" : "had run before"));
             WendaxJNI.enableUI_Present(1);
-            runFrames(seconds, window);
+            runFrames(driveOf(drive, seconds, window, frameFiles), window, frameFiles);
             writeFrame(new File(args[2]));
+            System.out.println("frame written to " + new File(args[2]).getAbsolutePath());
         } finally {
             Wendax_CN.stopServers();
             if (window != null) {
@@ -53,17 +69,62 @@ public final class DesktopHost {
         printCallSummary();
     }
 
+    // The drive the properties ask for, or null; a track or destination that is not usable ends
+    // the host with one line.
+    private static TrackDrive loadDrive() {
+        String track = System.getProperty("navcore.drive");
+        if (track == null) {
+            return null;
+        }
+        String destination = System.getProperty("navcore.destination");
+        try {
+            if (destination == null) {
+                throw new IOException("navcore.drive needs navcore.destination=X,Y");
+            }
+            TrackDrive drive = TrackDrive.load(track, destination,
+                System.getProperty("navcore.destination_name", "Destination"), FRAMES_PER_SECOND);
+            System.out.println("drive: " + drive.fixCount() + " fixes from " + track);
+            return drive;
+        } catch (IOException e) {
+            System.err.println("DesktopHost: " + e.getMessage());
+            System.exit(1);
+            return null;
+        }
+    }
+
+    // What happens at each frame before it is drawn; false ends the frames. A drive keeps a window
+    // open after its last fix; without a drive the car drives east, a fix a second.
+    private static IntPredicate driveOf(
+        TrackDrive drive, double seconds, FrameWindow window, FrameFiles frameFiles) {
+        if (drive != null) {
+            return frame
+                -> drive.frame(frame, frameFiles == null ? 0 : frameFiles.written()) || window != null;
+        }
+        int frames = window != null && seconds <= 0 ? Integer.MAX_VALUE
+                                                    : (int) Math.round(seconds * FRAMES_PER_SECOND);
+        return frame -> {
+            if (frame >= frames) {
+                return false;
+            }
+            if (frame % FRAMES_PER_SECOND == 0) {
+                sendEastFix(frame / FRAMES_PER_SECOND);
+            }
+            return true;
+        };
+    }
+
     private static void connectServices() throws InterruptedException {
         String dir = Wendax_CN.socketDir();
-        boolean gps = connect(() -> WendaxJNI.jniIPCGInit(dir, Wendax_CN.GPS_SOCKET_NAME), Wendax_CN::startGServer);
-        boolean tts = connect(() -> WendaxJNI.jniIPCTInit(dir, Wendax_CN.TTS_SOCKET_NAME), Wendax_CN::startTServer);
-        System.out.println("position service " + (gps ? "connected" : "not reached")
-                + ", speech service " + (tts ? "connected" : "not reached"));
+        boolean gps =
+            connect(() -> WendaxJNI.jniIPCGInit(dir, Wendax_CN.GPS_SOCKET_NAME), Wendax_CN::startGServer);
+        boolean tts =
+            connect(() -> WendaxJNI.jniIPCTInit(dir, Wendax_CN.TTS_SOCKET_NAME), Wendax_CN::startTServer);
+        System.out.println("position service " + (gps ? "connected" : "not reached") + ", speech service "
+            + (tts ? "connected" : "not reached"));
     }
 
     // One attempt; when it fails the service is started and the attempt repeated until it connects.
-    private static boolean connect(IntSupplier open, Runnable startService)
-            throws InterruptedException {
+    private static boolean connect(IntSupplier open, Runnable startService) throws InterruptedException {
         if (open.getAsInt() == 1) {
             return true;
         }
@@ -78,25 +139,26 @@ public final class DesktopHost {
         return false;
     }
 
-    // The frame timer: every tick the window's touches, one frame shown in the window, and once a
-    // second a new fix of a car driving east. No seconds (0) runs until the window is closed.
-    private static void runFrames(double seconds, FrameWindow window) throws InterruptedException {
+    // The frame timer: every tick what the drive does, the window's touches, one frame shown in the
+    // window and, when asked for, written as a file. It runs until the drive is over or the window
+    // is closed.
+    private static void runFrames(IntPredicate drive, FrameWindow window, FrameFiles frameFiles)
+        throws InterruptedException, IOException {
         setSatellites();
         long periodNs = 1_000_000_000L / FRAMES_PER_SECOND;
         long start = System.nanoTime();
-        boolean untilClosed = window != null && seconds <= 0;
-        int frames = untilClosed ? Integer.MAX_VALUE : (int) Math.round(seconds * FRAMES_PER_SECOND);
         int frame = 0;
-        for (; frame < frames && (window == null || !window.isClosed()); frame++) {
-            if (frame % FRAMES_PER_SECOND == 0) {
-                sendFix(frame / FRAMES_PER_SECOND);
-            }
+        for (; (window == null || !window.isClosed()) && drive.test(frame); frame++) {
             if (window != null) {
                 window.deliverTouches();
             }
             WendaxJNI.updateMap();
+            collectCalls();
             if (window != null) {
                 window.present();
+            }
+            if (frameFiles != null && frameFiles.wants(frame)) {
+                writeFrame(frameFiles.next());
             }
             long next = start + (frame + 1) * periodNs;
             long waitNs = next - System.nanoTime();
@@ -104,23 +166,28 @@ public final class DesktopHost {
                 Thread.sleep(waitNs / 1_000_000, (int) (waitNs % 1_000_000));
             }
         }
-        System.out.println(frame + " frames in " + (System.nanoTime() - start) / 1_000_000 + " ms");
+        System.out.println(frame + " frames in " + (System.nanoTime() - start) / 1_000_000 + " ms"
+            + (frameFiles != null ? ", " + frameFiles.written() + " written to " + frameFiles.folder() : ""));
     }
 
     private static void setSatellites() {
         WendaxJNI.updateGpsSatellite(0, 0, 0, 0, 0, 0);
-        int[][] satellites = {{1, 3, 45, 120, 40}, {1, 7, 60, 200, 38}, {1, 12, 30, 310, 35}, {0, 19, 10, 80, 20}};
+        int[][] satellites = {
+            {1, 3, 45, 120, 40}, {1, 7, 60, 200, 38}, {1, 12, 30, 310, 35}, {0, 19, 10, 80, 20}};
         for (int[] s : satellites) {
             WendaxJNI.updateGpsSatellite(1, s[0], s[1], s[2], s[3], s[4]);
         }
     }
 
-    private static void sendFix(int second) {
-        WendaxJNI.latitude = 31_230_000;
-        WendaxJNI.longitude = 121_470_000 + second * 150;
-        WendaxJNI.angle = 90;
+    private static void sendEastFix(int second) { sendFix(121_470_000 + second * 150, 31_230_000, 90, 50); }
+
+    /** A valid fix at (x, y) in map micro-degrees, the course clockwise from north. */
+    static void sendFix(int x, int y, int courseClockwise, int speedKmh) {
+        WendaxJNI.latitude = y;
+        WendaxJNI.longitude = x;
+        WendaxJNI.angle = courseClockwise;
         WendaxJNI.altitude = 12;
-        WendaxJNI.speedkm = 50;
+        WendaxJNI.speedkm = speedKmh;
         WendaxJNI.accuracy = 5;
         WendaxJNI.utctime = System.currentTimeMillis();
         WendaxJNI.updateLocationInfo(STATUS_VALID);
@@ -138,14 +205,22 @@ public final class DesktopHost {
         if (!ImageIO.write(image, "png", png)) {
             throw new IOException("no PNG writer");
         }
-        System.out.println("frame written to " + png.getAbsolutePath());
+    }
+
+    // The library's calls into the host since the last frame, counted by method; the sounds are
+    // shown as they come (the first guidance prompt tells that the route is planned and guidance runs).
+    private static void collectCalls() {
+        for (String call : HostCalls.take()) {
+            String method = call.split(" ", 2)[0];
+            callCounts.merge(method, 1, Integer::sum);
+            if (method.startsWith("PlaySound") || method.equals("PlayPCMBlock")) {
+                System.out.println("library: " + call);
+            }
+        }
     }
 
     private static void printCallSummary() {
-        Map<String, Integer> counts = new TreeMap<>();
-        for (String call : HostCalls.take()) {
-            counts.merge(call.split(" ", 2)[0], 1, Integer::sum);
-        }
-        System.out.println("host calls from the library: " + (counts.isEmpty() ? "none" : counts));
+        collectCalls();
+        System.out.println("host calls from the library: " + (callCounts.isEmpty() ? "none" : callCounts));
     }
 }

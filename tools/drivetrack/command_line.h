@@ -1,0 +1,38 @@
+#pragma once
+// The drivetrack command line: its options, their checks and the usage text.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/geometry_types.h"
+
+namespace drivetrack_tool {
+
+constexpr double kDefaultSpacingMetres = 15.0;
+// Closer fixes than this would make millions of lines for a long drive; farther ones jump.
+constexpr double kMinSpacingMetres = 1.0;
+constexpr double kMaxSpacingMetres = 1000.0;
+
+extern const char* const kUsage;
+
+struct Options {
+    bool help = false;
+    std::string mapFolder;
+    std::string keyFile;
+    tagPOINT from{0, 0};
+    tagPOINT to{0, 0};
+    std::string out;
+    double spacingMetres = kDefaultSpacingMetres;
+};
+
+// A command line that does not fit: its message is one line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The options of the arguments (argv without the program name); UsageError when a word does not
+// fit, a value is malformed or a required option is missing.
+Options ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace drivetrack_tool
