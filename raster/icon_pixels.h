@@ -357,6 +357,36 @@ inline ClipResult ClipBlit(int x, int y, int srcX, int srcY, int width, int heig
     return ClipResult::kDraw;
 }
 
+// x / 255 rounded down, for x up to 255 * 255: the value the blend table holds for a product.
+inline unsigned DivideBy255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// The constant-opacity blend of a 16-bit icon row onto a 16-bit target row: the same sums of
+// blend-table entries per field as the table rows give (entry v of row a is a * v / 255 rounded
+// down), computed instead of looked up so that the loop runs on whole vectors of pixels. Each
+// pixel is read before it is written, so a row drawn onto itself is exact.
+inline void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity) {
+    // Surfaces hold their 16-bit pixels little-endian, as the hosts do.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "16-bit pixels are read in host order");
+    const uint16_t inverse = static_cast<uint16_t>(255 - opacity);
+    const uint16_t alpha = static_cast<uint16_t>(opacity);
+    for (int j = 0; j < width; ++j) {
+        uint16_t s;
+        uint16_t d;
+        std::memcpy(&s, src + 2 * j, 2);
+        std::memcpy(&d, dst + 2 * j, 2);
+        const uint16_t red =
+            static_cast<uint16_t>(DivideBy255(alpha * (s >> 11)) + DivideBy255(inverse * (d >> 11)));
+        const uint16_t green = static_cast<uint16_t>(DivideBy255(alpha * ((s >> 5) & 63u)) +
+                                                     DivideBy255(inverse * ((d >> 5) & 63u)));
+        const uint16_t blue =
+            static_cast<uint16_t>(DivideBy255(alpha * (s & 31u)) + DivideBy255(inverse * (d & 31u)));
+        const uint16_t out = static_cast<uint16_t>(red << 11 | green << 5 | blue);
+        std::memcpy(dst + 2 * j, &out, 2);
+    }
+}
+
 // Draws the clipped rectangle row by row, top row first.
 template <unsigned Rule, int TargetBits, int BitCount>
 void DrawRows(const BlitRect& r) {
@@ -369,7 +399,10 @@ void DrawRows(const BlitRect& r) {
         unsigned char* dst = g_lpBits +
                              static_cast<ptrdiff_t>(g_byte_line) * (g_height_minus_one - (r.y + i)) +
                              kTargetBytes * r.x;
-        if constexpr (Rule == kPlain && BitCount == TargetBits) {
+        if constexpr (Rule == kOpacity && BitCount == 16 && TargetBits == 16) {
+            // Entry 255 of the opacity's table row is the opacity itself.
+            BlendRowRgb565(src + 2 * r.srcX, dst, r.width, icon.alpha_row[255]);
+        } else if constexpr (Rule == kPlain && BitCount == TargetBits) {
             // Same depth, nothing to change: one block copy (memmove, as icon and target may be
             // the same surface).
             std::memmove(dst, src + kTargetBytes * r.srcX, static_cast<size_t>(kTargetBytes) * r.width);

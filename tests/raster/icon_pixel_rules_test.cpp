@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/icon_pixels.h"
 #include "tests/raster/icon_test_support.h"
 
 namespace {
@@ -286,6 +287,17 @@ TEST_F(IconTest, ImageBrightenedOntoItselfChangesEveryPixelOnce) {
             EXPECT_EQ(surface.bitsCopy(), expected.bitsCopy());
             MDibDelink(&alias);
             MEndBatchDraw();
+        }
+    }
+}
+
+// The 16-bit opacity rows compute their blend instead of looking it up: every product the blend
+// table holds comes out the same.
+TEST_F(IconTest, ComputedBlendEqualsTheBlendTableEverywhere) {
+    for (unsigned a = 0; a < 256; ++a) {
+        const unsigned char* row = MGetAlphaTable(static_cast<unsigned char>(a));
+        for (unsigned v = 0; v < 256; ++v) {
+            ASSERT_EQ(icon_pixels::DivideBy255(a * v), row[v]) << a << " x " << v;
         }
     }
 }
