@@ -13,19 +13,6 @@ bool IsDigit(unsigned short c) {
     return c >= '0' && c <= '9';
 }
 
-int HexDigitValue(unsigned short c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 char UpperByte(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -43,6 +30,19 @@ unsigned short* CopyPathPart(unsigned short* out, const unsigned short* src) {
 }
 
 }  // namespace
+
+int HexDigitValue(unsigned short c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
 
 int MStrLen(const unsigned short* s) {
     const unsigned short* end = s;

@@ -53,6 +53,8 @@ int MMakePath(unsigned short* out, const unsigned short* dir, const unsigned sho
 int StringToInt(const unsigned short* s);
 // 1 when every unit is a digit or '-' (also for an empty string); 0 for null.
 int IsInt(const unsigned short* s);
+// The value of one hexadecimal digit unit ('0'-'9', 'a'-'f', 'A'-'F'); -1 for any other unit.
+int HexDigitValue(unsigned short c);
 // 1 for "0x"/"0X" followed only by hexadecimal digits (none at all counts).
 int IsHex(const unsigned short* s);
 // Value of an IsHex string (wrapping beyond 8 digits), else 0.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/mstring.h"
 #include "mapengine/database/rijndael.h"
 
 namespace {
@@ -11,19 +12,6 @@ namespace {
 // A key file is a few lines; anything longer is not one.
 constexpr unsigned long kMaxFileBytes = 4096;
 constexpr int kValues = 3;
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -41,8 +29,8 @@ bool ParseValue(const char* begin, const char* end, uint8_t out[CRijndael::kKeyB
         return false;
     }
     for (unsigned i = 0; i < CRijndael::kKeyBytes; ++i) {
-        const int high = HexDigit(begin[2 * i]);
-        const int low = HexDigit(begin[2 * i + 1]);
+        const int high = HexDigitValue(static_cast<unsigned char>(begin[2 * i]));
+        const int low = HexDigitValue(static_cast<unsigned char>(begin[2 * i + 1]));
         if (high < 0 || low < 0) {
             return false;
         }
