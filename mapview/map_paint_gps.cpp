@@ -28,6 +28,13 @@ bool IsZero(tagPOINT p) {
     return p.x == 0 && p.y == 0;
 }
 
+// A projected point that marks can be drawn around: a degenerate camera projects to the integer
+// limits, where the marks' corners would overflow.
+bool IsDrawablePoint(tagPOINT p) {
+    constexpr int32_t kFarOffScreen = 1 << 16;
+    return p.x > -kFarOffScreen && p.x < kFarOffScreen && p.y > -kFarOffScreen && p.y < kFarOffScreen;
+}
+
 }  // namespace
 
 bool CMapPaintGPS::InVisibleGisRect(tagPOINT gis) const {
@@ -84,6 +91,9 @@ void CMapPaintGPS::GisDrawGPSCircle(void* /*dib*/) {
         return;
     }
     const tagPOINT at = m_pLineIntersection->ProjectGis(gps.x, gps.y, 0);
+    if (!IsDrawablePoint(at)) {
+        return;
+    }
     MLineOverlay(at.x - 2, at.y - 2, at.x + 3, at.y + 3, kBlack, 1, kCapNone);
     MLineOverlay(at.x + 2, at.y - 2, at.x - 3, at.y + 3, kBlack, 1, kCapNone);
 }
@@ -135,6 +145,9 @@ void CMapPaintGPS::GisDrawGPSStatus(tagPOINT pos, uint8_t mode) {
         return;
     }
     const tagPOINT at = view.ProjectGis(pos.x, pos.y, 0);
+    if (!IsDrawablePoint(at)) {
+        return;
+    }
     icon->SetPoint(at.x - icon->GetWidth() / 2, at.y - icon->GetHeight() / 2);
     icon->Draw(static_cast<M_DIB*>(nullptr));
 }

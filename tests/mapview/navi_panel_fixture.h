@@ -23,24 +23,24 @@
 #include "mapview/ramp_bitmap.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/fake_route_map.h"
+#include "tests/fixtures/navi_scene_package.h"
 #include "tests/fixtures/ramp_pack_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
-#include "tests/mapview/navi_icon_canvas.h"
 #include "threed/line_intersection.h"
 
 namespace mapview_test {
+
+using fixtures::IconCanvas;
 
 constexpr int kPanelWidth = 800;
 constexpr int kPanelHeight = 480;
 
 // Icon colours (0xRRGGBB).
 constexpr unsigned kArrowGreen = 0x2ECC71;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kNavy = 0x1E3250;
-constexpr unsigned kSteel = 0x2C4A70;
+constexpr unsigned kWhite = fixtures::kPanelWhite;
 constexpr unsigned kBoardGreen = 0x0B7A3E;
 constexpr unsigned kBoardYellow = 0xF4C430;
 constexpr unsigned kServiceBlue = 0x1F5FBF;
@@ -220,161 +220,19 @@ inline std::string NaviIconPackageBytes() {
     return fixtures::BuildUIPackage(fixtures::PackageGroup{12, "NaviCommonObject", files});
 }
 
-// A picture object of a layout at (x, y).
-inline fixtures::PackageObject PlacedPicture(uint16_t id, int x, int y, const IconCanvas& canvas) {
-    fixtures::PackageBitmap bitmap = canvas.Bitmap();
-    bitmap.placeX = x;
-    bitmap.placeY = y;
-    return {1,
-            id,
-            "pic" + std::to_string(id),
-            x,
-            y,
-            static_cast<uint16_t>(canvas.Width()),
-            static_cast<uint16_t>(canvas.Height()),
-            "",
-            {{0, fixtures::BitmapFileWithTrailer(bitmap)}}};
-}
-
-// --- The layouts --------------------------------------------------------------------------------
-
-inline fixtures::PackageObject Backdrop(uint16_t id, int x, int y, int w, int h, unsigned rgb) {
-    return PlacedPicture(id, x, y, IconCanvas(w, h, rgb, true));
-}
-inline fixtures::PackageObject Anchor(uint16_t id, int x, int y, int w, int h) {
-    return {1001, id, "at" + std::to_string(id), x, y, static_cast<uint16_t>(w), static_cast<uint16_t>(h),
-            "",   {}};
-}
-// A text: height, weight and colour, centred (both ways) or left and middle.
-inline fixtures::PackageObject Label(uint16_t id, int x, int y, int w, int h, int height, bool centred,
-                                     const std::string& colour = "255,255,255", int weight = 700) {
-    const std::string params = "\\H" + std::to_string(height) + " \\W" + std::to_string(weight) + " \\c" +
-                               colour + " \\a" + std::to_string(centred ? 37 : 4);
-    return {1011,   id, "text" + std::to_string(id), x, y, static_cast<uint16_t>(w), static_cast<uint16_t>(h),
-            params, {}};
-}
-
-// The unit beside the remaining distance, a picture of its own.
-inline fixtures::PackageObject KmLabel(uint16_t id, int x, int y) {
-    IconCanvas km(30, 20);
-    km.Letters("km", 0, 3, 2, 0xC8D4E4);
-    return PlacedPicture(id, x, y, km);
-}
-
-struct TurnIds {
-    uint16_t routeDistance, routeTime, road, turn, turnDistance, turnUnit;
-};
-
-// The turn box at the top left, the route figures at the bottom left and the road bar beside
-// them; a road-type layout also shows a motorway shield in the turn box.
-inline std::vector<fixtures::PackageObject> TurnPanel(uint16_t group, const TurnIds& ids, unsigned box,
-                                                      bool roadType) {
-    std::vector<fixtures::PackageObject> objects = {
-        Backdrop(static_cast<uint16_t>(group + 900), 0, 0, 232, 232, box),
-        Backdrop(static_cast<uint16_t>(group + 901), 0, 416, 232, 64, kSteel),
-        Backdrop(static_cast<uint16_t>(group + 902), 232, 416, 568, 64, kNavy),
-        Anchor(ids.turn, 16, 8, 200, 150),
-        Label(ids.turnDistance, 8, 154, 150, 74, 46, true),
-        Anchor(ids.turnUnit, 162, 182, 48, 32),
-        Label(ids.routeDistance, 4, 420, 80, 56, 28, true),
-        KmLabel(static_cast<uint16_t>(group + 904), 84, 438),
-        Label(ids.routeTime, 118, 420, 110, 56, 28, true),
-        Label(ids.road, 240, 420, 552, 56, 30, true),
-    };
-    if (roadType) {
-        IconCanvas shield(40, 32, 0x1F5FBF, true);
-        shield.Rect(0, 0, 40, 8, 0xD93A2B);
-        shield.Letters("12", 8, 11, 2, kWhite);
-        objects.push_back(PlacedPicture(static_cast<uint16_t>(group + 903), 186, 8, shield));
-    }
-    return objects;
-}
-
-// The parts of one extra box at row y: board, following turn and freeway entry, all in the box.
-struct ExtraIds {
-    uint16_t boardPos, boardName, boardNumber, boardNameAlone;
-    uint16_t followDistance, followUnit, followIcon;
-    uint16_t freewayIcon, freewayName, freewayDistance, freewayUnit;
-};
-inline void AddExtraBox(std::vector<fixtures::PackageObject>& objects, uint16_t backId, int y,
-                        const ExtraIds& ids) {
-    objects.push_back(Backdrop(backId, 0, y, 232, 92, kSteel));
-    auto add = [&objects](uint16_t id, fixtures::PackageObject object) {
-        if (id != 0) {
-            objects.push_back(std::move(object));
-        }
-    };
-    add(ids.boardPos, Anchor(ids.boardPos, 10, y + 10, 212, 72));
-    add(ids.boardName, Label(ids.boardName, 40, y + 12, 110, 68, 20, false));
-    add(ids.boardNumber, Label(ids.boardNumber, 150, y + 12, 62, 68, 30, true, "20,20,20"));
-    add(ids.boardNameAlone, Label(ids.boardNameAlone, 40, y + 12, 176, 68, 22, false));
-    add(ids.followIcon, Anchor(ids.followIcon, 10, y + 14, 64, 64));
-    add(ids.followDistance, Label(ids.followDistance, 80, y + 18, 90, 56, 36, true));
-    add(ids.followUnit, Anchor(ids.followUnit, 172, y + 30, 48, 32));
-    add(ids.freewayIcon, Anchor(ids.freewayIcon, 10, y + 22, 48, 48));
-    add(ids.freewayName, Label(ids.freewayName, 66, y + 4, 162, 40, 20, false, "255,255,255", 400));
-    add(ids.freewayDistance, Label(ids.freewayDistance, 66, y + 44, 100, 44, 30, true));
-    add(ids.freewayUnit, Anchor(ids.freewayUnit, 170, y + 50, 48, 32));
-}
-
-inline fixtures::PackageUIFile TurnLayout(uint16_t group, const TurnIds& ids, unsigned box, bool roadType) {
-    return {group, "layout" + std::to_string(group), TurnPanel(group, ids, box, roadType)};
-}
-
-inline fixtures::PackageUIFile ExtraLayout(uint16_t group, const TurnIds& ids, bool roadType,
-                                           const std::vector<ExtraIds>& boxes) {
-    fixtures::PackageUIFile file = TurnLayout(group, ids, kNavy, roadType);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        AddExtraBox(file.objects, static_cast<uint16_t>(group + 910 + i), 232 + 92 * static_cast<int>(i),
-                    boxes[i]);
-    }
-    return file;
-}
-
-inline fixtures::PackageUIFile RampLayout(uint16_t group, uint16_t picture, int pictureHeight,
-                                          uint16_t road) {
-    fixtures::PackageUIFile file{group, "ramp" + std::to_string(group), {}};
-    file.objects.push_back(Anchor(picture, 0, 0, 400, pictureHeight));
-    if (road != 0) {
-        file.objects.push_back(
-            Backdrop(static_cast<uint16_t>(group + 900), 0, pictureHeight, 400, 56, kNavy));
-        file.objects.push_back(Label(road, 8, pictureHeight, 384, 56, 30, true));
-    }
-    return file;
-}
-
+// The navigation scene package of the panel's screen, written by the data root's code, with the
+// information strip of the toolbar that the golden pictures show beside the panel.
 inline std::string NaviScenePackageBytes() {
-    std::vector<fixtures::PackageUIFile> files;
-    files.push_back({25007,
-                     "noguide",
-                     {Backdrop(25907, 0, 0, 360, 84, kNavy), Anchor(25008, 10, 10, 64, 64),
-                      Label(25009, 84, 10, 270, 64, 26, false)}});
-    files.push_back(TurnLayout(25242, {25247, 25248, 25243, 25244, 25245, 25246}, 0x27466B, false));
-    files.push_back(TurnLayout(25252, {25258, 25259, 25253, 25254, 25255, 25256}, 0x27466B, true));
-    files.push_back(TurnLayout(25263, {25268, 25269, 25264, 25265, 25266, 25267}, 0x23405F, false));
-    files.push_back(TurnLayout(25273, {25279, 25280, 25274, 25275, 25277, 25278}, 0x23405F, true));
-    files.push_back(TurnLayout(25011, {25017, 25018, 25012, 25014, 25015, 25016}, kNavy, false));
-    files.push_back(TurnLayout(25022, {25029, 25030, 25023, 25025, 25027, 25028}, kNavy, true));
-    files.push_back(
-        ExtraLayout(25034, {25051, 25052, 25039, 25041, 25042, 25043}, false,
-                    {{25038, 25035, 25036, 25037, 25045, 25046, 25044, 25048, 25047, 25049, 25050}}));
-    files.push_back(
-        ExtraLayout(25056, {25074, 25075, 25061, 25063, 25064, 25065}, true,
-                    {{25060, 25057, 25058, 25059, 25068, 25069, 25067, 25071, 25070, 25072, 25073}}));
-    files.push_back(
-        ExtraLayout(25079, {25103, 25104, 25084, 25086, 25087, 25088}, false,
-                    {{25083, 25080, 25081, 25082, 25090, 25091, 25089, 25093, 25092, 25094, 25095},
-                     {0, 0, 0, 0, 25097, 25098, 25096, 25100, 25099, 25101, 25102}}));
-    files.push_back(RampLayout(25108, 25114, 300, 25109));
-    files.push_back(RampLayout(25118, 25130, 260, 25119));
-    files.push_back(RampLayout(25134, 25154, 240, 25138));
-    files.push_back(RampLayout(25284, 25285, 480, 0));
+    std::vector<fixtures::PackageUIFile> files = fixtures::NaviSceneLayouts(kPanelWidth, kPanelHeight);
+    const fixtures::PanelTextStyle speed{36, 700, "10,10,10", true};
+    const fixtures::PanelTextStyle road{22, 400, "10,10,10", false};
     files.push_back({kStripGroup,
                      "strip",
-                     {Backdrop(26900, 360, 0, 440, 64, 0xF4F4F4), Anchor(kStripCompass, 368, 8, 48, 48),
-                      Label(kStripSpeed, 420, 4, 80, 56, 36, true, "10,10,10"),
-                      Label(kStripRoad, 506, 4, 288, 56, 22, false, "10,10,10", 400)}});
-    return fixtures::BuildUIPackage(fixtures::PackageGroup{13, "NaviScene", files});
+                     {fixtures::BackdropObject(26900, 360, 0, 440, 64, 0xF4F4F4),
+                      fixtures::AnchorObject(kStripCompass, 368, 8, 48, 48),
+                      fixtures::TextObject(kStripSpeed, 420, 4, 80, 56, speed),
+                      fixtures::TextObject(kStripRoad, 506, 4, 288, 56, road)}});
+    return fixtures::BuildUIPackage(fixtures::PackageGroup{13, "NaviSence", files});
 }
 
 // A junction picture of 400 x 300: sky, a motorway running to the horizon with its lane marks,

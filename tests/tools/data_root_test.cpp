@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,13 +26,16 @@
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapview/ani_poi_share_bitmaps.h"
 #include "mapview/map_display_objects.h"
+#include "mapview/plot_car_navi_layout.h"
 #include "mapview/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
+#include "tests/fixtures/navi_scene_package.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
+#include "ui/ui_dy_group.h"
 
 namespace {
 
@@ -40,14 +44,15 @@ using fixtures::WideText;
 using service_tests::ProgramResult;
 
 constexpr const char* kExtract = "osm/liechtenstein-2013-08-03.osm.pbf";
-// Without a host the screen is 0 × 0, so the UI folder the core data looks in is "0x0".
-constexpr const char* kTestScreen = "0x0";
+// Without a host the screen is 0 × 0, so the UI folder the core data looks in is "0x0"; the
+// panel's packages are looked at for a landscape and a portrait screen.
+constexpr const char* kTestScreens = "0x0 800x480 480x800";
 
 // Runs the script with the tools of this build; extra holds NAME=VALUE settings.
 ProgramResult MakeDataRoot(const std::string& root,
                            const std::vector<std::pair<std::string, std::string>>& extra = {}) {
     setenv("NAVCORE_SKIP_BUILD", "1", 1);
-    setenv("NAVCORE_SCREENS", kTestScreen, 1);
+    setenv("NAVCORE_SCREENS", kTestScreens, 1);
     unsetenv("NAVCORE_SHARED_DATA");
     for (const auto& [name, value] : extra) {
         setenv(name.c_str(), value.c_str(), 1);
@@ -170,6 +175,62 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     EXPECT_NE(data.m_LandmarkDB.SeekBuildingMesh(0, C3DLMDBManager::kCarGroup), nullptr);
     EXPECT_TRUE(fs::exists(Root() + "Sounds/StartUP.pav"));
     EXPECT_TRUE(fs::exists(Root() + "Sounds/VoiceCH"));
+}
+
+// A layout group of a package, opened and loaded as the scenes load theirs; null when it does not
+// open.
+std::unique_ptr<CUIDyGroupObject> LoadGroup(const std::string& package, int id) {
+    auto group = std::make_unique<CUIDyGroupObject>();
+    if (!group->OpenUIResource(WideText(package.c_str()), static_cast<unsigned short>(id), 0)) {
+        return nullptr;
+    }
+    group->SetObjectBudget(0xA00000);
+    group->ForceLoadAll();
+    return group;
+}
+
+// The navigation panel's layouts of each screen open, every object on the screen; the turn
+// layouts keep to the left column and the bottom bar in landscape and to the top in portrait, so
+// that the map stays visible. The screen of navigation sub-code 3 opens from the shared package.
+TEST_F(DataRootTest, ThePanelLayoutsOfEveryScreenOpenAndStayOnIt) {
+    struct SScreen {
+        int width, height;
+    };
+    for (const SScreen screen : {SScreen{800, 480}, SScreen{480, 800}}) {
+        const std::string ui =
+            Root() + std::to_string(screen.width) + "x" + std::to_string(screen.height) + "/000/";
+        SCOPED_TRACE(ui);
+        const bool portrait = screen.height > screen.width;
+        for (uint32_t layout : kNaviPanelLayouts) {
+            const std::unique_ptr<CUIDyGroupObject> group =
+                LoadGroup(ui + "NaviSence.psu", static_cast<int>(layout));
+            ASSERT_NE(group, nullptr) << layout;
+            fixtures::NaviTurnIds ids{};
+            const bool turnLayout = fixtures::NaviPanelTurnIds(layout, &ids);
+            int objects = 0;
+            for (auto* node = group->GetObjects().GetHead(); node; node = node->next) {
+                const CUIBase& o = *node->object;
+                ++objects;
+                EXPECT_GE(o.GetX(), 0) << layout;
+                EXPECT_GE(o.GetY(), 0) << layout;
+                EXPECT_LE(o.GetX() + o.GetWidth(), screen.width) << layout << " object " << o.GetID();
+                EXPECT_LE(o.GetY() + o.GetHeight(), screen.height) << layout << " object " << o.GetID();
+                if (turnLayout && portrait) {
+                    EXPECT_LE(o.GetY() + o.GetHeight(), screen.height * 2 / 5)
+                        << layout << " object " << o.GetID();
+                } else if (turnLayout) {
+                    EXPECT_TRUE(o.GetX() + o.GetWidth() <= screen.width * 3 / 10 ||
+                                o.GetY() >= screen.height * 4 / 5)
+                        << layout << " object " << o.GetID();
+                }
+            }
+            EXPECT_GT(objects, 0) << layout;
+        }
+        const std::unique_ptr<CUIDyGroupObject> share =
+            LoadGroup(ui + "Share.psu", fixtures::kNaviTCScreenGroup);
+        ASSERT_NE(share, nullptr);
+        EXPECT_NE(share->FindID(fixtures::kNaviTCTitleText), nullptr);
+    }
 }
 
 // Every screen size's profile: the map readable at every scale of its table (motorways always

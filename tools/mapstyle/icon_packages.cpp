@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/fixtures/icon_canvas.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tools/mapstyle/icon_art.h"
 
@@ -48,6 +49,26 @@ void AddSizeClasses(fixtures::PackageGroup& package, int first, int step, bool d
         const int side = kClassSides[descending ? 4 - k : k];
         package.files.push_back(IconFile(group, group + 1, count, side, paint));
     }
+}
+
+// The distance units beside a distance: index 0 kilometres, 1 metres, white letters.
+fixtures::PackageUIFile DistanceUnitFile(int group) {
+    fixtures::PackageUIFile file{static_cast<uint16_t>(group), "group" + std::to_string(group), {}};
+    const char* const units[] = {"km", "m"};
+    for (int i = 0; i < 2; ++i) {
+        fixtures::IconCanvas unit(48, 32);
+        unit.Letters(units[i], 2, 2, 4, 0xFFFFFF);
+        file.objects.push_back({kPictureKind,
+                                static_cast<uint16_t>(group + 1 + i),
+                                "icon" + std::to_string(group + 1 + i),
+                                0,
+                                0,
+                                static_cast<uint16_t>(unit.Width()),
+                                static_cast<uint16_t>(unit.Height()),
+                                "",
+                                {{0, fixtures::BitmapFileWithTrailer(unit.Bitmap())}}});
+    }
+    return file;
 }
 
 TurnShape TurnShapeOf(int index) {
@@ -117,8 +138,9 @@ std::string NaviIconPackage() {
         const int group = turnGroups[size];
         package.files.push_back(IconFile(group, group + 1, kTurnIcons, turnSides[size], TurnPicture));
     }
+    package.files.push_back(DistanceUnitFile(21005));
     for (int group :
-         {21001, 21271, 21021, 21192, 21203, 21214, 21104, 21005, 21127, 21273, 21093, 21090, 21096, 21124}) {
+         {21001, 21271, 21021, 21192, 21203, 21214, 21104, 21127, 21273, 21093, 21090, 21096, 21124}) {
         package.files.push_back(IconFile(group, group + 1, kMarksPerGroup, 32, MarkIcon));
     }
     return fixtures::BuildUIPackage(package);

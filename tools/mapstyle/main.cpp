@@ -1,8 +1,9 @@
 // mapstyle: writes the map display's style and picture files of a data root, all drawn in code:
-// the style profiles, the point-of-interest and navigation icon packages, the area texture pack
-// and the junction picture pack. --help prints the usage (exit 0); a bad command line prints
-// "mapstyle: <what>" and the usage (exit 2); a file that cannot be written prints
-// "mapstyle: <what>" (exit 1). Every file is written beside its place and then moved there.
+// the style profiles, the point-of-interest and navigation icon packages, the area texture pack,
+// the junction picture pack and, for a screen size, the navigation scene and shared UI packages. --help
+// prints the usage (exit 0); a bad command line prints "mapstyle: <what>" and the usage (exit 2); a file that
+// cannot be written prints "mapstyle: <what>" (exit 1). Every file is written beside its place and then moved
+// there.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "tests/fixtures/navi_scene_package.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/picture_packs.h"
 #include "tools/mapstyle/style_profile.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: mapstyle profiles FOLDER\n"
     "       mapstyle poi-icons FILE | navi-icons FILE | textures FILE | junctions FILE\n"
+    "       mapstyle navi-scene FILE WIDTHxHEIGHT | share FILE WIDTHxHEIGHT\n"
     "       mapstyle --help\n"
     "\n"
     "  profiles FOLDER    the style profiles Standard_QVGA.mb6 (240 x 320), Standard.mb6 (320 x 480\n"
@@ -26,7 +29,13 @@ constexpr const char* kUsage =
     "  poi-icons FILE     the point-of-interest icon package (MapAniPOI.psu)\n"
     "  navi-icons FILE    the navigation icon package (NaviCommonObject.psu)\n"
     "  textures FILE      the area texture pack (q6polytexture.pak)\n"
-    "  junctions FILE     the junction picture pack (<map prefix>SSC_VR.pak)\n";
+    "  junctions FILE     the junction picture pack (<map prefix>SSC_VR.pak)\n"
+    "  navi-scene FILE WIDTHxHEIGHT\n"
+    "                     the navigation panel's layouts for the screen (NaviSence.psu)\n"
+    "  share FILE WIDTHxHEIGHT\n"
+    "                     the shared UI package with the screen of navigation sub-code 3 (Share.psu)\n"
+    "\n"
+    "  Screen sides are 120 to 8192 pixels.\n";
 
 int UsageError(const std::string& what) {
     std::fprintf(stderr, "mapstyle: %s\n%s", what.c_str(), kUsage);
@@ -57,6 +66,56 @@ bool WriteFileAside(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+// A screen size WIDTHxHEIGHT with both sides in range; false otherwise.
+bool ParseScreen(const std::string& text, int* width, int* height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size() || x > 5 || text.size() - x - 1 > 5) {
+        return false;
+    }
+    const std::string w = text.substr(0, x);
+    const std::string h = text.substr(x + 1);
+    auto digits = [](const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; };
+    if (!digits(w) || !digits(h)) {
+        return false;
+    }
+    *width = std::stoi(w);
+    *height = std::stoi(h);
+    auto inRange = [](int side) {
+        return side >= fixtures::kMinScreenSide && side <= fixtures::kMaxScreenSide;
+    };
+    return inRange(*width) && inRange(*height);
+}
+
+int WriteFile(const std::string& target, const std::string& bytes) {
+    if (!WriteFileAside(target, bytes)) {
+        return Failure("cannot write " + target);
+    }
+    std::printf("%s written\n", target.c_str());
+    return 0;
+}
+
+// The packages laid out for a screen size, by kind.
+const std::map<std::string, std::function<std::string(int, int)>>& ScreenPackages() {
+    static const std::map<std::string, std::function<std::string(int, int)>> kPackages = {
+        {"navi-scene", fixtures::NaviScenePackage},
+        {"share", fixtures::NaviShareScreenPackage},
+    };
+    return kPackages;
+}
+
+int WriteScreenPackage(const std::string& kind, const std::string& target, const std::string& size) {
+    const auto package = ScreenPackages().find(kind);
+    if (size.empty()) {
+        return UsageError("expected a screen size after the path");
+    }
+    int width = 0;
+    int height = 0;
+    if (!ParseScreen(size, &width, &height)) {
+        return UsageError("not a screen size: " + size);
+    }
+    return WriteFile(target, package->second(width, height));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,13 +123,19 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc != 3) {
+    if (argc != 3 && argc != 4) {
         return UsageError(argc < 3 ? "expected a kind and a path" : "too many arguments");
     }
     const std::string kind = argv[1];
     const std::string target = argv[2];
     if (target.empty() || target[0] == '-') {
         return UsageError("not a path: " + target);
+    }
+    if (ScreenPackages().count(kind) != 0) {
+        return WriteScreenPackage(kind, target, argc == 4 ? argv[3] : "");
+    }
+    if (argc == 4) {
+        return UsageError("too many arguments");
     }
     if (kind == "profiles") {
         std::string error;
@@ -90,9 +155,5 @@ int main(int argc, char** argv) {
     if (file == kFiles.end()) {
         return UsageError("unknown kind " + kind);
     }
-    if (!WriteFileAside(target, file->second())) {
-        return Failure("cannot write " + target);
-    }
-    std::printf("%s written\n", target.c_str());
-    return 0;
+    return WriteFile(target, file->second());
 }
