@@ -39,8 +39,8 @@ CPictureCanvas WaterTexture() {
 // straight on and one to the right, a green direction board over each, and the way to take
 // marked by a bright arrow. Coordinates are fractions of the side.
 CPictureCanvas JunctionPicture(bool takeRight) {
-    const int side = kJunctionSide;
-    auto at = [side](double x, double y) { return PicturePoint{x * side, y * side}; };
+    constexpr int side = kJunctionSide;
+    auto at = [](double x, double y) { return PicturePoint{x * side, y * side}; };
     CPictureCanvas canvas(side, side, MRGB(140, 190, 240));
     canvas.FillRect(0, 0.40 * side, side, side, MRGB(118, 168, 88));
     const unsigned asphalt = MRGB(92, 92, 98);
