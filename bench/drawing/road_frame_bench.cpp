@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "bench/common/frame_ratios.h"
 #include "drawing/batch_draw.h"
 #include "drawing/shape_tables.h"
 #include "drawing/wide_lines.h"
@@ -38,7 +39,9 @@ struct Road {
 // A random walk per road from a fixed seed: steps of 10 to 40 pixels turning by up to 45 degrees.
 std::vector<Road> MakeRoads() {
     std::mt19937 random(4711);
-    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
     std::vector<Road> roads(kRoads);
     for (Road& road : roads) {
         const int points = 5 + static_cast<int>(random() % 16);
@@ -46,7 +49,8 @@ std::vector<Road> MakeRoads() {
         double y = uniform(-40, kHeight + 40);
         double heading = uniform(0, 2 * M_PI);
         for (int p = 0; p < points; ++p) {
-            road.points.push_back(tagPOINT{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+            road.points.push_back(
+                tagPOINT{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
             const double step = uniform(10, 40);
             x += step * std::cos(heading);
             y += step * std::sin(heading);
@@ -148,53 +152,20 @@ void BM_RoadFrameCairo(benchmark::State& state) {
 }
 BENCHMARK(BM_RoadFrameCairo)->Unit(benchmark::kMillisecond);
 
-void BM_FrameMemcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kWidth * kHeight * 2, 1);
-    std::vector<unsigned char> to(kWidth * kHeight * 2);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
+BENCHMARK(bench_frames::BM_FrameMemcpy)->Args({kWidth, kHeight})->Unit(benchmark::kMillisecond);
+
+void PrintRatios(const bench_frames::RatioReporter& times) {
+    const double road = times.Time("BM_RoadFrame");
+    const double cairo = times.Time("BM_RoadFrameCairo");
+    const double memcpy = times.Time("bench_frames::BM_FrameMemcpy");
+    if (cairo > 0 && memcpy > 0) {
+        std::printf("road frame / Cairo frame: %.3f\nroad frame / memcpy of the frame: %.1f\n", road / cairo,
+                    road / memcpy);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * from.size()));
 }
-BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
-
-// Keeps the real time of every run (the median when repeated) for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        const auto time = [&](const char* name) {
-            const auto found = m_times.find(name);
-            return found == m_times.end() ? 0.0 : found->second;
-        };
-        if (time("BM_RoadFrameCairo") > 0 && time("BM_FrameMemcpy") > 0) {
-            std::printf("road frame / Cairo frame: %.3f\nroad frame / memcpy of the frame: %.1f\n",
-                        time("BM_RoadFrame") / time("BM_RoadFrameCairo"), time("BM_RoadFrame") / time("BM_FrameMemcpy"));
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench_frames::RunAndPrintRatios(argc, argv, PrintRatios);
 }

@@ -20,6 +20,7 @@
 #include "app/navi_state.h"
 #include "app/scene_function_app.h"
 #include "app/system_config_blocks.h"
+#include "bench/common/frame_ratios.h"
 #include "drawing/font_lib.h"
 #include "drawing/font_paths.h"
 #include "drawing/shape_tables.h"
@@ -28,6 +29,7 @@
 #include "mapview/map_atlas_scene.h"
 #include "mapview/rect_lmt_ctrl.h"
 #include "mapview/share_gdi_res.h"
+#include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -59,17 +61,6 @@ constexpr RoadStyle kRoads[kRoadClasses] = {
     {6, MRGB(255, 255, 255), MRGB(180, 180, 180)},  {5, MRGB(250, 250, 250), MRGB(190, 190, 190)},
     {4, MRGB(245, 245, 245), MRGB(190, 190, 190)},  {3, MRGB(240, 240, 240), MRGB(200, 200, 200)},
 };
-
-bool FontsInstalled() {
-    for (const char* path : {kMFTDebianDroidFont, kMFTDebianMicroHeiFont}) {
-        FILE* file = std::fopen(path, "rb");
-        if (file == nullptr) {
-            return false;
-        }
-        std::fclose(file);
-    }
-    return true;
-}
 
 // UTF-8 of a UTF-16 name of the map (its first '|' field).
 std::string Utf8Name(const unsigned short* name) {
@@ -106,7 +97,7 @@ public:
             return;
         }
         MGraphShapeInit(kWidth, kHeight);
-        m_fonts = FontsInstalled();
+        m_fonts = GoldenFontsInstalled();
         if (m_fonts) {
             MGraphFontInit();
         }
@@ -373,56 +364,22 @@ void BM_MapFrameCairo(benchmark::State& state) {
 }
 BENCHMARK(BM_MapFrameCairo)->Unit(benchmark::kMillisecond);
 
-void BM_FrameMemcpy(benchmark::State& state) {
-    std::vector<unsigned char> from(kWidth * kHeight * 2, 1);
-    std::vector<unsigned char> to(kWidth * kHeight * 2);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
+BENCHMARK(bench_frames::BM_FrameMemcpy)->Args({kWidth, kHeight})->Unit(benchmark::kMillisecond);
+
+// The ratios the frame's targets are stated in.
+void PrintRatios(const bench_frames::RatioReporter& times) {
+    const double flat = times.Time("BM_MapFrame2D");
+    const double cairo = times.Time("BM_MapFrameCairo");
+    const double memcpy = times.Time("bench_frames::BM_FrameMemcpy");
+    if (flat > 0 && cairo > 0 && memcpy > 0) {
+        std::printf("2-D frame / Cairo frame: %.3f (target at most 0.5)\n", flat / cairo);
+        std::printf("3-D frame / 2-D frame: %.3f (target at most 2)\n", times.Time("BM_MapFrame3D") / flat);
+        std::printf("2-D frame / memcpy of the frame: %.1f\n", flat / memcpy);
     }
 }
-BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
-
-// Keeps the real time of every run (the median when repeated) for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        const double flat = Time("BM_MapFrame2D");
-        const double cairo = Time("BM_MapFrameCairo");
-        const double memcpy = Time("BM_FrameMemcpy");
-        if (flat > 0 && cairo > 0 && memcpy > 0) {
-            std::printf("2-D frame / Cairo frame: %.3f (target at most 0.5)\n", flat / cairo);
-            std::printf("3-D frame / 2-D frame: %.3f (target at most 2)\n", Time("BM_MapFrame3D") / flat);
-            std::printf("2-D frame / memcpy of the frame: %.1f\n", flat / memcpy);
-        }
-    }
-
-private:
-    double Time(const char* name) const {
-        const auto found = m_times.find(name);
-        return found == m_times.end() ? 0.0 : found->second;
-    }
-    std::map<std::string, double> m_times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench_frames::RunAndPrintRatios(argc, argv, PrintRatios);
 }
