@@ -21,29 +21,39 @@ struct LineGeometry {
 };
 
 LineGeometry Measure(Vertex from, Vertex to) {
-    return LineGeometry{from,         to, std::llabs(to.x - from.x), std::llabs(to.y - from.y), to.x >= from.x ? 1 : -1,
+    return LineGeometry{from,
+                        to,
+                        std::llabs(to.x - from.x),
+                        std::llabs(to.y - from.y),
+                        to.x >= from.x ? 1 : -1,
                         to.y >= from.y ? 1 : -1};
 }
 
 // The pixel writes of one line: family F on format P, each tested against the clip box when
-// kClip is set.
+// kClip is set. The target's row addressing is read once, when the line starts: the pixel
+// stores could otherwise alias the target's globals, which would then be read again for every
+// pixel.
 template <typename P, typename F, bool kClip>
 struct LinePixels {
+    LinePixels(const ClipBox& clip, unsigned int lineColour)
+        : box(clip),
+          colour(lineColour),
+          topRow(PixelRow(0)),
+          rowStep(g_byte_line),
+          topMask(F::kUsesMask ? MaskRow(0) : nullptr),
+          maskStep(g_mask_line) {}
+
     ClipBox box;
     unsigned int colour;
 
-    static unsigned char* MaskOf(int y) { return F::kUsesMask ? MaskRow(y) : nullptr; }
-
     void Solid(int64_t x, int64_t y) const {
         if (!kClip || box.HasPoint(x, y)) {
-            const int row = static_cast<int>(y);
-            F::template Pixel<P>(PixelRow(row), MaskOf(row), static_cast<int>(x), colour);
+            F::template Pixel<P>(RowAt(y), MaskAt(y), static_cast<int>(x), colour);
         }
     }
     void Blend(int64_t x, int64_t y, unsigned char alpha) const {
         if (!kClip || box.HasPoint(x, y)) {
-            const int row = static_cast<int>(y);
-            F::template Blend<P>(PixelRow(row), MaskOf(row), static_cast<int>(x), colour, alpha);
+            F::template Blend<P>(RowAt(y), MaskAt(y), static_cast<int>(x), colour, alpha);
         }
     }
     void Span(int64_t y, int64_t x0, int64_t x1) const {
@@ -54,9 +64,57 @@ struct LinePixels {
             x0 = std::max<int64_t>(x0, box.left);
             x1 = std::min<int64_t>(x1, box.right - 1);
         }
-        const int row = static_cast<int>(y);
-        F::template Solid<P>(PixelRow(row), MaskOf(row), static_cast<int>(x0), static_cast<int>(x1), colour);
+        F::template Solid<P>(RowAt(y), MaskAt(y), static_cast<int>(x0), static_cast<int>(x1), colour);
     }
+
+    // A place of the two-pixel walk. The clipped twin tests its picture coordinates; the unclipped
+    // one lies on the target throughout, so it steps the pixel and mask addresses themselves.
+    struct Place {
+        int64_t x;
+        int64_t y;
+        unsigned char* pixel;
+        unsigned char* mask;
+    };
+    struct Step {
+        int64_t dx;
+        int64_t dy;
+        int64_t pixelBytes;
+        int64_t maskBytes;
+    };
+
+    Place PlaceAt(int64_t x, int64_t y) const {
+        if (kClip) {
+            return Place{x, y, nullptr, nullptr};
+        }
+        return Place{x, y, RowAt(y) + P::kBytes * x, MaskAt(y) + (F::kUsesMask ? x : 0)};
+    }
+    Step StepOf(int64_t dx, int64_t dy) const {
+        return Step{dx, dy, P::kBytes * dx - rowStep * dy, F::kUsesMask ? dx - maskStep * dy : 0};
+    }
+    static Place Moved(const Place& place, const Step& step) {
+        if (kClip) {
+            return Place{place.x + step.dx, place.y + step.dy, nullptr, nullptr};
+        }
+        return Place{place.x, place.y, place.pixel + step.pixelBytes,
+                     F::kUsesMask ? place.mask + step.maskBytes : nullptr};
+    }
+    void BlendAt(const Place& place, unsigned char alpha) const {
+        if (kClip) {
+            Blend(place.x, place.y, alpha);
+        } else {
+            F::template Blend<P>(place.pixel, place.mask, 0, colour, alpha);
+        }
+    }
+
+private:
+    // Rows run bottom-up in memory: picture row y lies y rows below row 0's start.
+    unsigned char* RowAt(int64_t y) const { return topRow - rowStep * y; }
+    unsigned char* MaskAt(int64_t y) const { return F::kUsesMask ? topMask - maskStep * y : nullptr; }
+
+    unsigned char* topRow;
+    int64_t rowStep;
+    unsigned char* topMask;
+    int64_t maskStep;
 };
 
 // Vertical, horizontal and exact diagonal lines in full colour; false for any other line. The
@@ -93,26 +151,21 @@ void DrawSlanted(const LineGeometry& line, const Pixels& pixels) {
         return;
     }
     const AALineSlope& slope = AALine_test[minor * 1024 / major];
-    const int64_t majorDx = yMajor ? 0 : line.sx;
-    const int64_t majorDy = yMajor ? line.sy : 0;
-    const int64_t minorDx = yMajor ? line.sx : 0;
-    const int64_t minorDy = yMajor ? 0 : line.sy;
-    int64_t x = line.from.x;
-    int64_t y = line.from.y;
+    const auto majorStep = pixels.StepOf(yMajor ? 0 : line.sx, yMajor ? line.sy : 0);
+    const auto minorStep = pixels.StepOf(yMajor ? line.sx : 0, yMajor ? 0 : line.sy);
+    auto place = pixels.PlaceAt(line.from.x, line.from.y);
     int64_t i = 0;
     int64_t remaining = major + 1;
     for (const int16_t* run = slope.runs; remaining > 0 && *run != 32767; ++run) {
         const int64_t length = std::min<int64_t>(remaining, *run);
         for (int64_t step = 0; step < length; ++step, ++i) {
             const unsigned char coverage = slope.coverage[i];
-            pixels.Blend(x, y, static_cast<unsigned char>(255 - coverage));
-            pixels.Blend(x + minorDx, y + minorDy, coverage);
-            x += majorDx;
-            y += majorDy;
+            pixels.BlendAt(place, static_cast<unsigned char>(255 - coverage));
+            pixels.BlendAt(Pixels::Moved(place, minorStep), coverage);
+            place = Pixels::Moved(place, majorStep);
         }
         remaining -= length;
-        x += minorDx;
-        y += minorDy;
+        place = Pixels::Moved(place, minorStep);
     }
 }
 

@@ -66,7 +66,7 @@ inline unsigned char* MaskRow(int y) {
 // Colour over the old pixel with weight alpha: T[255 − alpha][old] + T[alpha][colour].
 template <typename P>
 void BlendWithWeight(unsigned char* pixel, unsigned int colour, unsigned char alpha) {
-    P::Blend(pixel, colour, MGetAlphaTable(alpha), MGetAlphaTable(static_cast<unsigned char>(255 - alpha)));
+    P::Blend(pixel, colour, BlendRow(alpha), BlendRow(255u - alpha));
 }
 
 template <typename P>

@@ -18,10 +18,6 @@ inline unsigned MixField(const unsigned char* over, const unsigned char* under, 
     return over[c] + under[d];
 }
 
-inline const unsigned char* BlendRow(unsigned a) {
-    return g_alpha_table + a * 256;
-}
-
 // RGB565: red in bits 11-15, green 5-10, blue 0-4; fields blended as they are.
 struct Rgb565 {
     static constexpr int kBytes = 2;
@@ -30,7 +26,8 @@ struct Rgb565 {
     };
 
     static Colour FromPalette(const tagRGBQUAD& entry) {
-        return Colour{unsigned{entry.rgbRed} >> 3, unsigned{entry.rgbGreen} >> 2, unsigned{entry.rgbBlue} >> 3};
+        return Colour{unsigned{entry.rgbRed} >> 3, unsigned{entry.rgbGreen} >> 2,
+                      unsigned{entry.rgbBlue} >> 3};
     }
     static Colour Read(const unsigned char* p) {
         uint16_t pixel;
@@ -99,7 +96,8 @@ struct GlyphInk {
 
 // Target pixel (x, y), y counted from the top as displayed.
 inline unsigned char* TargetPixel(int x, int y, int bytes) {
-    return g_lpBits + static_cast<std::ptrdiff_t>(g_height_minus_one - y) * g_byte_line + static_cast<std::ptrdiff_t>(x) * bytes;
+    return g_lpBits + static_cast<std::ptrdiff_t>(g_height_minus_one - y) * g_byte_line +
+           static_cast<std::ptrdiff_t>(x) * bytes;
 }
 
 // Mask row of display row r of a glyph image.

@@ -41,3 +41,7 @@ void MGraphShapeExit();
 
 // Row a of the blend table: entry b is a * b / 255 rounded down.
 unsigned char* MGetAlphaTable(unsigned char a);
+// The same row for the pixel loops, inline (a at most 255).
+inline const unsigned char* BlendRow(unsigned a) {
+    return g_alpha_table + 256 * a;
+}

@@ -126,10 +126,6 @@ inline unsigned Brighten(unsigned channel, int brightness) {
     return static_cast<unsigned>(std::clamp(static_cast<int>(channel) + brightness, 0, 255));
 }
 
-inline const unsigned char* BlendRow(unsigned a) {
-    return g_alpha_table + (a << 8);
-}
-
 inline unsigned LoadRgb565(const unsigned char* p) {
     return p[0] | (p[1] << 8);
 }
@@ -357,35 +353,44 @@ inline ClipResult ClipBlit(int x, int y, int srcX, int srcY, int width, int heig
     return ClipResult::kDraw;
 }
 
-// x / 255 rounded down, for x up to 255 * 255: the value the blend table holds for a product.
-inline unsigned DivideBy255(unsigned x) {
-    return (x + 1 + (x >> 8)) >> 8;
+// The factor of each opacity a for ScaleDoubledField: a / 255 in units of 2^-15, rounded up. Read from a
+// table rather than computed in the blend loop: the compiler then knows only that it is 16 bits
+// wide, and keeps the loop's products in 16-bit vector lanes.
+struct FieldFactors {
+    constexpr FieldFactors() : of() {
+        for (unsigned a = 0; a < 256; ++a) {
+            of[a] = static_cast<uint16_t>((a * 32768u + 254u) / 255u);
+        }
+    }
+    uint16_t of[256];
+};
+inline constexpr FieldFactors kFieldFactors;
+
+// a * v / 255 rounded down, for a field v of at most 6 bits handed over doubled (2v) and the
+// factor of a: the value the blend table holds for the product. v * factor / 2^15 lies above
+// a * v / 255 by less than v / 2^15 < 1 / 255, and the fraction of a * v / 255 is at most
+// 254 / 255, so the two round down alike. Written as the high half of a 16-bit product so that it
+// is one vector multiply.
+inline uint16_t ScaleDoubledField(uint16_t doubled, uint16_t factor) {
+    return static_cast<uint16_t>((static_cast<uint32_t>(doubled) * static_cast<uint32_t>(factor)) >> 16);
+}
+
+// The fields of a 16-bit pixel, each doubled, taken straight from their bits.
+inline uint16_t DoubledRed(uint16_t p) {
+    return static_cast<uint16_t>((p >> 10) & 0x3Eu);
+}
+inline uint16_t DoubledGreen(uint16_t p) {
+    return static_cast<uint16_t>((p >> 4) & 0x7Eu);
+}
+inline uint16_t DoubledBlue(uint16_t p) {
+    return static_cast<uint16_t>((p << 1) & 0x3Eu);
 }
 
 // The constant-opacity blend of a 16-bit icon row onto a 16-bit target row: the same sums of
-// blend-table entries per field as the table rows give (entry v of row a is a * v / 255 rounded
-// down), computed instead of looked up so that the loop runs on whole vectors of pixels. Each
-// pixel is read before it is written, so a row drawn onto itself is exact.
-inline void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity) {
-    // Surfaces hold their 16-bit pixels little-endian, as the hosts do.
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "16-bit pixels are read in host order");
-    const uint16_t inverse = static_cast<uint16_t>(255 - opacity);
-    const uint16_t alpha = static_cast<uint16_t>(opacity);
-    for (int j = 0; j < width; ++j) {
-        uint16_t s;
-        uint16_t d;
-        std::memcpy(&s, src + 2 * j, 2);
-        std::memcpy(&d, dst + 2 * j, 2);
-        const uint16_t red =
-            static_cast<uint16_t>(DivideBy255(alpha * (s >> 11)) + DivideBy255(inverse * (d >> 11)));
-        const uint16_t green = static_cast<uint16_t>(DivideBy255(alpha * ((s >> 5) & 63u)) +
-                                                     DivideBy255(inverse * ((d >> 5) & 63u)));
-        const uint16_t blue =
-            static_cast<uint16_t>(DivideBy255(alpha * (s & 31u)) + DivideBy255(inverse * (d & 31u)));
-        const uint16_t out = static_cast<uint16_t>(red << 11 | green << 5 | blue);
-        std::memcpy(dst + 2 * j, &out, 2);
-    }
-}
+// blend-table entries per field as the table rows give, computed instead of looked up so that the
+// loop runs on whole vectors of pixels (raster/icon_blend_row.cpp). Each pixel is read before it
+// is written, so a row drawn onto itself is exact.
+void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity);
 
 // Draws the clipped rectangle row by row, top row first.
 template <unsigned Rule, int TargetBits, int BitCount>

@@ -291,13 +291,16 @@ TEST_F(IconTest, ImageBrightenedOntoItselfChangesEveryPixelOnce) {
     }
 }
 
-// The 16-bit opacity rows compute their blend instead of looking it up: every product the blend
-// table holds comes out the same.
+// The 16-bit opacity rows compute their blend instead of looking it up: every product of an
+// opacity and a 16-bit pixel's field that the blend table holds comes out the same.
 TEST_F(IconTest, ComputedBlendEqualsTheBlendTableEverywhere) {
     for (unsigned a = 0; a < 256; ++a) {
         const unsigned char* row = MGetAlphaTable(static_cast<unsigned char>(a));
-        for (unsigned v = 0; v < 256; ++v) {
-            ASSERT_EQ(icon_pixels::DivideBy255(a * v), row[v]) << a << " x " << v;
+        for (unsigned v = 0; v < 64; ++v) {
+            ASSERT_EQ(icon_pixels::ScaleDoubledField(static_cast<uint16_t>(2 * v),
+                                                     icon_pixels::kFieldFactors.of[a]),
+                      row[v])
+                << a << " x " << v;
         }
     }
 }
