@@ -8,6 +8,7 @@
 
 namespace {
 
+using icon_pixels::BlendAtHalf;
 using icon_pixels::DoubledBlue;
 using icon_pixels::DoubledGreen;
 using icon_pixels::DoubledRed;
@@ -19,8 +20,24 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "16-bit pixels are read
 
 using BlendRowFn = void (*)(const unsigned char*, unsigned char*, int, unsigned);
 
+inline __attribute__((always_inline)) void BlendRowAtHalf(const unsigned char* src, unsigned char* dst,
+                                                          int width) {
+    for (int j = 0; j < width; ++j) {
+        uint16_t s;
+        uint16_t d;
+        std::memcpy(&s, src + 2 * j, 2);
+        std::memcpy(&d, dst + 2 * j, 2);
+        const uint16_t out = BlendAtHalf(s, d);
+        std::memcpy(dst + 2 * j, &out, 2);
+    }
+}
+
 inline __attribute__((always_inline)) void BlendRowBody(const unsigned char* src, unsigned char* dst,
                                                         int width, unsigned opacity) {
+    if (opacity == 128) {  // the plates' and the raised roads' shadow opacity
+        BlendRowAtHalf(src, dst, width);
+        return;
+    }
     const uint16_t alpha = kFieldFactors.of[opacity & 255u];
     const uint16_t inverse = kFieldFactors.of[255u - (opacity & 255u)];
     for (int j = 0; j < width; ++j) {

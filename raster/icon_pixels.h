@@ -386,6 +386,24 @@ inline uint16_t DoubledBlue(uint16_t p) {
     return static_cast<uint16_t>((p << 1) & 0x3Eu);
 }
 
+// At opacity 128 the blend table's two rows are halves: for every field value v of a 16-bit pixel,
+// entry v of row 128 is v / 2 and entry v of row 127 is (v - 1) / 2 (0 for 0), rounded down. The
+// fields of a pixel then blend as one word: the icon's fields halved, plus the target's lowered
+// by one level (a field at 0 stays) and halved; no sum carries into the next field.
+inline uint16_t HalvedFields(uint16_t p) {
+    return static_cast<uint16_t>((p >> 1) & 0x7BEFu);
+}
+inline uint16_t LoweredFields(uint16_t p) {
+    const auto lowered = [](uint16_t field, uint16_t level) {
+        return static_cast<uint16_t>(field - (field != 0 ? level : 0));
+    };
+    return static_cast<uint16_t>(lowered(p & 0xF800u, 0x0800u) | lowered(p & 0x07E0u, 0x0020u) |
+                                 lowered(p & 0x001Fu, 0x0001u));
+}
+inline uint16_t BlendAtHalf(uint16_t icon, uint16_t target) {
+    return static_cast<uint16_t>(HalvedFields(icon) + HalvedFields(LoweredFields(target)));
+}
+
 // The constant-opacity blend of a 16-bit icon row onto a 16-bit target row: the same sums of
 // blend-table entries per field as the table rows give, computed instead of looked up so that the
 // loop runs on whole vectors of pixels (raster/icon_blend_row.cpp). Each pixel is read before it

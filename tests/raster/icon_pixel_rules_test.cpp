@@ -305,4 +305,20 @@ TEST_F(IconTest, ComputedBlendEqualsTheBlendTableEverywhere) {
     }
 }
 
+// At opacity 128 whole pixels blend at once: every pair of field values gives the table's sum.
+TEST_F(IconTest, HalfOpacityBlendEqualsTheBlendTableForEveryFieldPair) {
+    const unsigned char* over = MGetAlphaTable(128);
+    const unsigned char* under = MGetAlphaTable(127);
+    // v in all three fields at once (red and blue take its low 5 bits).
+    const auto pixel = [](unsigned v) { return static_cast<uint16_t>((v & 31u) << 11 | v << 5 | (v & 31u)); };
+    for (unsigned s = 0; s < 64; ++s) {
+        for (unsigned d = 0; d < 64; ++d) {
+            const unsigned out = icon_pixels::BlendAtHalf(pixel(s), pixel(d));
+            ASSERT_EQ(out >> 11, over[s & 31u] + under[d & 31u]) << s << " over " << d;
+            ASSERT_EQ((out >> 5) & 63u, over[s] + under[d]) << s << " over " << d;
+            ASSERT_EQ(out & 31u, over[s & 31u] + under[d & 31u]) << s << " over " << d;
+        }
+    }
+}
+
 }  // namespace
