@@ -34,6 +34,7 @@
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/threed/tilted_camera.h"
 #include "threed/line_intersection.h"
 #include "ui/screen_scene.h"
 
@@ -126,15 +127,8 @@ public:
 
     // The camera over Vaduz and the engine's gathering for it.
     void LookAt(int tiltDegrees) {
-        m_view.SetViewPort(0, 0, kWidth, kHeight, 0.0f, 1.0f);
-        m_view.ShiftView(0, 0);
-        m_view.MoveWorldCenterByY(-1, 0, 0);
-        m_view.SetRotateView(0, tiltDegrees * kRadiansPerDegree, 0.0f);
-        m_view.SetOrigin(kVaduz.x, kVaduz.y, 0);
-        m_view.SetPerspectiveFov(0.7853982f, static_cast<float>(kWidth) / kHeight, 1.0f, 10000.0f);
-        m_view.SetDistanceView(kDistance);
-        m_view.UpdateCompleteMatrix(nullptr);
-        m_view.InitVisibleFrustum(nullptr, 1.0f, 0.7f);
+        threed_test::UseTiltedCamera(m_view, kVaduz, tiltDegrees * kRadiansPerDegree, 0.0f, kDistance, 1.0f,
+                                     kWidth, kHeight);
         m_zoom.m_nPitch = tiltDegrees;
         SMapViewParam& param = *m_folder.engine.GetMapViewParam();
         param = SMapViewParam{};

@@ -23,6 +23,7 @@
 #include "raster/dib_pixels.h"
 #include "route_painter_fixture.h"
 #include "tests/drawing/installed_fonts.h"
+#include "tests/threed/tilted_camera.h"
 #include "ui/screen_scene.h"
 
 namespace mapview_test {
@@ -139,16 +140,8 @@ protected:
     // The camera of the screen over the centre (pitch 0: the flat view) and the engine's
     // gathering of the square of side span about it as the current view.
     void LookAt(tagPOINT centre, int pitchDegrees, float distance, int32_t span) {
-        MMathInit();
-        m_view.SetViewPort(0, 0, m_width, m_height, 0.0f, 1.0f);
-        m_view.ShiftView(0, 0);
-        m_view.MoveWorldCenterByY(-1, 0, 0);
-        m_view.SetRotateView(0, pitchDegrees * kRadiansPerDegree, 0.0f);
-        m_view.SetOrigin(centre.x, centre.y, 0);
-        m_view.SetPerspectiveFov(0.7853982f, static_cast<float>(m_width) / m_height, 1.0f, 10000.0f);
-        m_view.SetDistanceView(distance);
-        m_view.UpdateCompleteMatrix(nullptr);
-        m_view.InitVisibleFrustum(nullptr, 1.0f, 0.7f);
+        threed_test::UseTiltedCamera(m_view, centre, pitchDegrees * kRadiansPerDegree, 0.0f, distance, 1.0f,
+                                     m_width, m_height);
         m_zoom.m_nPitch = pitchDegrees;
         m_viewParam = ExtractMap::ViewAround(centre, m_enabled, span, true);
         ASSERT_EQ(1, m_map->engine.GetMapViewElements(&m_viewParam, false));
