@@ -19,6 +19,7 @@
 #include "mapengine/map_engine.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/street_map_scene.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -39,13 +40,7 @@ tagPOINT At(int32_t blocksEast, int32_t blocksNorth) {
 enum Road : uint32_t { kNorthIn = 1, kStraightOn, kEastArm, kWest, kNorthOut, kSouthArm };
 
 fixtures::MapScene TwoCrossings() {
-    fixtures::MapScene scene;
-    for (int layer = 0; layer < 10; ++layer) {
-        scene.lineLayers.push_back({"L" + std::to_string(layer), 1, 0});
-    }
-    scene.poiLayers = {{"Food", 1, 1}};
-    scene.polygonLayers = {{"Water", 1, 0}};
-    scene.cities = {{"Beijing", At(0, 0), {{"Haidian", At(0, 0), 0}}}};
+    fixtures::MapScene scene = fixtures::StreetMapScene(At(0, 0));
     const struct {
         Road id;
         tagPOINT from, to;

@@ -32,6 +32,7 @@
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/street_map_scene.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -103,14 +104,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     }
 
-    void SetUp() override {
-        for (int layer = 0; layer < 10; ++layer) {
-            scene.lineLayers.push_back({"L" + std::to_string(layer), 1, 0});
-        }
-        scene.poiLayers = {{"Food", 1, 1}};
-        scene.polygonLayers = {{"Water", 1, 0}};
-        scene.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}}}};
-    }
+    void SetUp() override { scene = fixtures::StreetMapScene({kX, kY}); }
     void TearDown() override { engine.Close(); }
 
     uint32_t AddSceneRoad(const std::vector<tagPOINT>& points, uint8_t layer, uint8_t form,

@@ -21,6 +21,7 @@
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/street_map_scene.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -114,14 +115,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     }
 
-    void SetUp() override {
-        for (int layer = 0; layer < 10; ++layer) {
-            scene.lineLayers.push_back({"L" + std::to_string(layer), 1, 0});
-        }
-        scene.poiLayers = {{"Food", 1, 1}};
-        scene.polygonLayers = {{"Water", 1, 0}};
-        scene.cities = {{"Beijing", {kX, kY}, {{"Haidian", {kX, kY}, 0}}}};
-    }
+    void SetUp() override { scene = fixtures::StreetMapScene({kX, kY}); }
     void TearDown() override { engine.Close(); }
 
     // Adds a junction of arms at the next free place; the arriving road is usually arm 0.

@@ -40,13 +40,7 @@ PackageObject Icon(int id, int width, int height) {
     bitmap.width = width;
     bitmap.height = height;
     bitmap.pixels.assign(static_cast<size_t>((width * 3 + 3) / 4 * 4 * height), 0);
-    PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = static_cast<uint16_t>(width);
-    object.height = static_cast<uint16_t>(height);
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 // Every group of the list with the icons group + 1 .. group + kIconsPerGroup.

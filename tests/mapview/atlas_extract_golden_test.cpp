@@ -62,13 +62,7 @@ fixtures::PackageObject DiscIcon(int id, int side, unsigned colour) {
             bitmap.mask[static_cast<size_t>(y * side + x)] = r <= 1.0 ? 255 : 0;
         }
     }
-    fixtures::PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = static_cast<uint16_t>(side);
-    object.height = static_cast<uint16_t>(side);
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 // Every group of the icon set with round icons in the colours of the icon indices.

@@ -92,13 +92,7 @@ inline fixtures::PackageObject IconObject(int id, int side, unsigned colour, boo
             }
         }
     }
-    fixtures::PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = static_cast<uint16_t>(side);
-    object.height = static_cast<uint16_t>(side);
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 inline std::string IconPackageBytes() {

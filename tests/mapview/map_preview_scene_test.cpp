@@ -56,13 +56,7 @@ fixtures::PackageObject MaskedIcon(int id, int width, int height,
             bitmap.mask[static_cast<size_t>(row * width + x)] = 255;
         }
     }
-    fixtures::PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = static_cast<uint16_t>(width);
-    object.height = static_cast<uint16_t>(height);
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 // The push pin seen from above: a red head with a dark rim and a white glint.

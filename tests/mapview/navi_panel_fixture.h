@@ -173,13 +173,8 @@ inline IconCanvas CompassIcon(int sector) {
 }
 
 inline fixtures::PackageObject IconObject(uint16_t id, const IconCanvas& canvas) {
-    fixtures::PackageObject object;
-    object.kind = 1;
-    object.id = id;
+    fixtures::PackageObject object = fixtures::PictureObject(id, canvas.Bitmap());
     object.name = "icon" + std::to_string(id);
-    object.width = static_cast<uint16_t>(canvas.Width());
-    object.height = static_cast<uint16_t>(canvas.Height());
-    object.images = {{0, fixtures::BitmapFileWithTrailer(canvas.Bitmap())}};
     return object;
 }
 

@@ -55,13 +55,7 @@ inline fixtures::PackageObject SignBoardObject(int id, SignBoardSize size, unsig
             p[2] = static_cast<unsigned char>(c);
         }
     }
-    fixtures::PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = static_cast<uint16_t>(size.width);
-    object.height = static_cast<uint16_t>(size.height);
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 // White bold text centred in the board inside its rim.

@@ -72,13 +72,7 @@ inline fixtures::PackageObject PinObject(int id) {
             bitmap.mask[static_cast<size_t>(y * kPinSide + x)] = 255;
         }
     }
-    fixtures::PackageObject object;
-    object.kind = 1;  // picture
-    object.id = static_cast<uint16_t>(id);
-    object.width = kPinSide;
-    object.height = kPinSide;
-    object.images = {{0, fixtures::BitmapFileWithTrailer(bitmap)}};
-    return object;
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
 }
 
 // The POI icon package with pins for every route-node size class (icon index 0 of each group).

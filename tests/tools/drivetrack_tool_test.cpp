@@ -14,6 +14,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_key_file_writer.h"
 #include "tests/fixtures/scratch_dir.h"
+#include "tests/fixtures/street_map_scene.h"
 #include "tests/service/program_runner.h"
 
 namespace {
@@ -38,13 +39,7 @@ std::string Text(tagPOINT p) {
 
 // A street two blocks north and a street two blocks west from its north end.
 fixtures::MapScene Streets() {
-    fixtures::MapScene scene;
-    for (int layer = 0; layer < 10; ++layer) {
-        scene.lineLayers.push_back({"L" + std::to_string(layer), 1, 0});
-    }
-    scene.poiLayers = {{"Food", 1, 1}};
-    scene.polygonLayers = {{"Water", 1, 0}};
-    scene.cities = {{"Beijing", At(0, 0), {{"Haidian", At(0, 0), 0}}}};
+    fixtures::MapScene scene = fixtures::StreetMapScene(At(0, 0));
     const std::vector<std::vector<tagPOINT>> shapes = {{At(0, 0), At(0, 1), At(0, 2)},
                                                        {At(0, 2), At(-1, 2), At(-2, 2)}};
     for (const std::vector<tagPOINT>& shape : shapes) {
