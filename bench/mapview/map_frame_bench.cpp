@@ -34,6 +34,7 @@
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/mapview/extract_road_styles.h"
 #include "tests/threed/tilted_camera.h"
 #include "threed/line_intersection.h"
 #include "ui/screen_scene.h"
@@ -46,22 +47,12 @@ constexpr tagPOINT kVaduz{9521800, 47139300};
 constexpr int32_t kGatherSpan = 16000;
 constexpr float kDistance = 4000;
 constexpr int kTiltDegrees = 50;
-constexpr unsigned kRoadClasses = 10;
+constexpr unsigned kRoadClasses = mapview_test::kExtractRoadClasses;
 constexpr unsigned kPlates = 12;
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-struct RoadStyle {
-    unsigned char width;
-    unsigned fill;
-    unsigned border;
-};
-constexpr RoadStyle kRoads[kRoadClasses] = {
-    {12, MRGB(233, 144, 160), MRGB(180, 90, 110)},  {11, MRGB(249, 178, 156), MRGB(190, 120, 100)},
-    {10, MRGB(252, 214, 164), MRGB(190, 150, 100)}, {9, MRGB(247, 250, 190), MRGB(170, 170, 120)},
-    {8, MRGB(255, 255, 255), MRGB(160, 160, 160)},  {7, MRGB(255, 255, 255), MRGB(170, 170, 170)},
-    {6, MRGB(255, 255, 255), MRGB(180, 180, 180)},  {5, MRGB(250, 250, 250), MRGB(190, 190, 190)},
-    {4, MRGB(245, 245, 245), MRGB(190, 190, 190)},  {3, MRGB(240, 240, 240), MRGB(200, 200, 200)},
-};
+using mapview_test::ExtractRoadStyle;
+constexpr const ExtractRoadStyle* kRoads = mapview_test::kExtractRoadStyles;
 
 // UTF-8 of a UTF-16 name of the map (its first '|' field).
 std::string Utf8Name(const unsigned short* name) {
@@ -85,7 +76,7 @@ std::string Utf8Name(const unsigned short* name) {
 // A road of the flat view as Cairo gets it: screen points, width and colours.
 struct ScreenRoad {
     std::vector<tagPOINT> points;
-    const RoadStyle* style;
+    const ExtractRoadStyle* style;
     std::string name;
 };
 

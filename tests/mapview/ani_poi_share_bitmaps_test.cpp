@@ -36,11 +36,7 @@ int WidthOfGroup(int group) {
 
 // A picture object of a black picture of the size.
 PackageObject Icon(int id, int width, int height) {
-    PackageBitmap bitmap;
-    bitmap.width = width;
-    bitmap.height = height;
-    bitmap.pixels.assign(static_cast<size_t>((width * 3 + 3) / 4 * 4 * height), 0);
-    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
+    return fixtures::PictureObject(static_cast<uint16_t>(id), fixtures::BlankBitmap(width, height, false));
 }
 
 // Every group of the list with the icons group + 1 .. group + kIconsPerGroup.

@@ -15,6 +15,7 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
 #include "tests/mapview/extract_map.h"
+#include "tests/mapview/extract_road_styles.h"
 
 namespace mapview_test {
 
@@ -22,7 +23,7 @@ namespace mapview_test {
 constexpr unsigned kGreenClass = 0;
 constexpr unsigned kWaterClass = 1;
 constexpr unsigned kHouseClass = 2;
-constexpr unsigned kRoadClasses = 10;
+constexpr unsigned kRoadClasses = kExtractRoadClasses;
 constexpr unsigned kGreenTexture = 3;
 
 // A 4 x 4 texture: two greens with a darker dot.
@@ -59,18 +60,7 @@ protected:
     }
 
     void StyleMap() {
-        struct RoadStyle {
-            unsigned char width;
-            unsigned int fill;
-            unsigned int border;
-        };
-        const RoadStyle roads[kRoadClasses] = {
-            {12, MRGB(233, 144, 160), MRGB(180, 90, 110)},  {11, MRGB(249, 178, 156), MRGB(190, 120, 100)},
-            {10, MRGB(252, 214, 164), MRGB(190, 150, 100)}, {9, MRGB(247, 250, 190), MRGB(170, 170, 120)},
-            {8, MRGB(255, 255, 255), MRGB(160, 160, 160)},  {7, MRGB(255, 255, 255), MRGB(170, 170, 170)},
-            {6, MRGB(255, 255, 255), MRGB(180, 180, 180)},  {5, MRGB(250, 250, 250), MRGB(190, 190, 190)},
-            {4, MRGB(245, 245, 245), MRGB(190, 190, 190)},  {3, MRGB(240, 240, 240), MRGB(200, 200, 200)},
-        };
+        const ExtractRoadStyle* roads = kExtractRoadStyles;
         for (unsigned c = 0; c < kRoadClasses; ++c) {
             LineStyle(c) = MM4_PROFILE_LINE_SET{1, 0, 0, roads[c].width, 0, 0};
             Palette().LineRGBInner[c] = roads[c].fill;

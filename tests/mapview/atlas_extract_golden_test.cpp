@@ -18,11 +18,10 @@ namespace {
 
 using drawing_test::DrawingSurface;
 using mapview_test::kBackground;
+using mapview_test::kBendern;
 using mapview_test::kHeight;
 using mapview_test::kWidth;
 
-// The Rhine bridge of Bendern and its approaches, raised one level.
-constexpr tagPOINT kBendern{9500700, 47210000};
 // The village of Balzers below Gutenberg castle on its hill.
 constexpr tagPOINT kBalzers{9498900, 47063700};
 // The castle's hall, and its keep inside the walls to the north-east.
@@ -42,12 +41,7 @@ constexpr const char kKeepName[] = "Bergfried|8560|1001";
 // A round POI icon: a disc of the colour with a white ring and a white centre, on a dark rim,
 // cut out by its mask.
 fixtures::PackageObject DiscIcon(int id, int side, unsigned colour) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = side;
-    bitmap.height = side;
-    const int stride = (side * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * side), 0);
-    bitmap.mask.assign(static_cast<size_t>(side * side), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(side, side, true);
     const double radius = side / 2.0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -55,10 +49,7 @@ fixtures::PackageObject DiscIcon(int id, int side, unsigned colour) {
             const unsigned c = r > 0.88              ? MRGB(60, 60, 60)
                                : r > 0.72 || r < 0.2 ? MRGB(255, 255, 255)
                                                      : colour;
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(MGetBlue(c));
-            p[1] = static_cast<unsigned char>(MGetGreen(c));
-            p[2] = static_cast<unsigned char>(MGetRed(c));
+            fixtures::SetScreenColour(bitmap, x, y, c);
             bitmap.mask[static_cast<size_t>(y * side + x)] = r <= 1.0 ? 255 : 0;
         }
     }

@@ -69,24 +69,14 @@ inline int SideOfGroup(int group) {
 
 // A 24-bit icon of the colour: a square with a dark border, or a diamond cut out by its mask.
 inline fixtures::PackageObject IconObject(int id, int side, unsigned colour, bool diamond) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = side;
-    bitmap.height = side;
-    const int stride = (side * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * side), 0);
-    if (diamond) {
-        bitmap.mask.assign(static_cast<size_t>(side * side), 0);
-    }
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(side, side, diamond);
     const int h = side / 2;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const bool border = x == 0 || y == 0 || x == side - 1 || y == side - 1;
             const int reach = std::abs(x - h) + std::abs(y - h);
             const unsigned c = (diamond ? reach >= h - 1 : border) ? MRGB(40, 40, 40) : colour;
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(c >> 16);  // blue, green, red
-            p[1] = static_cast<unsigned char>(c >> 8);
-            p[2] = static_cast<unsigned char>(c);
+            fixtures::SetScreenColour(bitmap, x, y, c);
             if (diamond) {
                 bitmap.mask[static_cast<size_t>(y * side + x)] = reach <= h ? 255 : 0;
             }

@@ -13,6 +13,7 @@
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/extract_map.h"
+#include "tests/mapview/extract_road_styles.h"
 
 namespace {
 
@@ -24,30 +25,21 @@ using mapview_test::kHeight;
 using mapview_test::kWidth;
 using mapview_test::TestLine;
 
-constexpr unsigned kRoadClasses = 10;
+constexpr unsigned kRoadClasses = mapview_test::kExtractRoadClasses;
 constexpr unsigned kTextColour = MRGB(30, 30, 30);
 
-// Widths and colours of the roads (0 motorway .. 9 service) and the colour of their plates:
-// warm colours for the main roads, white for the streets.
-struct ClassStyle {
-    unsigned char width;
-    unsigned fill;
-    unsigned border;
+// The plates of the road classes (0 motorway .. 9 service): warm colours for the main roads,
+// white for the streets.
+struct PlateStyle {
     unsigned plate;
     unsigned char fontSize;
     bool bold;
 };
-const ClassStyle kClassStyles[kRoadClasses] = {
-    {12, MRGB(233, 144, 160), MRGB(180, 90, 110), MRGB(250, 200, 120), 13, true},
-    {11, MRGB(249, 178, 156), MRGB(190, 120, 100), MRGB(250, 200, 120), 13, true},
-    {10, MRGB(252, 214, 164), MRGB(190, 150, 100), MRGB(255, 230, 150), 13, true},
-    {9, MRGB(247, 250, 190), MRGB(170, 170, 120), MRGB(255, 240, 170), 12, false},
-    {8, MRGB(255, 255, 255), MRGB(160, 160, 160), MRGB(255, 255, 255), 12, false},
-    {7, MRGB(255, 255, 255), MRGB(170, 170, 170), MRGB(255, 255, 255), 12, false},
-    {6, MRGB(255, 255, 255), MRGB(180, 180, 180), MRGB(255, 255, 255), 12, false},
-    {5, MRGB(250, 250, 250), MRGB(190, 190, 190), MRGB(255, 255, 255), 12, false},
-    {4, MRGB(245, 245, 245), MRGB(190, 190, 190), MRGB(255, 255, 255), 12, false},
-    {3, MRGB(240, 240, 240), MRGB(200, 200, 200), MRGB(255, 255, 255), 12, false},
+const PlateStyle kPlateStyles[kRoadClasses] = {
+    {MRGB(250, 200, 120), 13, true},  {MRGB(250, 200, 120), 13, true},  {MRGB(255, 230, 150), 13, true},
+    {MRGB(255, 240, 170), 12, false}, {MRGB(255, 255, 255), 12, false}, {MRGB(255, 255, 255), 12, false},
+    {MRGB(255, 255, 255), 12, false}, {MRGB(255, 255, 255), 12, false}, {MRGB(255, 255, 255), 12, false},
+    {MRGB(255, 255, 255), 12, false},
 };
 
 class PlateGoldenTest : public mapview_test::AtlasPlateTest {
@@ -58,11 +50,12 @@ protected:
             return;
         }
         for (unsigned c = 0; c < kRoadClasses; ++c) {
-            const ClassStyle& s = kClassStyles[c];
-            LineStyle(c) = MM4_PROFILE_LINE_SET{1, 1, 0, s.width, 0, 0};
-            Palette().LineRGBInner[c] = s.fill;
-            Palette().LineRGB[c] = s.border;
-            StylePlates(c, s.fontSize, kTextColour, s.plate, s.bold);
+            const mapview_test::ExtractRoadStyle& road = mapview_test::kExtractRoadStyles[c];
+            const PlateStyle& plate = kPlateStyles[c];
+            LineStyle(c) = MM4_PROFILE_LINE_SET{1, 1, 0, road.width, 0, 0};
+            Palette().LineRGBInner[c] = road.fill;
+            Palette().LineRGB[c] = road.border;
+            StylePlates(c, plate.fontSize, kTextColour, plate.plate, plate.bold);
         }
         m_zoom.m_ScaleSet.MaxTextRoadObj = 12;
     }

@@ -15,6 +15,8 @@ namespace mapview_test {
 
 // Schaan, where one-way streets, woods and a river meet.
 constexpr tagPOINT kSchaan{9508400, 47167300};
+// The Rhine bridge of Bendern and its approaches, raised one level.
+constexpr tagPOINT kBendern{9500700, 47210000};
 // The gathered square, in micro-degrees, a little larger than the tests' views.
 constexpr int32_t kExtractGatherSpan = 12000;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr tagPOINT kSchaan{9508400, 47167300};
+using mapview_test::kSchaan;
 
 struct FrameCase {
     const char* golden;

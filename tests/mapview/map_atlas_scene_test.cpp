@@ -14,12 +14,12 @@
 namespace {
 
 using mapview_test::AtlasSceneTest;
+using mapview_test::kBendern;
 using mapview_test::kGround;
 using mapview_test::kHorizon;
+using mapview_test::kSchaan;
 using mapview_test::kSkyTop;
 
-constexpr tagPOINT kSchaan{9508400, 47167300};
-constexpr tagPOINT kBendern{9500700, 47210000};
 // Far from the extract: the engine gathers nothing there.
 constexpr tagPOINT kNoMap{9300000, 47500000};
 constexpr int kWidth = 320;

@@ -36,12 +36,7 @@ constexpr int kFlagHeight = 22;
 // A masked 24-bit icon; paint answers a colour, or false where the icon is transparent.
 fixtures::PackageObject MaskedIcon(int id, int width, int height,
                                    const std::function<bool(int x, int y, unsigned* colour)>& paint) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = width;
-    bitmap.height = height;
-    const int stride = (width * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * height), 0);
-    bitmap.mask.assign(static_cast<size_t>(width * height), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(width, height, true);
     for (int y = 0; y < height; ++y) {
         const int row = height - 1 - y;  // rows are stored bottom row first
         for (int x = 0; x < width; ++x) {
@@ -49,10 +44,7 @@ fixtures::PackageObject MaskedIcon(int id, int width, int height,
             if (!paint(x, y, &c)) {
                 continue;
             }
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(row * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(MGetBlue(c));
-            p[1] = static_cast<unsigned char>(MGetGreen(c));
-            p[2] = static_cast<unsigned char>(MGetRed(c));
+            fixtures::SetScreenColour(bitmap, x, row, c);
             bitmap.mask[static_cast<size_t>(row * width + x)] = 255;
         }
     }

@@ -40,19 +40,12 @@ inline int SignClassOf(int level) {
 }
 
 inline fixtures::PackageObject SignBoardObject(int id, SignBoardSize size, unsigned fill) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = size.width;
-    bitmap.height = size.height;
-    const int stride = (size.width * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * size.height), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(size.width, size.height, false);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const bool rim = x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1;
             const unsigned c = rim ? kSignRim : fill;
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(c >> 16);  // blue, green, red
-            p[1] = static_cast<unsigned char>(c >> 8);
-            p[2] = static_cast<unsigned char>(c);
+            fixtures::SetScreenColour(bitmap, x, y, c);
         }
     }
     return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);

@@ -47,12 +47,7 @@ inline void StyleRoute(CZoomCtrl& zoom, MM6_PROFILE_SCALEOBJECT& profile) {
 
 // A map pin: a round head with a white dot and a point at the bottom centre, cut out by its mask.
 inline fixtures::PackageObject PinObject(int id) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = kPinSide;
-    bitmap.height = kPinSide;
-    const int stride = (kPinSide * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * kPinSide), 0);
-    bitmap.mask.assign(static_cast<size_t>(kPinSide * kPinSide), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(kPinSide, kPinSide, true);
     const int cx = kPinSide / 2;
     const int cy = 8;
     for (int y = 0; y < kPinSide; ++y) {
@@ -65,10 +60,7 @@ inline fixtures::PackageObject PinObject(int id) {
             }
             const unsigned c =
                 d2 <= 6 ? MRGB(255, 255, 255) : (d2 >= 49 && head ? MRGB(110, 10, 10) : kPinColour);
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(c >> 16);  // blue, green, red
-            p[1] = static_cast<unsigned char>(c >> 8);
-            p[2] = static_cast<unsigned char>(c);
+            fixtures::SetScreenColour(bitmap, x, y, c);
             bitmap.mask[static_cast<size_t>(y * kPinSide + x)] = 255;
         }
     }

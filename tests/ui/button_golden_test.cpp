@@ -45,18 +45,15 @@ unsigned Blend(unsigned from, unsigned to, int step, int steps) {
 // A rounded button face: a vertical gradient inside a one-pixel border, its corners cut away by
 // the mask with a soft edge.
 fixtures::PackageBitmap Face(const FaceLook& look, int placeX, int placeY) {
-    fixtures::PackageBitmap bitmap = ui_objects::SolidBitmap(kFaceWidth, kFaceHeight, look.border, placeX, placeY);
-    const int stride = (kFaceWidth * 3 + 3) / 4 * 4;
+    fixtures::PackageBitmap bitmap =
+        ui_objects::SolidBitmap(kFaceWidth, kFaceHeight, look.border, placeX, placeY);
     bitmap.mask.assign(static_cast<size_t>(kFaceWidth * kFaceHeight), 255);
     for (int row = 0; row < kFaceHeight; ++row) {
         const int y = kFaceHeight - 1 - row;  // rows are stored bottom first
         for (int x = 0; x < kFaceWidth; ++x) {
             const bool edge = x == 0 || y == 0 || x == kFaceWidth - 1 || y == kFaceHeight - 1;
             const unsigned rgb = edge ? look.border : Blend(look.top, look.bottom, y, kFaceHeight - 1);
-            unsigned char* pixel = &bitmap.pixels[static_cast<size_t>(row * stride + x * 3)];
-            pixel[0] = static_cast<unsigned char>(rgb);
-            pixel[1] = static_cast<unsigned char>(rgb >> 8);
-            pixel[2] = static_cast<unsigned char>(rgb >> 16);
+            fixtures::SetRgb(bitmap, x, row, rgb);
             const int cx = std::clamp(x, kCornerRadius, kFaceWidth - 1 - kCornerRadius);
             const int cy = std::clamp(y, kCornerRadius, kFaceHeight - 1 - kCornerRadius);
             const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -96,15 +93,26 @@ std::unique_ptr<CUIObject> ButtonObject() {
 void ShowState(CUIButton& button, int slot) {
     const tagPOINT inside{button.GetX() + 10, button.GetY() + 10};
     switch (slot) {
-        case BUTTON_BITMAP_SELECTED: button.OnLButtonDown(1, inside); break;
-        case BUTTON_BITMAP_PRESSED: button.OnLButtonDown(1, inside), button.OnLButtonUp(0, inside); break;
-        case BUTTON_BITMAP_DISABLED: button.SetEnabled(0, 1); break;
-        case BUTTON_BITMAP_OVER: button.OnMouseEnter(0, inside); break;
-        case BUTTON_BITMAP_SELECTED_OVER: button.OnMouseEnter(0, inside), button.OnLButtonDown(1, inside); break;
+        case BUTTON_BITMAP_SELECTED:
+            button.OnLButtonDown(1, inside);
+            break;
+        case BUTTON_BITMAP_PRESSED:
+            button.OnLButtonDown(1, inside), button.OnLButtonUp(0, inside);
+            break;
+        case BUTTON_BITMAP_DISABLED:
+            button.SetEnabled(0, 1);
+            break;
+        case BUTTON_BITMAP_OVER:
+            button.OnMouseEnter(0, inside);
+            break;
+        case BUTTON_BITMAP_SELECTED_OVER:
+            button.OnMouseEnter(0, inside), button.OnLButtonDown(1, inside);
+            break;
         case BUTTON_BITMAP_PRESSED_OVER:
             button.OnMouseEnter(0, inside), button.OnLButtonDown(1, inside), button.OnLButtonUp(0, inside);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

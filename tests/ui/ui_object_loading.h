@@ -18,17 +18,10 @@ namespace ui_objects {
 // that leaves the four corner pixels transparent and the rest opaque.
 inline fixtures::PackageBitmap SolidBitmap(int width, int height, unsigned rgb, int placeX, int placeY,
                                            bool rounded = false) {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = width;
-    bitmap.height = height;
-    const int stride = (width * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * height), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(width, height, false);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            unsigned char* pixel = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
-            pixel[0] = static_cast<unsigned char>(rgb);
-            pixel[1] = static_cast<unsigned char>(rgb >> 8);
-            pixel[2] = static_cast<unsigned char>(rgb >> 16);
+            fixtures::SetRgb(bitmap, x, y, rgb);
         }
     }
     if (rounded) {
@@ -63,8 +56,9 @@ inline fixtures::PackageObject ObjectWithPictures(uint16_t kind, uint16_t id, st
                                    std::move(params),
                                    {}};
     for (const Picture& picture : pictures) {
-        object.images.push_back({picture.slot, fixtures::BitmapFileWithTrailer(SolidBitmap(
-                                                   width, height, picture.rgb, x, y, width > 8 && height > 8))});
+        object.images.push_back(
+            {picture.slot, fixtures::BitmapFileWithTrailer(
+                               SolidBitmap(width, height, picture.rgb, x, y, width > 8 && height > 8))});
     }
     return object;
 }

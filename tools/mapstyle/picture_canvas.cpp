@@ -153,21 +153,13 @@ unsigned char CPictureCanvas::AlphaAt(int x, int y) const {
 }
 
 fixtures::PackageBitmap CPictureCanvas::ToPackageBitmap() const {
-    fixtures::PackageBitmap bitmap;
-    bitmap.width = m_width;
-    bitmap.height = m_height;
-    const int stride = (m_width * 3 + 3) / 4 * 4;
-    bitmap.pixels.assign(static_cast<size_t>(stride * m_height), 0);
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(m_width, m_height, false);
     std::vector<unsigned char> mask(static_cast<size_t>(m_width * m_height));
     bool opaque = true;
     for (int row = 0; row < m_height; ++row) {
         const int y = m_height - 1 - row;  // bottom row first
         for (int x = 0; x < m_width; ++x) {
-            const unsigned colour = ColourAt(x, y);
-            unsigned char* p = &bitmap.pixels[static_cast<size_t>(row * stride + x * 3)];
-            p[0] = static_cast<unsigned char>(MGetBlue(colour));
-            p[1] = static_cast<unsigned char>(MGetGreen(colour));
-            p[2] = static_cast<unsigned char>(MGetRed(colour));
+            fixtures::SetScreenColour(bitmap, x, row, ColourAt(x, y));
             const unsigned char alpha = AlphaAt(x, y);
             mask[static_cast<size_t>(row * m_width + x)] = alpha;
             opaque = opaque && alpha == 255;
