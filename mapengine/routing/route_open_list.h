@@ -5,15 +5,16 @@
 // every listed node of its new cost. A full list drops what it is given (the dropped nodes are
 // counted).
 //
-// The nodes are kept in a binary heap ordered by cost and then by a sequence number that encodes
-// that order: nodes added count up from the middle of the range, nodes lowered count down from
-// it, so a node added later sorts after every equal-cost node and a node lowered later before
-// every one; no two keys are equal, so the order taken is the keys' order whatever the heap's
-// shape. Each entry carries its key, its node and its record's place in the record table side by
-// side (a move copies one entry; of two children the lesser is chosen without a branch on the
-// keys), and the heap position of a listed node is kept per record, so that neither ordering nor
-// lowering looks a record up or scans the list. The list rarely holds more than a few dozen
-// nodes, where two children per level beat four.
+// The nodes are kept in a four-way heap ordered by cost and then by a sequence number that
+// encodes that order: nodes added count up from the middle of the range, nodes lowered count
+// down from it, so a node added later sorts after every equal-cost node and a node lowered later
+// before every one; no two keys are equal, so the order taken is the keys' order whatever the
+// heap's shape. Each entry carries its key, its node and its record's place in the record table
+// side by side (a move copies one entry), and the heap position of a listed node is kept per
+// record, so that neither ordering nor lowering looks a record up or scans the list. The four
+// children of an entry share one cache line, and every slot past the listed nodes holds the
+// highest key, so the least of four children is found without a branch on the keys or on how
+// many children there are; four children per level halve the levels a downward sift walks.
 //
 // Taking a node leaves a hole at the top of the heap, filled by the next change of the list: a node
 // added next is sifted down from the top (a search adds about one node per node it takes, so one
@@ -65,7 +66,7 @@ public:
         if (m_count == 0) {
             return kEmpty;
         }
-        const Entry top = m_entries[0];
+        const Entry top = m_heap[0];
         --m_count;
         m_hole = true;
         if (record) {
@@ -90,6 +91,15 @@ private:
         uint32_t record;  // the node's place in the record table
     };
 
+    static constexpr uint64_t kPastLast = ~uint64_t{0};  // the key of every slot past the listed nodes
+    static constexpr uint32_t kArity = 4;
+    // Slots past the last listed node that a sift may read: the rest of its last parent's children.
+    static constexpr uint32_t kTrailingSlots = kArity;
+    static constexpr uint32_t kLineBytes = 64;
+    // Slots before the heap that place its first child at the start of a cache line.
+    static constexpr uint32_t kAlignmentSlots = 3;
+    static_assert(sizeof(Entry) * kArity == kLineBytes, "four children fill one cache line");
+
     static uint64_t Key(int32_t cost, uint32_t sequence) {
         return uint64_t{static_cast<uint32_t>(cost) ^ 0x80000000u} << 32 | sequence;
     }
@@ -98,35 +108,41 @@ private:
     bool FitPositions();
     // The sifts work on local copies of the array and the count: a position stored through a
     // uint32_t pointer could otherwise alias the members and force them to be read again at every
-    // step.
+    // step. A moved entry's record is read from where the entry was, not from where it was just
+    // stored, so that the position's store does not wait for the entry's.
     void SiftUp(uint32_t at, const Entry& entry) {
-        Entry* const entries = m_entries.get();
+        Entry* const entries = m_heap;
         uint32_t* const positions = m_positions.get();
         while (at > 0) {
-            const uint32_t parent = (at - 1) / 2;
+            const uint32_t parent = (at - 1) / kArity;
             if (entries[parent].key <= entry.key) {
                 break;
             }
+            const uint32_t movedRecord = entries[parent].record;
             entries[at] = entries[parent];
-            positions[entries[at].record] = at;
+            positions[movedRecord] = at;
             at = parent;
         }
         entries[at] = entry;
         positions[entry.record] = at;
     }
     void SiftDown(uint32_t at, const Entry& entry);
-    // Moves the last node into the hole a take left at the top, if there is one.
+    // Moves the last node into the hole a take left at the top, if there is one; the slot it
+    // leaves gets the highest key.
     void FillHole() {
         if (m_hole) {
             m_hole = false;
+            const Entry last = m_heap[m_count];
+            m_heap[m_count].key = kPastLast;
             if (m_count > 0) {
-                SiftDown(0, m_entries[m_count]);
+                SiftDown(0, last);
             }
         }
     }
 
     CRouteRecords& m_records;
-    std::unique_ptr<Entry[]> m_entries;
+    std::unique_ptr<Entry[]> m_slots;         // the heap and the slots that align it
+    Entry* m_heap = nullptr;                  // in m_slots, placed so that every four children share a line
     std::unique_ptr<uint32_t[]> m_positions;  // per record: where its node lies in the heap
     uint32_t m_positionCount = 0;
     uint32_t m_capacity = 0;

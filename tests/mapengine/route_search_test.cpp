@@ -139,18 +139,26 @@ TEST_F(RouteOpenList, AFullListDropsWhatItIsGiven) {
 // Takes, adds and cost changes in any order (a take leaves the top of the heap to be filled by
 // whatever comes next) keep the order of a list kept by the rules themselves: an added node goes
 // after every listed node of its cost or less, a node whose cost changes goes before every listed
-// node of its new cost or more, and a full list drops what it is given.
+// node of its new cost or more, and a full list drops what it is given. The second round of each
+// list starts from a reset of what the first left in it.
 TEST_F(RouteOpenList, TakesAddsAndCostChangesInAnyOrderKeepTheOrder) {
     CRouteOpenList small{records};
     ASSERT_TRUE(small.Open(6));
-    for (CRouteOpenList* open : {&small, &list}) {
+    struct Round {
+        CRouteOpenList* open;
+        uint32_t seed;
+    };
+    for (const Round round : {Round{&small, 0}, Round{&list, 0}, Round{&small, 1}, Round{&list, 1}}) {
+        CRouteOpenList* const open = round.open;
         const uint32_t capacity = open == &small ? 6 : CRouteOpenList::kCapacity;
+        open->Reset();
+        records.Reset();
         std::vector<std::pair<uint32_t, int32_t>> order;  // node and cost, in the order to be taken
         const auto listed = [&order](uint32_t node) {
             return std::find_if(order.begin(), order.end(),
                                 [node](const auto& e) { return e.first == node; });
         };
-        std::mt19937 random(capacity);
+        std::mt19937 random(capacity + round.seed);
         uint32_t added = 0;
         uint32_t dropped = 0;
         uint32_t highWater = 0;
