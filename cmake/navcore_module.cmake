@@ -56,13 +56,18 @@ function(navcore_test name)
   endif()
 endfunction()
 
-# navcore_tests_each(LIBS <targets>... [THREADED <stems>...])
-# One test executable per *_test.cpp of the calling folder, named <folder>_<file>; the stems
-# listed under THREADED (file names without "_test.cpp") run threads of their own.
+# navcore_tests_each(LIBS <targets>... [THREADED <stems>...] [RECURSE])
+# One test executable per *_test.cpp of the calling folder (with RECURSE, of its sub-folders too),
+# named <folder>_<file>; the stems listed under THREADED (file names without "_test.cpp") run
+# threads of their own.
 function(navcore_tests_each)
-  cmake_parse_arguments(T "" "" "LIBS;THREADED" ${ARGN})
+  cmake_parse_arguments(T "RECURSE" "" "LIBS;THREADED" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(T_RECURSE)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  else()
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
   foreach(test ${tests})
     get_filename_component(stem ${test} NAME_WE)
     string(REGEX REPLACE "_test$" "" stem ${stem})

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/ix_wendax.h"
+#include "app/core/ix_wendax.h"
 #include "foundation/text_convert.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"

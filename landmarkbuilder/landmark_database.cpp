@@ -1,7 +1,7 @@
 #include "landmarkbuilder/landmark_database.h"
 
 #include "landmarkbuilder/landmark_models.h"
-#include "threed/model/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
 
 namespace landmarkbuilder {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/model/gf_action_frame_records.h"
+#include "threed/model/frames/gf_action_frame_records.h"
 
 namespace landmarkbuilder {
 

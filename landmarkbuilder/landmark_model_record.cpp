@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "landmarkbuilder/bitmap_bytes.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_node_collection_records.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/frames/gf_node_collection_records.h"
 
 namespace landmarkbuilder {
 

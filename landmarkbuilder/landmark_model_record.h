@@ -4,8 +4,8 @@
 // texture's bitmap file, and one empty node collection under the model's name (which makes the
 // record's information chunk, where the store's index finds the name, be written).
 #include "raster/dib.h"
-#include "threed/model/gf_action_frame_records.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/frames/gf_action_frame_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace landmarkbuilder {
 

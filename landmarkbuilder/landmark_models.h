@@ -2,7 +2,7 @@
 // The models of the landmark database, each a new action-frame record with one textured mesh
 // (see landmark_model_record.h), in model units: x east, y north, z up, standing on z = 0 around
 // (0, 0). Every maker returns null for sizes that are not positive or a name that does not fit.
-#include "threed/model/gf_action_frame_records.h"
+#include "threed/model/frames/gf_action_frame_records.h"
 
 namespace landmarkbuilder {
 

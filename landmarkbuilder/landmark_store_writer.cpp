@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_material.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/materials/gf_material.h"
 
 namespace landmarkbuilder {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_mesh_faces.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh_faces.h"
 
 namespace landmarkbuilder {
 

@@ -11,8 +11,8 @@
 // the right-hand rule, (b - a) x (c - a), points outwards.
 #include <vector>
 
-#include "threed/model/gf_color.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/materials/gf_color.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace landmarkbuilder {
 

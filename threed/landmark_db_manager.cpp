@@ -2,8 +2,8 @@
 #include "threed/landmark_db_manager.h"
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_material.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/materials/gf_material.h"
 
 namespace {
 

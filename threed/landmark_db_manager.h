@@ -14,8 +14,8 @@
 
 #include "foundation/object_ptr_list.h"
 #include "raster/dib.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_model_store.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/store/gf_model_store.h"
 
 class C3DLMDBManager final {
 public:

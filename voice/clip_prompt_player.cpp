@@ -1,6 +1,6 @@
 #include "voice/clip_prompt_player.h"
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "guidance/route_line.h"
 #include "voice/clip_table.h"
 #include "voice/play_sound.h"

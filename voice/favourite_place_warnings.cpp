@@ -1,8 +1,8 @@
 // Favourite places near the car: a favourite speed camera within 300 m is warned of once per
 // approach (when camera warnings are on), any other favourite place within 200 m is announced by
 // name once, until the car has left the 200 m circle of every place.
-#include "app/mypoi_ctrl.h"
-#include "app/system_config_blocks.h"
+#include "app/stores/mypoi_ctrl.h"
+#include "app/settings/system_config_blocks.h"
 #include "voice/navi_check_state.h"
 #include "voice/play_sound.h"
 #include "voice/play_sound_navi_bond.h"

@@ -1,7 +1,7 @@
 // The Mandarin turn prompts: lead + turn word + tail. The lead depends on the reminder (first,
 // second, last) and, for exits, on the exit count; the tail names the road the turn leads onto.
 // Situation codes without a wording of their own say one lane word by the turn kind alone.
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "guidance/route_line.h"
 #include "voice/clip_table.h"
 #include "voice/mandarin_player.h"

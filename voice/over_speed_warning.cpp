@@ -1,6 +1,6 @@
 // Over-speed: faster than the speed limit of the road's layer gives one warning, and then none for
 // 180 seconds however long the car stays too fast.
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/tick_clock.h"
 #include "voice/navi_check_state.h"
 #include "voice/play_sound_navi_bond.h"

@@ -1,8 +1,8 @@
 #include "voice/play_sound_navi_bond.h"
 
-#include "app/system_config_blocks.h"
-#include "app/system_param_runtime.h"
-#include "app/voice_players.h"
+#include "app/settings/system_config_blocks.h"
+#include "app/settings/system_param_runtime.h"
+#include "app/core/voice_players.h"
 #include "foundation/mstring.h"
 #include "voice/play_sound.h"
 

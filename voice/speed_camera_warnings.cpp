@@ -5,7 +5,7 @@
 // within the search radius of it.
 #include <algorithm>
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/geodesic.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"

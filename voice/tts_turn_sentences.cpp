@@ -3,7 +3,7 @@
 // behind the current one. The first reminder is not said by sentences.
 #include <cstring>
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "guidance/guidance_records.h"
 #include "guidance/route_line.h"
 #include "voice/tts_player.h"

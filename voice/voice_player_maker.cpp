@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/voice_players.h"
+#include "app/core/voice_players.h"
 #include "mapengine/map_engine.h"
 #include "voice/english_player.h"
 #include "voice/mandarin_player.h"

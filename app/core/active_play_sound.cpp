@@ -1,9 +1,9 @@
 // The navigation voice player of the selected voice. The voice list of the configuration names,
 // for each voice, its kind (recorded Mandarin or English clips, silence, or the speech service)
 // and the folder under the sounds folder that holds its clips.
-#include "app/folder_name.h"
-#include "app/voice_players.h"
-#include "app/wendax_core_data.h"
+#include "app/core/folder_name.h"
+#include "app/core/voice_players.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 #include "guidance/play_sound_navi_bond.h"
 

@@ -1,5 +1,5 @@
 // The UI resource packages, opened on first use and kept open until the table is reset.
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/gfile.h"
 #include "foundation/gmm_file.h"
 

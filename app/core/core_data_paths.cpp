@@ -3,8 +3,8 @@
 // buffer or names another file.
 #include <cstdio>
 
-#include "app/folder_name.h"
-#include "app/wendax_core_data.h"
+#include "app/core/folder_name.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/file_path.h"
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"

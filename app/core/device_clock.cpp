@@ -1,4 +1,4 @@
-#include "app/device_clock.h"
+#include "app/core/device_clock.h"
 
 #include "foundation/date_time.h"
 

@@ -1,4 +1,4 @@
-#include "app/folder_name.h"
+#include "app/core/folder_name.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/foreground_job_info.h"
+#include "app/core/foreground_job_info.h"
 
 #include <algorithm>
 

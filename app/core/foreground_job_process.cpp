@@ -1,12 +1,12 @@
-#include "app/foreground_job_process.h"
+#include "app/core/foreground_job_process.h"
 
-#include "app/foreground_job_info.h"
-#include "app/function_apps.h"
-#include "app/process_function_app.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
-#include "ui/focus_manager.h"
-#include "ui/scene_base.h"
+#include "app/core/foreground_job_info.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
+#include "ui/views/focus_manager.h"
+#include "ui/scenes/scene_base.h"
 
 SUIFocusObject g_MainMenuFocusObjects[kMainMenuFocusObjects] = {};
 CFocusSubset g_obMainMenuFocusSubset(SCENE_MAIN_MENU, g_MainMenuFocusObjects, kMainMenuFocusObjects);

@@ -8,9 +8,9 @@
 // Every scene of a job watches the job and is destroyed once another job is requested.
 #include <cstdint>
 
-#include "app/scene_function_app.h"
+#include "app/functions/scene_function_app.h"
 #include "host/process_core.h"
-#include "ui/focus_subset.h"
+#include "ui/views/focus_subset.h"
 
 class CForegroundJobInfo;
 

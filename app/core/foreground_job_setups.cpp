@@ -1,13 +1,13 @@
 // The setups of the foreground-job families: which scenes each job opens.
 #include <cstdint>
 
-#include "app/foreground_job_process.h"
-#include "app/function_apps.h"
-#include "app/job_screen_calls.h"
-#include "app/process_function_app.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
-#include "ui/scene_base.h"
+#include "app/core/foreground_job_process.h"
+#include "app/functions/function_apps.h"
+#include "app/core/job_screen_calls.h"
+#include "app/functions/process_function_app.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/ix_wendax.h"
-#include "app/wendax_core_data.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
 #include "host/position_device.h"

@@ -1,7 +1,7 @@
 // The host's text input box and the external commands.
-#include "app/ime_prcs_owner.h"
-#include "app/ix_wendax.h"
-#include "app/wendax_core_data.h"
+#include "app/core/ime_prcs_owner.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 #include "host/host_bridge.h"
 

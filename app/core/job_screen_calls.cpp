@@ -1,4 +1,4 @@
-#include "app/job_screen_calls.h"
+#include "app/core/job_screen_calls.h"
 
 namespace {
 

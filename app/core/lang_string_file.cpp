@@ -1,4 +1,4 @@
-#include "app/lang_string_file.h"
+#include "app/core/lang_string_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/load_string.h"
+#include "app/core/load_string.h"
 
-#include "app/lang_string_file.h"
-#include "app/wendax_core_data.h"
+#include "app/core/lang_string_file.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 
 namespace {

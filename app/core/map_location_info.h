@@ -6,7 +6,7 @@
 // address (64), every text zero-terminated inside its field.
 #include <cstddef>
 
-#include "ui/map_location_info.h"
+#include "ui/screenkit/map_location_info.h"
 
 static_assert(offsetof(SMapLocationInfo, point) == 0, "place record layout");
 static_assert(offsetof(SMapLocationInfo, name) == 8, "place record layout");

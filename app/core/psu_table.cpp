@@ -1,4 +1,4 @@
-#include "app/psu_table.h"
+#include "app/core/psu_table.h"
 
 SPsuTableEntry g_cPsuTable[PSU_NUM] = {
     {0, "", nullptr},

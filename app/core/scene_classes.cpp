@@ -1,9 +1,9 @@
-#include "app/scene_classes.h"
+#include "app/core/scene_classes.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

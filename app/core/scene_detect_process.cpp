@@ -1,8 +1,8 @@
-#include "app/scene_detect_process.h"
+#include "app/core/scene_detect_process.h"
 
-#include "app/foreground_job_info.h"
-#include "app/process_function_app.h"
-#include "ui/scene_base.h"
+#include "app/core/foreground_job_info.h"
+#include "app/functions/process_function_app.h"
+#include "ui/scenes/scene_base.h"
 
 CSceneDetectProcess::CSceneDetectProcess() : CBaseProcess(APP_PROCESS_SCENE_DETECT) {}
 

@@ -4,7 +4,7 @@
 // so it ends with the scene.
 #include <cstdint>
 
-#include "app/scene_function_app.h"
+#include "app/functions/scene_function_app.h"
 #include "host/process_core.h"
 
 class CForegroundJobInfo;

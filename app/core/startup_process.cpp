@@ -1,13 +1,13 @@
-#include "app/startup_process.h"
+#include "app/core/startup_process.h"
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/ix_wendax.h"
-#include "app/map_display_members.h"
-#include "app/map_function_app.h"
-#include "app/monitor_system_sound.h"
-#include "app/process_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/map_display_members.h"
+#include "app/functions/map_function_app.h"
+#include "app/processes/monitor_system_sound.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "host/host_bridge.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/subsystem_links.h"
+#include "app/core/subsystem_links.h"
 
-#include "app/map_display_members.h"
-#include "app/voice_players.h"
-#include "app/wendax_core_data.h"
-#include "ui/paint_links.h"
+#include "app/core/map_display_members.h"
+#include "app/core/voice_players.h"
+#include "app/core/wendax_core_data.h"
+#include "ui/screenkit/paint_links.h"
 
 namespace {
 

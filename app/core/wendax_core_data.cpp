@@ -1,8 +1,8 @@
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 
-#include "app/map_display_members.h"
-#include "app/system_param_runtime.h"
-#include "app/voice_players.h"
+#include "app/core/map_display_members.h"
+#include "app/settings/system_param_runtime.h"
+#include "app/core/voice_players.h"
 #include "foundation/mstring.h"
 
 CWendaxCoreData* g_pCoreData = nullptr;

@@ -10,16 +10,16 @@
 // drawing resources, sound players) come from the makers those subsystems install.
 #include <cstdint>
 
-#include "app/foreground_job_info.h"
-#include "app/lang_string_file.h"
-#include "app/mypoi_ctrl.h"
-#include "app/navi_device_status.h"
-#include "app/navi_state.h"
-#include "app/psu_table.h"
-#include "app/system_config_agenda.h"
-#include "app/system_param_shell.h"
-#include "app/track_log_ctrl.h"
-#include "app/wendax_environment.h"
+#include "app/core/foreground_job_info.h"
+#include "app/core/lang_string_file.h"
+#include "app/stores/mypoi_ctrl.h"
+#include "app/core/navi_device_status.h"
+#include "app/core/navi_state.h"
+#include "app/core/psu_table.h"
+#include "app/settings/system_config_agenda.h"
+#include "app/settings/system_param_shell.h"
+#include "app/stores/track_log_ctrl.h"
+#include "app/core/wendax_environment.h"
 #include "foundation/geometry_types.h"
 #include "guidance/engine_map.h"
 #include "guidance/navigation_route.h"
@@ -32,10 +32,10 @@
 #include "mapengine/style/zoom_ctrl.h"
 #include "threed/landmark_db_manager.h"
 #include "threed/line_intersection.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_group_manager.h"
-#include "ui/ui_scroll_bar_tool.h"
-#include "ui/ui_tool.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/packages/ui_group_manager.h"
+#include "ui/tools/ui_scroll_bar_tool.h"
+#include "ui/tools/ui_tool.h"
 
 class CMapDisplayMembers;
 class CVoicePlayers;

@@ -1,4 +1,4 @@
-#include "app/wendax_environment.h"
+#include "app/core/wendax_environment.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/core_function_app.h"
+#include "app/functions/core_function_app.h"
 
 #include "host/process_core.h"
 

@@ -1,6 +1,6 @@
-#include "app/data_function_app.h"
+#include "app/functions/data_function_app.h"
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/file_path.h"
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"

@@ -1,7 +1,7 @@
 // The two saved map views: the browse view and the navigation view of the configuration's
 // general block, and the zoom control set up from them.
-#include "app/data_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "mapengine/database/map_header.h"
 
 namespace {

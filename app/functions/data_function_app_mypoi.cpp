@@ -1,11 +1,11 @@
 // New favourite places and the fields of map object texts ("name|telephone|address").
 #include <cstring>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "app/mypoi_record.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "app/stores/mypoi_record.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"
 #include "mapengine/database/gis_object.h"

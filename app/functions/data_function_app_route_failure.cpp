@@ -5,15 +5,15 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/load_string.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/core/load_string.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 #include "foundation/text_convert.h"
-#include "ui/dialog_base.h"
-#include "ui/scene_base.h"
+#include "ui/views/dialog_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

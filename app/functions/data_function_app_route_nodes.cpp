@@ -2,12 +2,12 @@
 // deleting nodes, and the alternative-route process.
 #include <cstring>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "app/mypoi_record.h"
-#include "app/process_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "app/stores/mypoi_record.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/str_token.h"
 
 namespace {

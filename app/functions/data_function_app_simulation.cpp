@@ -1,6 +1,6 @@
 // The simulated drive along the planned route and the status flag that tells the screens.
-#include "app/data_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The eight function apps, made in this one file so that their order is fixed.
-#include "app/core_function_app.h"
-#include "app/data_function_app.h"
-#include "app/find_function_app.h"
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "app/navi_function_app.h"
-#include "app/process_function_app.h"
-#include "app/scene_function_app.h"
-#include "app/system_function_app.h"
+#include "app/functions/core_function_app.h"
+#include "app/functions/data_function_app.h"
+#include "app/search/find_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "app/functions/navi_function_app.h"
+#include "app/functions/process_function_app.h"
+#include "app/functions/scene_function_app.h"
+#include "app/functions/system_function_app.h"
 
 CCoreFunctionApp g_obCoreFunctionApp;
 CDataFunctionApp g_obDataFunctionApp;

@@ -1,7 +1,7 @@
 // The map view state of the zoom control: centre, angle, pitch, scale and screen size.
-#include "app/map_function_app.h"
+#include "app/functions/map_function_app.h"
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "mapengine/view/map_view_elements.h"
 
 void CMapFunctionApp::SetHeart(tagPOINT p) {

@@ -1,8 +1,8 @@
 // The browse layout of the configuration handed to the map fetch.
 #include <cstring>
 
-#include "app/map_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/map_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 void CMapFunctionApp::SetMapLayout(ESetMapLayoutMode, int hidePOI) {
     if (!g_pCoreData) {

@@ -1,7 +1,7 @@
 // Screen pixels and ground points through the view geometry of the last map fetch: conversions,
 // hit tests and the panning that moves the zoom centre by a ground difference.
-#include "app/map_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/map_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Starting and stopping navigation: the start detection, route-done and kick-off processes on
 // their process-target slots, and the voice player that guidance speaks through.
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/navi_function_app.h"
-#include "app/process_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "guidance/play_sound_navi_bond.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The navigation scenarios of the configuration's option block and the job each plot opens.
-#include "app/function_apps.h"
-#include "app/navi_function_app.h"
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/scene_function_app.h"
+#include "app/functions/scene_function_app.h"
 
-#include "app/function_apps.h"
-#include "app/process_function_app.h"
-#include "app/scene_classes.h"
-#include "app/scene_detect_process.h"
-#include "app/wendax_core_data.h"
-#include "ui/scene_base.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/scene_classes.h"
+#include "app/core/scene_detect_process.h"
+#include "app/core/wendax_core_data.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

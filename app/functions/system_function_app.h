@@ -2,7 +2,7 @@
 // CSystemFunctionApp: the foreground jobs (which screens are open) and the paths of the data root.
 #include <cstdint>
 
-#include "app/psu_table.h"
+#include "app/core/psu_table.h"
 
 class CForegroundJobInfo;
 class CGFile;

@@ -1,7 +1,7 @@
 // The foreground-job requests of CSystemFunctionApp: the job process sets them up at its next pass.
-#include "app/foreground_job_info.h"
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/core/foreground_job_info.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

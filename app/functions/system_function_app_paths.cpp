@@ -1,7 +1,7 @@
 // The paths of the data root as the screens ask for them: into the caller's buffer of the
 // caller's capacity.
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/gps_broadcast_process.h"
+#include "app/processes/gps_broadcast_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 CGPSBroadcastProcess::CGPSBroadcastProcess() : TGPSListenerProcess(APP_PROCESS_GPS_BROADCAST) {
     Construct(0);

@@ -1,7 +1,7 @@
 #pragma once
 // CGPSBroadcastProcess: relays the position device's fixes to the ordinary GPS listeners, at most
 // once per frame, from copies of its own.
-#include "app/gps_listener_process.h"
+#include "app/processes/gps_listener_process.h"
 
 class CGPSBroadcastProcess final : public TGPSListenerProcess<CBaseProcess> {
 public:

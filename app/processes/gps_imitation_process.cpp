@@ -1,10 +1,10 @@
-#include "app/gps_imitation_process.h"
+#include "app/processes/gps_imitation_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 #include <algorithm>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/geodesic.h"
 
 CGPSImitationProcess::CGPSImitationProcess() : TGPSListenerProcess(APP_PROCESS_GPS_IMITATION) {

@@ -4,7 +4,7 @@
 // imitated stretch ends.
 #include <cstdint>
 
-#include "app/gps_listener_process.h"
+#include "app/processes/gps_listener_process.h"
 #include "foundation/geometry_types.h"
 #include "guidance/route_progress.h"
 #include "host/timer_process.h"

@@ -1,13 +1,13 @@
-#include "app/gps_indicate_process.h"
+#include "app/processes/gps_indicate_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 #include <cmath>
 #include <ctime>
 
-#include "app/device_clock.h"
-#include "app/gps_status_prompts.h"
-#include "app/wendax_core_data.h"
+#include "app/core/device_clock.h"
+#include "app/processes/gps_status_prompts.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/date_time.h"
 
 namespace {

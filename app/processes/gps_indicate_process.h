@@ -1,7 +1,7 @@
 #pragma once
 // CGPSIndicateProcess: the voice prompts when the fix is gained or lost, and the device clock set
 // from the first valid fixes of a run.
-#include "app/gps_listener_process.h"
+#include "app/processes/gps_listener_process.h"
 
 struct tm;
 

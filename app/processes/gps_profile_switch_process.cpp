@@ -1,9 +1,9 @@
-#include "app/gps_profile_switch_process.h"
+#include "app/processes/gps_profile_switch_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
-#include "app/device_clock.h"
-#include "app/wendax_core_data.h"
+#include "app/core/device_clock.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/gps_status_prompts.h"
+#include "app/processes/gps_status_prompts.h"
 
 #include "guidance/play_sound_navi_bond.h"
 

@@ -1,6 +1,6 @@
-#include "app/gps_track_log_process.h"
+#include "app/processes/gps_track_log_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 CGPSTrackLogProcess::CGPSTrackLogProcess()
     : TGPSListenerProcess(APP_PROCESS_GPS_TRACK_LOG, TIMER_ENDLESS_LIFE, 1.0f) {

@@ -1,7 +1,7 @@
 #pragma once
 // CGPSTrackLogProcess: the track log's GPS listener; it keeps the latest fix once a second and
 // does nothing further with it.
-#include "app/gps_listener_process.h"
+#include "app/processes/gps_listener_process.h"
 #include "host/timer_process.h"
 
 class CGPSTrackLogProcess final : public TGPSListenerProcess<CTimerProcess> {

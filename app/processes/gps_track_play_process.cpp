@@ -1,9 +1,9 @@
-#include "app/gps_track_play_process.h"
+#include "app/processes/gps_track_play_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
-#include "app/gps_listener_process.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/gps_listener_process.h"
+#include "app/core/wendax_core_data.h"
 
 CGPSTrackPlayProcess::CGPSTrackPlayProcess()
     : CTimerProcess(APP_PROCESS_GPS_TRACK_PLAY, TIMER_ENDLESS_LIFE, 1.0f) {}

@@ -1,10 +1,10 @@
-#include "app/gps_trip_computer_process.h"
+#include "app/processes/gps_trip_computer_process.h"
 
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 #include <cmath>
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/date_time.h"
 #include "foundation/geodesic.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/gps_listener_process.h"
+#include "app/processes/gps_listener_process.h"
 #include "foundation/geometry_types.h"
 
 struct SWendaxCfg_GPS;

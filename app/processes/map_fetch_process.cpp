@@ -1,14 +1,14 @@
-#include "app/map_fetch_process.h"
+#include "app/processes/map_fetch_process.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/function_apps.h"
-#include "app/map_motion_layer_masks.h"
-#include "app/map_motion_target_data.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
-#include "ui/scene_base.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/map_motion_layer_masks.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
+#include "ui/scenes/scene_base.h"
 
 uint32_t g_nFetchMapCount = 0;
 

@@ -1,8 +1,8 @@
-#include "app/map_motion_layer_masks.h"
+#include "app/processes/map_motion_layer_masks.h"
 
 #include <cstddef>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "mapengine/database/map_sub.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/map_motion_march_process.h"
+#include "app/processes/map_motion_march_process.h"
 
 #include <cmath>
 
-#include "app/map_motion_target_data.h"
-#include "app/system_config_blocks.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/geodesic.h"
 #include "mapengine/style/zoom_ctrl.h"
 

@@ -4,7 +4,7 @@
 // to the new one over the time the car needs for that distance at its speed (at most 2 s outside
 // simulation). It runs as a child of the navigation kick-off process; its target data is an
 // SMapMarchTarget.
-#include "app/map_motion_records.h"
+#include "app/processes/map_motion_records.h"
 #include "host/process_core.h"
 #include "host/timer_process.h"
 

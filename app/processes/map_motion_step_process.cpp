@@ -1,8 +1,8 @@
-#include "app/map_motion_step_process.h"
+#include "app/processes/map_motion_step_process.h"
 
 #include <cmath>
 
-#include "app/map_motion_target_data.h"
+#include "app/processes/map_motion_target_data.h"
 #include "mapengine/style/zoom_ctrl.h"
 
 namespace {

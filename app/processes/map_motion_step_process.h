@@ -3,7 +3,7 @@
 // car position it makes a motion formula (a velocity toward the predicted target and an angular
 // rate toward the new heading) and applies it every frame until the target is reached. It works
 // on an SMapMarchTarget like the march process; the process factory does not make it.
-#include "app/map_motion_records.h"
+#include "app/processes/map_motion_records.h"
 #include "host/process_core.h"
 #include "host/timer_process.h"
 

@@ -1,7 +1,7 @@
-#include "app/monitor_cfg_auto_save_process.h"
+#include "app/processes/monitor_cfg_auto_save_process.h"
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
 
 CCfgAutoSaveProcess::CCfgAutoSaveProcess(int id) : CTimerProcess(id, TIMER_ENDLESS_LIFE, kIntervalSeconds) {}
 

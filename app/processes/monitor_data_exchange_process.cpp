@@ -1,9 +1,9 @@
-#include "app/monitor_data_exchange_process.h"
+#include "app/processes/monitor_data_exchange_process.h"
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/navi_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/monitor_daylight_process.h"
+#include "app/processes/monitor_daylight_process.h"
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 
 int CProfileDaylightMonitorProcess::DoFunction() {
     if (g_pCoreData) {

@@ -1,4 +1,4 @@
-#include "app/monitor_idle_processes.h"
+#include "app/processes/monitor_idle_processes.h"
 
 CSysPowerMonitorProcess::CSysPowerMonitorProcess(int id)
     : CTimerProcess(id, TIMER_ENDLESS_LIFE, kIntervalSeconds) {}

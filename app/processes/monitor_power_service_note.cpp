@@ -1,3 +1,3 @@
-#include "app/monitor_power_service_note.h"
+#include "app/processes/monitor_power_service_note.h"
 
 CObjectPtrList<CPowerServiceNote> CPowerServiceNote::m_ServicePtrList;

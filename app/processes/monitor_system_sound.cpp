@@ -1,7 +1,7 @@
-#include "app/monitor_system_sound.h"
+#include "app/processes/monitor_system_sound.h"
 
-#include "app/voice_players.h"
-#include "app/wendax_core_data.h"
+#include "app/core/voice_players.h"
+#include "app/core/wendax_core_data.h"
 
 void PlaySystemSound(int n) {
     if (!g_pCoreData || !g_pCoreData->m_pVoicePlayers || !g_pCoreData->m_pPlaySoundBond) {

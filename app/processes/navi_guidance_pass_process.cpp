@@ -1,7 +1,7 @@
-#include "app/navi_guidance_pass_process.h"
+#include "app/processes/navi_guidance_pass_process.h"
 
-#include "app/map_motion_target_data.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/core/wendax_core_data.h"
 
 SNaviDataPair CNavigationPassProcess::GetData() {
     const SNaviDataPair* pair = TargetDataOf<SNaviDataPair>(*this);

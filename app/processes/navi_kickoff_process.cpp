@@ -1,12 +1,12 @@
-#include "app/navi_kickoff_process.h"
+#include "app/processes/navi_kickoff_process.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "app/function_apps.h"
-#include "app/process_function_app.h"
-#include "app/subsystem_links.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/subsystem_links.h"
+#include "app/core/wendax_core_data.h"
 #include "host/host_bridge.h"
 
 namespace {

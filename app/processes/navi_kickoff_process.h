@@ -6,7 +6,7 @@
 // processes and, outside simulation, keeps the off-route check running. Ending it ends them all.
 #include <cstdint>
 
-#include "app/navi_shared_data.h"
+#include "app/processes/navi_shared_data.h"
 #include "host/position_device.h"
 #include "host/process_core.h"
 

@@ -1,9 +1,9 @@
-#include "app/navi_ramp_detect_process.h"
+#include "app/processes/navi_ramp_detect_process.h"
 
-#include "app/map_display_members.h"
-#include "app/map_motion_target_data.h"
-#include "app/navi_shared_data.h"
-#include "app/wendax_core_data.h"
+#include "app/core/map_display_members.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/processes/navi_shared_data.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/navi_road_info_process.h"
+#include "app/processes/navi_road_info_process.h"
 
 #include <cstdint>
 
-#include "app/map_motion_target_data.h"
-#include "app/navi_shared_data.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/processes/navi_shared_data.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"
 #include "foundation/text_format.h"

@@ -1,8 +1,8 @@
-#include "app/navi_route_simulate_process.h"
+#include "app/processes/navi_route_simulate_process.h"
 
-#include "app/map_motion_target_data.h"
-#include "app/navi_shared_data.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/processes/navi_shared_data.h"
+#include "app/core/wendax_core_data.h"
 
 int CRouteSimulateProcess::DoFunction() {
     SNaviSharedData* shared = TargetDataOf<SNaviSharedData>(*this);

@@ -1,10 +1,10 @@
-#include "app/navi_scale_spy_process.h"
+#include "app/processes/navi_scale_spy_process.h"
 
 #include <cstdlib>
 
-#include "app/map_motion_target_data.h"
-#include "app/navi_shared_data.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/processes/navi_shared_data.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/navi_shared_data.h"
+#include "app/processes/navi_shared_data.h"
 
 #include "mapengine/database/gis_object.h"
 

@@ -5,7 +5,7 @@
 // it; its child processes get it as their target data.
 #include <cstdint>
 
-#include "app/map_motion_records.h"
+#include "app/processes/map_motion_records.h"
 #include "guidance/navigation_route.h"
 
 class CWendaxCoreData;

@@ -1,6 +1,6 @@
-#include "app/route_away_process.h"
+#include "app/processes/route_away_process.h"
 
-#include "app/map_motion_target_data.h"
+#include "app/processes/map_motion_target_data.h"
 
 SNaviDataPair CRouteAwayProcess::GetData() {
     const SNaviDataPair* pair = TargetDataOf<SNaviDataPair>(*this);

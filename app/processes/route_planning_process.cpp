@@ -1,18 +1,18 @@
-#include "app/route_planning_process.h"
+#include "app/processes/route_planning_process.h"
 
 #include <unistd.h>
 
-#include "app/data_function_app.h"
-#include "app/foreground_job_process.h"
-#include "app/function_apps.h"
-#include "app/gps_status_prompts.h"
-#include "app/map_motion_target_data.h"
-#include "app/route_progress_view.h"
-#include "app/scene_function_app.h"
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/core/foreground_job_process.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/gps_status_prompts.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/processes/route_progress_view.h"
+#include "app/functions/scene_function_app.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "guidance/route_ctrl.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

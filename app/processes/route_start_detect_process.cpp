@@ -1,9 +1,9 @@
-#include "app/route_start_detect_process.h"
+#include "app/processes/route_start_detect_process.h"
 
-#include "app/function_apps.h"
-#include "app/map_motion_target_data.h"
-#include "app/navi_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/functions/navi_function_app.h"
+#include "app/core/wendax_core_data.h"
 
 int CNavigationStartDetectProcess::DoFunction() {
     const auto* routing = TargetDataOf<SRoutingContext>(*this);

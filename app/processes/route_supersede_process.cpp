@@ -1,9 +1,9 @@
-#include "app/route_supersede_process.h"
+#include "app/processes/route_supersede_process.h"
 
 #include <cstdint>
 
-#include "app/map_motion_target_data.h"
-#include "app/wendax_core_data.h"
+#include "app/processes/map_motion_target_data.h"
+#include "app/core/wendax_core_data.h"
 #include "guidance/route_ctrl.h"
 
 namespace {

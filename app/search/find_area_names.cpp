@@ -1,6 +1,6 @@
 // Area names: which city or town a typed name means, and the display name of an area.
-#include "app/find_engine_access.h"
-#include "app/find_function_app.h"
+#include "app/search/find_engine_access.h"
+#include "app/search/find_function_app.h"
 #include "foundation/mstring.h"
 
 int CFindFunctionApp::FindKW_Q9_Area(const unsigned short* name, const SAdmArea* current, SAdmArea* out) {

@@ -2,12 +2,12 @@
 // edit it.
 #include <cstring>
 
-#include "app/find_function_app.h"
-#include "app/find_searches.h"
-#include "app/function_apps.h"
-#include "app/system_function_app.h"
-#include "app/travel_book_item.h"
-#include "app/wendax_core_data.h"
+#include "app/search/find_function_app.h"
+#include "app/search/find_searches.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/system_function_app.h"
+#include "app/stores/travel_book_item.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/mstring.h"
 
 uint32_t g_bAddNewRoutingPoint = 0;

@@ -2,10 +2,10 @@
 // just before left, so the candidate calls run that search first with capacity 1.
 #include <cstdlib>
 
-#include "app/find_engine_access.h"
-#include "app/find_filter_lists.h"
-#include "app/find_result_writing.h"
-#include "app/find_searches.h"
+#include "app/search/find_engine_access.h"
+#include "app/search/find_filter_lists.h"
+#include "app/search/find_result_writing.h"
+#include "app/search/find_searches.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The map engine as the searches reach it.
-#include "app/find_engine_access.h"
+#include "app/search/find_engine_access.h"
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 
 CMapEngine* OpenFindEngine() {
     return g_pCoreData && g_pCoreData->m_MapEngine.IsOpen() ? &g_pCoreData->m_MapEngine : nullptr;

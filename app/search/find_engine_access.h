@@ -1,7 +1,7 @@
 #pragma once
 // The map engine as the searches reach it, and the collecting callback installed for the length
 // of one search.
-#include "app/find_result_area.h"
+#include "app/search/find_result_area.h"
 #include "mapengine/map_engine.h"
 
 // The map engine of the core data while it answers queries, else null.

@@ -1,5 +1,5 @@
 // Search filters as engine lists.
-#include "app/find_filter_lists.h"
+#include "app/search/find_filter_lists.h"
 
 #include <cstring>
 

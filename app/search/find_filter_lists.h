@@ -3,7 +3,7 @@
 // filter, kept in this object (which must outlive the engine calls that use its lists).
 #include <cstdint>
 
-#include "app/search_result_file.h"
+#include "app/search/search_result_file.h"
 #include "mapengine/search/keyword_search.h"
 
 class CFindFilterLists {

@@ -1,11 +1,11 @@
 // The find function app: result file paths, and the members that run a search on the file of its
 // type.
-#include "app/find_function_app.h"
+#include "app/search/find_function_app.h"
 
-#include "app/find_searches.h"
-#include "app/function_apps.h"
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/search/find_searches.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/file_path.h"
 #include "foundation/gf_read_write.h"
 #include "foundation/mstring.h"

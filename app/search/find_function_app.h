@@ -5,8 +5,8 @@
 // Without core data or an open map a search writes an empty result file and finds nothing.
 #include <cstdint>
 
-#include "app/find_result_area.h"
-#include "app/search_result_file.h"
+#include "app/search/find_result_area.h"
+#include "app/search/search_result_file.h"
 #include "foundation/geometry_types.h"
 
 struct SRoutingResult;

@@ -2,13 +2,13 @@
 // and the re-run of a stored search.
 #include <cstdlib>
 
-#include "app/find_engine_access.h"
-#include "app/find_filter_lists.h"
-#include "app/find_function_app.h"
-#include "app/find_layer_groups.h"
-#include "app/find_result_writing.h"
-#include "app/find_road_names.h"
-#include "app/find_searches.h"
+#include "app/search/find_engine_access.h"
+#include "app/search/find_filter_lists.h"
+#include "app/search/find_function_app.h"
+#include "app/search/find_layer_groups.h"
+#include "app/search/find_result_writing.h"
+#include "app/search/find_road_names.h"
+#include "app/search/find_searches.h"
 #include "mapengine/map_engine.h"
 
 namespace {

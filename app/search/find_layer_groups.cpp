@@ -1,11 +1,11 @@
 // The layer set of a POI category group.
-#include "app/find_layer_groups.h"
+#include "app/search/find_layer_groups.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/system_param_shell.h"
-#include "app/wendax_core_data.h"
+#include "app/settings/system_param_shell.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/str_token.h"
 
 namespace {

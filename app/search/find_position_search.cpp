@@ -2,12 +2,12 @@
 // route, the city at a point, and the copy of a result list shown as a whole on the map.
 #include <cstdlib>
 
-#include "app/find_engine_access.h"
-#include "app/find_function_app.h"
-#include "app/find_layer_groups.h"
-#include "app/find_result_writing.h"
-#include "app/find_searches.h"
-#include "app/wendax_core_data.h"
+#include "app/search/find_engine_access.h"
+#include "app/search/find_function_app.h"
+#include "app/search/find_layer_groups.h"
+#include "app/search/find_result_writing.h"
+#include "app/search/find_searches.h"
+#include "app/core/wendax_core_data.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The result area of a search and the next-character candidates.
-#include "app/find_result_area.h"
+#include "app/search/find_result_area.h"
 
 #include <cstring>
 
-#include "app/find_road_names.h"
+#include "app/search/find_road_names.h"
 #include "foundation/pool_heap.h"
 
 void S_FINDQ9_RESULT::SetMaxNum(uint16_t n) {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/find_result_writing.h"
-#include "app/find_searches.h"
+#include "app/search/find_result_writing.h"
+#include "app/search/find_searches.h"
 #include "foundation/ce_list.h"
 #include "foundation/mstring.h"
 

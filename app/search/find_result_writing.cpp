@@ -1,8 +1,8 @@
 // Writing and reading the keyword and position result files.
-#include "app/find_result_writing.h"
+#include "app/search/find_result_writing.h"
 
-#include "app/find_filter_lists.h"
-#include "app/find_layer_groups.h"
+#include "app/search/find_filter_lists.h"
+#include "app/search/find_layer_groups.h"
 #include "foundation/mstring.h"
 
 void StoredKeyword(const SFindResultStrHead& head, unsigned short* out) {

@@ -1,7 +1,7 @@
 #pragma once
 // Writing and reading the keyword and position result files (kind 21761) as the searches do.
-#include "app/find_result_area.h"
-#include "app/search_result_file.h"
+#include "app/search/find_result_area.h"
+#include "app/search/search_result_file.h"
 
 // The stored keyword of a result header, terminated, into out (kKeywordUnits + 1 units).
 void StoredKeyword(const SFindResultStrHead& head, unsigned short* out);

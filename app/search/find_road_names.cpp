@@ -1,5 +1,5 @@
 // Road-name comparison: "Main St(East);ref|phone" and "Main St" name the same road.
-#include "app/find_road_names.h"
+#include "app/search/find_road_names.h"
 
 #include "foundation/mstring.h"
 

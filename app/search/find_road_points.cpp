@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/find_engine_access.h"
-#include "app/find_filter_lists.h"
-#include "app/find_searches.h"
+#include "app/search/find_engine_access.h"
+#include "app/search/find_filter_lists.h"
+#include "app/search/find_searches.h"
 #include "foundation/geometry.h"
 #include "foundation/str_token.h"
 

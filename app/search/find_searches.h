@@ -2,8 +2,8 @@
 // The searches behind CFindFunctionApp, by result file path.
 #include <cstdint>
 
-#include "app/find_result_area.h"
-#include "app/search_result_file.h"
+#include "app/search/find_result_area.h"
+#include "app/search/search_result_file.h"
 #include "foundation/geometry_types.h"
 
 struct SRoutingResult;

@@ -1,6 +1,6 @@
 // The search result file: kind tag, header block and fixed-size records, the count taken from the
 // file length. Offsets and counts are 64-bit so that no record number of a file overflows them.
-#include "app/search_result_file.h"
+#include "app/search/search_result_file.h"
 
 #include <cstring>
 #include <limits>

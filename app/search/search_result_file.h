@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/map_location_info.h"
+#include "app/core/map_location_info.h"
 #include "foundation/gfile.h"
 #include "mapengine/database/gis_object.h"
-#include "ui/my_poi_info.h"
+#include "ui/screenkit/my_poi_info.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "result files store records in host order");
 

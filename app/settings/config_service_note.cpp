@@ -1,11 +1,11 @@
-#include "app/config_service_note.h"
+#include "app/settings/config_service_note.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ku_wrapper_file.h"
-#include "app/system_config_agenda.h"
+#include "app/settings/ku_wrapper_file.h"
+#include "app/settings/system_config_agenda.h"
 
 CObjectPtrList<CConfigServiceNote> CConfigServiceNote::m_ServicePtrList;
 

@@ -1,4 +1,4 @@
-#include "app/ku_file_format.h"
+#include "app/settings/ku_file_format.h"
 
 #include <climits>
 

@@ -1,9 +1,9 @@
-#include "app/ku_reader_file.h"
+#include "app/settings/ku_reader_file.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "app/ku_file_format.h"
+#include "app/settings/ku_file_format.h"
 #include "foundation/mstring.h"
 #include "foundation/pool_heap.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ku_file_format.h"
+#include "app/settings/ku_file_format.h"
 #include "foundation/gfile.h"
 #include "foundation/object_ptr_list.h"
 

@@ -1,4 +1,4 @@
-#include "app/sys_param.h"
+#include "app/settings/sys_param.h"
 
 int CSysParam::IsRegKeyExist(const char*) {
     return 1;

@@ -1,11 +1,11 @@
-#include "app/system_config_agenda.h"
+#include "app/settings/system_config_agenda.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "app/config_service_note.h"
-#include "app/system_config_file.h"
+#include "app/settings/config_service_note.h"
+#include "app/settings/system_config_file.h"
 #include "foundation/gf_read_write.h"
 #include "foundation/text_convert.h"
 #include "foundation/whole_file_writer.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/ku_wrapper_file.h"
-#include "app/system_config_blocks.h"
+#include "app/settings/ku_wrapper_file.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/geometry_types.h"
 
 class CConfigServiceNote;

@@ -1,4 +1,4 @@
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 
 #include <cstring>
 

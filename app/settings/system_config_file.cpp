@@ -1,4 +1,4 @@
-#include "app/system_config_file.h"
+#include "app/settings/system_config_file.h"
 
 #include <array>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 
 constexpr unsigned kConfigFileBytes = 8 + SWendaxCfg_General::kSize + SWendaxCfg_Option::kSize +
                                       SWendaxCfg_RouteOption::kSize + SWendaxCfg_GPS::kSize;

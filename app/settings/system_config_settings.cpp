@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/system_config_agenda.h"
+#include "app/settings/system_config_agenda.h"
 #include "foundation/str_token.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // voices and route options.
 #include <cstdio>
 
-#include "app/system_param_shell.h"
-#include "app/system_param_values.h"
+#include "app/settings/system_param_shell.h"
+#include "app/settings/system_param_values.h"
 #include "foundation/str_token.h"
 
 namespace {

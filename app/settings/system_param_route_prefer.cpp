@@ -1,8 +1,8 @@
 // The route presets and avoidance groups of the map's parameter file.
 #include <cstdio>
 
-#include "app/system_param_shell.h"
-#include "app/system_param_values.h"
+#include "app/settings/system_param_shell.h"
+#include "app/settings/system_param_values.h"
 
 namespace {
 

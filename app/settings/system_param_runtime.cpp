@@ -1,4 +1,4 @@
-#include "app/system_param_runtime.h"
+#include "app/settings/system_param_runtime.h"
 
 #include <algorithm>
 #include <cstring>

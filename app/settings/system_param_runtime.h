@@ -3,8 +3,8 @@
 // screens, painters and the road-information process read them: the doorplate and mile-marker
 // layers at 4 and 5, the special-POI and speed layer tables at 6 and 70, then the supported
 // languages (the UI sets), voices and route options, each a count and eight records.
-#include "app/system_config_blocks.h"
-#include "app/system_param_records.h"
+#include "app/settings/system_config_blocks.h"
+#include "app/settings/system_param_records.h"
 
 // The map parameters as the runtime block holds them now (counts kept to 0 .. 8).
 SSystemParam_Map ReadMapParam(const SWendaxCfg_Runtime& runtime);

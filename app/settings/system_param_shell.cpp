@@ -1,9 +1,9 @@
-#include "app/system_param_shell.h"
+#include "app/settings/system_param_shell.h"
 
 #include <cstring>
 
-#include "app/system_config_agenda.h"
-#include "app/system_param_values.h"
+#include "app/settings/system_config_agenda.h"
+#include "app/settings/system_param_values.h"
 #include "foundation/ini_reader.h"
 #include "foundation/str_token.h"
 

@@ -5,9 +5,9 @@
 // record. All keys and values are 8-bit texts.
 #include <cstdint>
 
-#include "app/ku_file_format.h"
-#include "app/ku_reader_file.h"
-#include "app/system_param_records.h"
+#include "app/settings/ku_file_format.h"
+#include "app/settings/ku_reader_file.h"
+#include "app/settings/system_param_records.h"
 
 class CSystemConfigAgenda;
 struct SWendax_Config;

@@ -1,4 +1,4 @@
-#include "app/system_param_values.h"
+#include "app/settings/system_param_values.h"
 
 #include <cfloat>
 #include <climits>

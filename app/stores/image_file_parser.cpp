@@ -1,5 +1,5 @@
 // The photo scan: the folder walk of the photo import and the EXIF reads of single photos.
-#include "app/image_file_parser.h"
+#include "app/stores/image_file_parser.h"
 
 #include <dirent.h>
 

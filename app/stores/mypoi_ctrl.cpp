@@ -1,5 +1,5 @@
 // Opening, loading and changing the favourite-place store.
-#include "app/mypoi_ctrl.h"
+#include "app/stores/mypoi_ctrl.h"
 
 #include <algorithm>
 #include <cstring>

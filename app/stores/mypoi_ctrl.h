@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/mypoi_file.h"
-#include "app/mypoi_record.h"
-#include "app/recent_aim.h"
+#include "app/stores/mypoi_file.h"
+#include "app/stores/mypoi_record.h"
+#include "app/stores/recent_aim.h"
 
 // The most places AddNew lets the store hold.
 constexpr int kMyPOIMostPlaces = 5999;

@@ -1,8 +1,8 @@
 // The layers a fresh favourite-place store starts with, and the application's store, whose Home
 // and Office layers hold one place each and whose layer names come from the language strings.
-#include "app/mypoi_ctrl.h"
+#include "app/stores/mypoi_ctrl.h"
 
-#include "app/load_string.h"
+#include "app/core/load_string.h"
 
 namespace {
 

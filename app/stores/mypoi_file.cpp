@@ -1,4 +1,4 @@
-#include "app/mypoi_file.h"
+#include "app/stores/mypoi_file.h"
 
 #include <unistd.h>
 

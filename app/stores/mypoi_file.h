@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/mypoi_file_format.h"
+#include "app/stores/mypoi_file_format.h"
 
 class CMyPOIFile {
 public:

@@ -1,8 +1,8 @@
-#include "app/mypoi_file_format.h"
+#include "app/stores/mypoi_file_format.h"
 
 #include <cstring>
 
-#include "app/map_location_info.h"
+#include "app/core/map_location_info.h"
 
 namespace {
 

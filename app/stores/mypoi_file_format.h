@@ -9,7 +9,7 @@
 //                    reserved byte, u32 time stamp
 #include <cstdint>
 
-#include "app/mypoi_record.h"
+#include "app/stores/mypoi_record.h"
 
 constexpr unsigned kMyPOISignatureSize = 32;
 constexpr unsigned kMyPOILayerRecordSize = 50;

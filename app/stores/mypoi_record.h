@@ -6,7 +6,7 @@
 
 #include "foundation/byte_order.h"
 #include "foundation/geometry_types.h"
-#include "ui/my_poi_info.h"
+#include "ui/screenkit/my_poi_info.h"
 
 constexpr int kMyPOILayerCount = 64;
 constexpr unsigned kMyPOILayerNameUnits = 24;  // terminator included

@@ -1,5 +1,5 @@
 // One province of the province and city table and its cities.
-#include "app/province_table.h"
+#include "app/stores/province_table.h"
 #include "foundation/mstring.h"
 #include "mapengine/map_engine_api.h"
 

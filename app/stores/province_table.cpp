@@ -1,7 +1,7 @@
 // The province and city table: loading the file, the lookups and the refresh of the city codes.
 #include <vector>
 
-#include "app/province_table.h"
+#include "app/stores/province_table.h"
 #include "foundation/byte_order.h"
 #include "foundation/gfile.h"
 #include "foundation/mstring.h"

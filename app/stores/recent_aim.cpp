@@ -1,4 +1,4 @@
-#include "app/recent_aim.h"
+#include "app/stores/recent_aim.h"
 
 #include "foundation/date_time.h"
 

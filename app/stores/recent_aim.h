@@ -4,7 +4,7 @@
 // to go is handed to RemoveGIS, through which the owner removes its place.
 #include <cstdint>
 
-#include "app/mypoi_record.h"
+#include "app/stores/mypoi_record.h"
 
 class CRecentAimQ3 {
 public:

@@ -1,8 +1,8 @@
-#include "app/track_log_closing.h"
+#include "app/stores/track_log_closing.h"
 
 #include <algorithm>
 
-#include "app/track_log_file.h"
+#include "app/stores/track_log_file.h"
 #include "foundation/byte_order.h"
 #include "foundation/mstring.h"
 #include "guidance/route_ctrl.h"

@@ -4,7 +4,7 @@
 // as it was or as it becomes; a side file that survives a crash is folded in on the next open.
 #include <cstddef>
 
-#include "app/track_log_format.h"
+#include "app/stores/track_log_format.h"
 
 class CRouteCtrl;
 

@@ -1,4 +1,4 @@
-#include "app/track_log_ctrl.h"
+#include "app/stores/track_log_ctrl.h"
 
 CTrackLogCtrl::CTrackLogCtrl() = default;
 

@@ -9,8 +9,8 @@
 #include <ctime>
 #include <memory>
 
-#include "app/ring_buf.h"
-#include "app/track_log_format.h"
+#include "app/core/ring_buf.h"
+#include "app/stores/track_log_format.h"
 #include "foundation/geometry_types.h"
 
 class CRouteCtrl;

@@ -1,8 +1,8 @@
 // The recorded tracks loaded for drawing on the map.
 #include <algorithm>
 
-#include "app/track_log_ctrl.h"
-#include "app/track_log_file.h"
+#include "app/stores/track_log_ctrl.h"
+#include "app/stores/track_log_file.h"
 #include "foundation/mstring.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/track_log_file.h"
+#include "app/stores/track_log_file.h"
 
 #include <algorithm>
 #include <climits>

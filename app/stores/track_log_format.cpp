@@ -1,4 +1,4 @@
-#include "app/track_log_format.h"
+#include "app/stores/track_log_format.h"
 
 #include <cstring>
 

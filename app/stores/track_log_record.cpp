@@ -1,9 +1,9 @@
 // Recording a track log.
 #include <cstring>
 
-#include "app/track_log_closing.h"
-#include "app/track_log_ctrl.h"
-#include "app/track_log_file.h"
+#include "app/stores/track_log_closing.h"
+#include "app/stores/track_log_ctrl.h"
+#include "app/stores/track_log_file.h"
 #include "foundation/byte_order.h"
 #include "foundation/date_time.h"
 #include "foundation/geodesic.h"

@@ -1,8 +1,8 @@
 // Replaying a track log.
 #include <algorithm>
 
-#include "app/track_log_ctrl.h"
-#include "app/track_log_file.h"
+#include "app/stores/track_log_ctrl.h"
+#include "app/stores/track_log_file.h"
 #include "foundation/mstring.h"
 
 int CTrackLogCtrl::InitPLAYFile(const unsigned short* path) {

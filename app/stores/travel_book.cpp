@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/function_apps.h"
-#include "app/system_function_app.h"
-#include "app/travel_book.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/system_function_app.h"
+#include "app/stores/travel_book.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/file_path.h"
 #include "foundation/mm_file.h"
 #include "foundation/mstring.h"

@@ -14,8 +14,8 @@
 // beyond the file are cut to the units it holds.
 #include <cstdint>
 
-#include "app/province_table.h"
-#include "app/travel_book_item.h"
+#include "app/stores/province_table.h"
+#include "app/stores/travel_book_item.h"
 #include "foundation/ce_list.h"
 #include "foundation/geometry_types.h"
 

@@ -1,9 +1,9 @@
 // One travel book entry: its owned strings, distance, city and province names and description.
 #include <new>
 
-#include "app/travel_book.h"
-#include "app/travel_book_item.h"
-#include "app/wendax_core_data.h"
+#include "app/stores/travel_book.h"
+#include "app/stores/travel_book_item.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/geodesic.h"
 #include "foundation/mstring.h"
 

@@ -3,8 +3,8 @@
 #include <new>
 #include <vector>
 
-#include "app/travel_book.h"
-#include "app/wendax_core_data.h"
+#include "app/stores/travel_book.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/byte_order.h"
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ix_wendax.h"
+#include "app/core/ix_wendax.h"
 #include "host/host_entry.h"
 #include "host/socket_clients.h"
 #include "tests/fixtures/host_port.h"

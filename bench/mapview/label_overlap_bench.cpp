@@ -21,7 +21,7 @@
 #include <random>
 #include <vector>
 
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 
 namespace {
 

@@ -16,19 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "app/navi_device_status.h"
-#include "app/navi_state.h"
-#include "app/scene_function_app.h"
-#include "app/system_config_blocks.h"
+#include "app/core/navi_device_status.h"
+#include "app/core/navi_state.h"
+#include "app/functions/scene_function_app.h"
+#include "app/settings/system_config_blocks.h"
 #include "bench/common/frame_ratios.h"
 #include "drawing/font_lib.h"
 #include "drawing/font_paths.h"
 #include "drawing/shape_tables.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_atlas_scene.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/scenes/map_atlas_scene.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
@@ -37,7 +37,7 @@
 #include "tests/mapview/extract_road_styles.h"
 #include "tests/threed/tilted_camera.h"
 #include "threed/line_intersection.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace {
 

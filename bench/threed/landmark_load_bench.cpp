@@ -13,7 +13,7 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "threed/landmark_db_manager.h"
-#include "threed/model/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
 
 namespace {
 

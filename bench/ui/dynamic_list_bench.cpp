@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "raster/dib_fill.h"
-#include "ui/dynamic_list.h"
-#include "ui/ui_view.h"
+#include "ui/lists/dynamic_list.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

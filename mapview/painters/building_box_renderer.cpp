@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "drawing/filled_polygon.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/map_view_state.h"
 #include "threed/clip_polygon.h"
 #include "threed/gf_matrix_math.h"
 #include "threed/line_intersection.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/navi_state.h"
+#include "app/core/navi_state.h"
 #include "foundation/pool_heap.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/map_view_state.h"
 #include "threed/line_intersection.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "mapview/map_paint_ground.h"
+#include "mapview/painters/map_paint_ground.h"
 #include "threed/line_intersection.h"
 
 namespace {

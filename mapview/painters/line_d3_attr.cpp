@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/pool_heap.h"
-#include "mapview/map_paint_ground.h"
+#include "mapview/painters/map_paint_ground.h"
 #include "threed/line_intersection.h"
 
 namespace {

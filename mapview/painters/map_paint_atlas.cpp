@@ -1,4 +1,4 @@
-#include "mapview/map_paint_atlas.h"
+#include "mapview/painters/map_paint_atlas.h"
 
 #include "mapengine/map_engine.h"
 #include "mapengine/view/map_view_elements.h"

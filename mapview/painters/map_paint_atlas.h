@@ -9,12 +9,12 @@
 // operations and state of every pass, grouped by pass: a new pass adds a group of its own.
 #include <cstdint>
 
-#include "app/mypoi_ctrl.h"
-#include "mapview/map_paint_atlas_buildings.h"
-#include "mapview/map_paint_atlas_poi.h"
-#include "mapview/map_paint_ground.h"
+#include "app/stores/mypoi_ctrl.h"
+#include "mapview/painters/map_paint_atlas_buildings.h"
+#include "mapview/painters/map_paint_atlas_poi.h"
+#include "mapview/painters/map_paint_ground.h"
 #include "raster/dib.h"
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 struct MM6_PROFILE_COLOR_PALETTE;
 struct SMapViewElements;

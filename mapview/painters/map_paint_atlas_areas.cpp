@@ -3,8 +3,8 @@
 #include "drawing/texture_state.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_paint_atlas.h"
-#include "mapview/poly_texture_index_bitmaps.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "threed/line_intersection.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Buildings and landmarks of the tilted map, far ones first along a chain ordered by screen y.
-#include "mapview/map_paint_atlas_buildings.h"
+#include "mapview/painters/map_paint_atlas_buildings.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_ground.h"
+#include "mapview/painters/map_paint_ground.h"
 #include "threed/gf_matrix_math.h"
 #include "threed/gf_vector.h"
 #include "threed/landmark_db_manager.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/geometry_types.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_line.h"
+#include "mapview/painters/map_line.h"
 
 class CMapPaintGround;
 struct MM6_PROFILE_COLOR_PALETTE;

@@ -3,8 +3,8 @@
 #include "guidance/route_geometry.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_paint_atlas.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/find_road_names.h"
-#include "app/navi_state.h"
+#include "app/search/find_road_names.h"
+#include "app/core/navi_state.h"
 #include "drawing/filled_triangles.h"
 #include "drawing/font_lib.h"
 #include "drawing/overlay_lines.h"
@@ -16,9 +16,9 @@
 #include "mapengine/database/node_path.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_atlas.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "raster/dib_fill.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"

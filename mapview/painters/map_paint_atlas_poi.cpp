@@ -1,12 +1,12 @@
 // Point-of-interest and favourite-place icons, sized by perspective.
-#include "mapview/map_paint_atlas_poi.h"
+#include "mapview/painters/map_paint_atlas_poi.h"
 
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 #include "threed/line_intersection.h"
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // Icons are UI objects drawn centred on their screen point onto the current batch-draw target.
 #include <cstdint>
 
-#include "app/mypoi_record.h"
+#include "app/stores/mypoi_record.h"
 #include "foundation/geometry_types.h"
 #include "mapengine/view/map_view_elements.h"
 

@@ -3,8 +3,8 @@
 // elevated-road batch, which the frame draws after the map so that it covers what lies below.
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_paint_atlas.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/painters/map_view_state.h"
 
 namespace {
 

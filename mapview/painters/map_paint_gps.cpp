@@ -1,23 +1,23 @@
 // The car symbol, the GPS cross, the line to the matched road point and the GPS status icon.
-#include "mapview/map_paint_gps.h"
+#include "mapview/painters/map_paint_gps.h"
 
 #include <cmath>
 
-#include "app/navi_device_status.h"
-#include "app/system_config_blocks.h"
+#include "app/core/navi_device_status.h"
+#include "app/settings/system_config_blocks.h"
 #include "drawing/dash_lines.h"
 #include "drawing/overlay_lines.h"
 #include "guidance/navigation_route.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_view_state.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_view_state.h"
 #include "raster/point_in_rect.h"
 #include "threed/gf_matrix_math.h"
 #include "threed/landmark_db_manager.h"
 #include "threed/line_intersection.h"
-#include "threed/model/gf_mesh_records.h"
-#include "ui/ui_base.h"
+#include "threed/model/meshes/gf_mesh_records.h"
+#include "ui/controls/ui_base.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "foundation/geometry_types.h"
-#include "mapview/map_paint_ground.h"
-#include "ui/paint_links.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "ui/screenkit/paint_links.h"
 
 struct tagTrackPointsForDisp;
 

@@ -1,9 +1,9 @@
 // The recorded tracks of the track log as lines in their colours.
-#include "app/system_config_blocks.h"
-#include "app/track_log_ctrl.h"
+#include "app/settings/system_config_blocks.h"
+#include "app/stores/track_log_ctrl.h"
 #include "drawing/overlay_lines.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_gps.h"
+#include "mapview/painters/map_paint_gps.h"
 #include "raster/point_in_rect.h"
 #include "threed/line_intersection.h"
 

@@ -16,10 +16,10 @@
 #include <cstdint>
 
 #include "foundation/geometry_types.h"
-#include "mapview/map_line.h"
+#include "mapview/painters/map_line.h"
 #include "raster/dib.h"
 #include "threed/view_records.h"
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 struct _SGFFrame;
 struct _SGFMesh;

@@ -1,4 +1,4 @@
-#include "mapview/map_paint_navi.h"
+#include "mapview/painters/map_paint_navi.h"
 
 #include <climits>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include "guidance/navigation_route.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"
-#include "mapview/map_paint_navi_parts.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_text.h"
+#include "mapview/painters/map_paint_navi_parts.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

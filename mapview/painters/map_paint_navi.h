@@ -11,8 +11,8 @@
 // everything is drawn into the current batch-draw target.
 #include <cstdint>
 
-#include "mapview/map_paint_ground.h"
-#include "ui/paint_links.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "ui/screenkit/paint_links.h"
 
 class CUIBase;
 class CUIGroupData;

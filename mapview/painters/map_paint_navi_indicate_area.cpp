@@ -1,18 +1,18 @@
-#include "mapview/map_paint_navi_indicate_area.h"
+#include "mapview/painters/map_paint_navi_indicate_area.h"
 
 #include <cstdio>
 
-#include "app/navi_device_status.h"
-#include "app/system_config_blocks.h"
+#include "app/core/navi_device_status.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/str_token.h"
 #include "foundation/text_format.h"
 #include "guidance/navigation_route.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_navi_parts.h"
-#include "ui/ui_text.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_navi_parts.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

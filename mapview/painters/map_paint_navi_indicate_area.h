@@ -4,7 +4,7 @@
 // road and area. It draws into the toolbar's objects in the current batch-draw target.
 #include <cstdint>
 
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 class CUIBase;
 class CUIText;

@@ -3,13 +3,13 @@
 
 #include "foundation/str_token.h"
 #include "guidance/navigation_route.h"
-#include "mapview/map_paint_navi.h"
-#include "mapview/map_paint_navi_parts.h"
-#include "mapview/ramp_bitmap.h"
+#include "mapview/painters/map_paint_navi.h"
+#include "mapview/painters/map_paint_navi_parts.h"
+#include "mapview/stores/ramp_bitmap.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_text.h"
 
 // The objects every turn layout has.
 struct CMapPaintNavi::SLayoutIds {

@@ -1,7 +1,7 @@
-#include "mapview/map_paint_navi_parts.h"
+#include "mapview/painters/map_paint_navi_parts.h"
 
-#include "ui/ui_group_data.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // What both navigation panel painters draw with: an icon of the navigation icon set placed
 // at a UI object, a text drawn into a text object, the objects of a layout group found by id, and
 // a bounded text builder for the texts the panels put together.
-#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 
 class CUIBase;
 class CUIGroupData;

@@ -1,6 +1,6 @@
 // Route-number signs: a board from the icon set at the middle of the road, the number in its text
 // frame.
-#include "mapview/map_paint_roadsign.h"
+#include "mapview/painters/map_paint_roadsign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,12 @@
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "raster/point_in_rect.h"
 #include "threed/line_intersection.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "foundation/geometry_types.h"
-#include "mapview/map_line.h"
-#include "mapview/map_paint_ground.h"
+#include "mapview/painters/map_line.h"
+#include "mapview/painters/map_paint_ground.h"
 
 struct SMapViewElements;
 

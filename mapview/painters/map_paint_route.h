@@ -15,7 +15,7 @@
 #include "guidance/lanes.h"
 #include "mapengine/routing/route_search.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_paint_ground.h"
+#include "mapview/painters/map_paint_ground.h"
 
 struct SRoutingPath;
 

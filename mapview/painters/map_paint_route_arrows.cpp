@@ -4,8 +4,8 @@
 #include "guidance/route_plan.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_route.h"
-#include "mapview/map_point_rect.h"
+#include "mapview/painters/map_paint_route.h"
+#include "mapview/painters/map_point_rect.h"
 #include "threed/line_intersection.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "drawing/overlay_lines.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_route.h"
-#include "mapview/map_view_state.h"
-#include "mapview/trimmed_pieces.h"
+#include "mapview/painters/map_paint_route.h"
+#include "mapview/painters/map_view_state.h"
+#include "mapview/painters/trimmed_pieces.h"
 #include "threed/line_intersection.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The route's node icons and the dashed straight line from the route's origin to its first
 // target, whose dashes march along it while the map is shown.
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "drawing/dash_lines.h"
 #include "foundation/tick_clock.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_route.h"
-#include "mapview/map_point_rect.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_route.h"
+#include "mapview/painters/map_point_rect.h"
 #include "threed/line_intersection.h"
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 SStraightLineBlink g_straightLineBlink;
 

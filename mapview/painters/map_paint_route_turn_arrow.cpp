@@ -10,9 +10,9 @@
 #include "mapengine/database/node_path.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_route.h"
-#include "mapview/map_point_rect.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_route.h"
+#include "mapview/painters/map_point_rect.h"
+#include "mapview/painters/map_view_state.h"
 #include "threed/band_outline.h"
 #include "threed/line_intersection.h"
 

@@ -1,4 +1,4 @@
-#include "mapview/map_point_rect.h"
+#include "mapview/painters/map_point_rect.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,3 @@
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_view_state.h"
 
 SMapViewState g_mapViewState;

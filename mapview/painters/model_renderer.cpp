@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "drawing/texture_state.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/map_point_rect.h"
-#include "mapview/winding.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/map_point_rect.h"
+#include "mapview/painters/winding.h"
 #include "threed/gf_matrix_math.h"
 #include "threed/line_intersection.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "drawing/filled_triangles.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/map_point_rect.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/map_point_rect.h"
 #include "threed/line_intersection.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mapview/winding.h"
+#include "mapview/painters/winding.h"
 
 #include <cstdint>
 

@@ -1,20 +1,20 @@
 // The map frame: every painter in its fixed order over the scene's back buffer.
-#include "mapview/map_atlas_scene.h"
+#include "mapview/scenes/map_atlas_scene.h"
 
 #include <cstring>
 
-#include "app/navi_device_status.h"
-#include "app/system_config_blocks.h"
+#include "app/core/navi_device_status.h"
+#include "app/settings/system_config_blocks.h"
 #include "drawing/batch_draw.h"
 #include "drawing/text_state.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_view_state.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/painters/map_view_state.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 #include "raster/dib_fill.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace {
 

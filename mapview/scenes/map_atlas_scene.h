@@ -11,11 +11,11 @@
 // for that step only.
 #include <cstdint>
 
-#include "mapview/map_paint_atlas.h"
-#include "mapview/map_paint_gps.h"
-#include "mapview/map_paint_roadsign.h"
-#include "mapview/map_paint_route.h"
-#include "mapview/map_scene.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/painters/map_paint_gps.h"
+#include "mapview/painters/map_paint_roadsign.h"
+#include "mapview/painters/map_paint_route.h"
+#include "mapview/scenes/map_scene.h"
 
 class CMapAtlasScene final : public CMapScene,
                              public CMapPaintAtlas,

@@ -1,8 +1,8 @@
-#include "mapview/map_atlas_scene_classes.h"
+#include "mapview/scenes/map_atlas_scene_classes.h"
 
-#include "app/scene_classes.h"
-#include "app/scene_function_app.h"
-#include "mapview/map_atlas_scene.h"
+#include "app/core/scene_classes.h"
+#include "app/functions/scene_function_app.h"
+#include "mapview/scenes/map_atlas_scene.h"
 
 CSceneBase* MakeMapAtlasScene(CSceneBase* parent, int id) {
     return new CMapAtlasScene(parent, id, 1);

@@ -1,4 +1,4 @@
-#include "mapview/map_atlas_scene_pulse.h"
+#include "mapview/scenes/map_atlas_scene_pulse.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "guidance/route_ctrl.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_atlas_scene.h"
-#include "mapview/map_atlas_scene_pulse.h"
+#include "mapview/scenes/map_atlas_scene.h"
+#include "mapview/scenes/map_atlas_scene_pulse.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "mapview/map_display_scenes.h"
+#include "mapview/scenes/map_display_scenes.h"
 
-#include "mapview/map_atlas_scene_classes.h"
-#include "mapview/map_preview_scene_classes.h"
-#include "mapview/navi_scenes.h"
-#include "mapview/plot_car_navi_map_scene.h"
+#include "mapview/scenes/map_atlas_scene_classes.h"
+#include "mapview/scenes/map_preview_scene_classes.h"
+#include "mapview/scenes/navi_scenes.h"
+#include "mapview/scenes/plot_car_navi_map_scene.h"
 
 int InstallMapDisplayScenes() {
     const int map = RegisterMapAtlasScenes();

@@ -1,7 +1,7 @@
-#include "mapview/map_gps_scene.h"
+#include "mapview/scenes/map_gps_scene.h"
 
 #include "guidance/route_ctrl.h"
-#include "mapview/map_gps_scene_frame.h"
+#include "mapview/scenes/map_gps_scene_frame.h"
 
 CMapGPSScene::CMapGPSScene(CSceneBase* parent, int sceneId, int link) : CSceneBase(parent, sceneId, link) {}
 

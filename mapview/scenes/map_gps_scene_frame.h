@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "drawing/batch_draw.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 // The first call only sets firstFrameDone; every later call runs draw inside a batch on the
 // scene's back buffer (nothing without one).

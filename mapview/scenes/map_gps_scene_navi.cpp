@@ -1,9 +1,9 @@
-#include "mapview/map_gps_scene_navi.h"
+#include "mapview/scenes/map_gps_scene_navi.h"
 
-#include "app/navi_device_status.h"
+#include "app/core/navi_device_status.h"
 #include "guidance/route_ctrl.h"
-#include "mapview/map_gps_scene_frame.h"
-#include "mapview/map_view_state.h"
+#include "mapview/scenes/map_gps_scene_frame.h"
+#include "mapview/painters/map_view_state.h"
 
 CNaviGPSScene::CNaviGPSScene(CSceneBase* parent, int sceneId, int link) : CSceneBase(parent, sceneId, link) {}
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "foundation/geometry_types.h"
-#include "mapview/map_paint_gps.h"
-#include "ui/scene_base.h"
+#include "mapview/painters/map_paint_gps.h"
+#include "ui/scenes/scene_base.h"
 
 class CNaviGPSScene final : public CSceneBase, public CMapPaintGPS {
 public:

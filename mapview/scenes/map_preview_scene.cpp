@@ -1,6 +1,6 @@
-#include "mapview/map_preview_scene.h"
+#include "mapview/scenes/map_preview_scene.h"
 
-#include "app/navi_device_status.h"
+#include "app/core/navi_device_status.h"
 #include "drawing/batch_draw.h"
 
 CMapPreviewScene::CMapPreviewScene(CSceneBase* parent, int sceneId, int link)

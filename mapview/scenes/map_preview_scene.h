@@ -2,8 +2,8 @@
 // CMapPreviewScene (scene 3002): the transparent scene over the map while browsing. Its pan tool
 // drags the map and sets the push pin; it draws the highlight point and the push pin where they
 // lie on the ground, and keeps the preview pan state of the status block (idle or being dragged).
-#include "mapview/map_preview_scene_base.h"
-#include "mapview/mouse_pan_tool.h"
+#include "mapview/scenes/map_preview_scene_base.h"
+#include "mapview/scenes/mouse_pan_tool.h"
 
 class CMapPreviewScene final : public CPreviewMarkScene {
 public:

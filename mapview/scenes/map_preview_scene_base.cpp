@@ -1,9 +1,9 @@
-#include "mapview/map_preview_scene_base.h"
+#include "mapview/scenes/map_preview_scene_base.h"
 
 #include "drawing/batch_draw.h"
-#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "threed/line_intersection.h"
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // (0, 0) for none; the markers are icons of the POI icon set, drawn into the current batch-draw
 // target only where their screen point lies in the scene's destination rectangle.
 #include "foundation/geometry_types.h"
-#include "mapview/map_scene.h"
-#include "ui/paint_links.h"
+#include "mapview/scenes/map_scene.h"
+#include "ui/screenkit/paint_links.h"
 
 class CUIBase;
 

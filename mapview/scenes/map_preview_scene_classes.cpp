@@ -1,9 +1,9 @@
-#include "mapview/map_preview_scene_classes.h"
+#include "mapview/scenes/map_preview_scene_classes.h"
 
-#include "app/scene_classes.h"
-#include "app/scene_function_app.h"
-#include "mapview/map_preview_scene.h"
-#include "mapview/map_preview_scene_navi.h"
+#include "app/core/scene_classes.h"
+#include "app/functions/scene_function_app.h"
+#include "mapview/scenes/map_preview_scene.h"
+#include "mapview/scenes/map_preview_scene_navi.h"
 
 CSceneBase* MakeMapPreviewScene(CSceneBase* parent, int id) {
     return new CMapPreviewScene(parent, id, 1);

@@ -1,10 +1,10 @@
-#include "mapview/map_preview_scene_navi.h"
+#include "mapview/scenes/map_preview_scene_navi.h"
 
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "app/navi_device_status.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "app/core/navi_device_status.h"
 #include "drawing/batch_draw.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace {
 

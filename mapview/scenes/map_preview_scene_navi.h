@@ -5,9 +5,9 @@
 // mediator's colleague 2 from construction to destruction). While panning in turning mode the
 // map turns by 5 degrees every frame. It draws the highlight point, and the push pin while
 // panning in pan mode.
-#include "mapview/map_preview_scene_base.h"
-#include "mapview/mouse_pan_tool_navi.h"
-#include "ui/mediator.h"
+#include "mapview/scenes/map_preview_scene_base.h"
+#include "mapview/scenes/mouse_pan_tool_navi.h"
+#include "ui/scenes/mediator.h"
 
 class CNaviPreviewScene final : public CPreviewMarkScene, public IColleague {
 public:

@@ -1,4 +1,4 @@
-#include "mapview/map_scene.h"
+#include "mapview/scenes/map_scene.h"
 
 CMapScene::CMapScene(CSceneBase* parent, int sceneId, int link) : CSceneBase(parent, sceneId, link) {}
 

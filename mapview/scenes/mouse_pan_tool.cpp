@@ -1,8 +1,8 @@
-#include "mapview/mouse_pan_tool.h"
+#include "mapview/scenes/mouse_pan_tool.h"
 
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "mapview/map_preview_scene.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "mapview/scenes/map_preview_scene.h"
 
 int CMousePanTool::OnLButtonDown(CSceneBase* scene, unsigned int flags, int x, int y) {
     if (g_obMapFunctionApp.HitTestMapScreen(tagPOINT{x, y})) {

@@ -4,7 +4,7 @@
 // a tap (a press released before the finger went 20 pixels) puts the scene's push pin on the
 // ground point under the press. Messages for a scene that is not a map preview only keep the
 // pointer record.
-#include "mapview/mouse_pan_tool_drag.h"
+#include "mapview/scenes/mouse_pan_tool_drag.h"
 
 class CMousePanTool final : public CPanDragTool {
 public:

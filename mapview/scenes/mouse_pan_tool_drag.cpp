@@ -1,12 +1,12 @@
-#include "mapview/mouse_pan_tool_drag.h"
+#include "mapview/scenes/mouse_pan_tool_drag.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
 #include "foundation/int_clamp.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // pixels from the last point at which the map was moved. The map follows the finger only while
 // the finger is inside the scene's destination rectangle; outside it the map stays put.
 #include "foundation/geometry_types.h"
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CPanDragTool : public CMouseTool {
 public:

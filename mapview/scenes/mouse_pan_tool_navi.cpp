@@ -1,9 +1,9 @@
-#include "mapview/mouse_pan_tool_navi.h"
+#include "mapview/scenes/mouse_pan_tool_navi.h"
 
-#include "app/function_apps.h"
-#include "app/map_function_app.h"
-#include "app/monitor_system_sound.h"
-#include "mapview/map_preview_scene_navi.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
+#include "app/processes/monitor_system_sound.h"
+#include "mapview/scenes/map_preview_scene_navi.h"
 
 namespace {
 

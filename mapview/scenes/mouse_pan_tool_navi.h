@@ -3,7 +3,7 @@
 // move of the finger switches navigation into map panning (telling the toolbar and the zoom
 // panel), a drag moves the map with the finger, and a tap puts the push pin on the ground point
 // under the press. The finger coming back into the scene while pressed clicks.
-#include "mapview/mouse_pan_tool_drag.h"
+#include "mapview/scenes/mouse_pan_tool_drag.h"
 
 class CMouseNaviPanTool final : public CPanDragTool {
 public:

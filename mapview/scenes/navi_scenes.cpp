@@ -1,12 +1,12 @@
-#include "mapview/navi_scenes.h"
+#include "mapview/scenes/navi_scenes.h"
 
-#include "app/scene_classes.h"
-#include "app/scene_function_app.h"
-#include "mapview/map_gps_scene.h"
-#include "mapview/map_gps_scene_navi.h"
-#include "mapview/navi_scenes_background.h"
-#include "mapview/navi_scenes_indicate_area.h"
-#include "mapview/navi_scenes_plot_tc.h"
+#include "app/core/scene_classes.h"
+#include "app/functions/scene_function_app.h"
+#include "mapview/scenes/map_gps_scene.h"
+#include "mapview/scenes/map_gps_scene_navi.h"
+#include "mapview/scenes/navi_scenes_background.h"
+#include "mapview/scenes/navi_scenes_indicate_area.h"
+#include "mapview/scenes/navi_scenes_plot_tc.h"
 
 CSceneBase* MakeMapGPSScene(CSceneBase* parent, int id) {
     return new CMapGPSScene(parent, id, 1);

@@ -1,8 +1,8 @@
 #pragma once
 // CUINaviBackground (scene 3024): a plain background screen of the navigation screens. It has no
 // controls of its own; its resources are ready as soon as they are asked for.
-#include "ui/layout_mode_view.h"
-#include "ui/paint_links.h"
+#include "ui/views/layout_mode_view.h"
+#include "ui/screenkit/paint_links.h"
 
 class CUINaviBackground final : public CUILayoutModeView, public CStatusLink, public CMapPaintLink {
 public:

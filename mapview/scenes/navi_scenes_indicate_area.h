@@ -1,8 +1,8 @@
 #pragma once
 // CMapIndicateAreaScene (scene 3007): an empty transparent layer of the navigation container. It
 // draws nothing and passes the finger on as every scene does.
-#include "ui/paint_links.h"
-#include "ui/scene_base.h"
+#include "ui/screenkit/paint_links.h"
+#include "ui/scenes/scene_base.h"
 
 class CMapIndicateAreaScene final : public CSceneBase, public CMapPaintLink {
 public:

@@ -1,16 +1,16 @@
-#include "mapview/navi_scenes_plot_tc.h"
+#include "mapview/scenes/navi_scenes_plot_tc.h"
 
 #include <iterator>
 
-#include "app/function_apps.h"
-#include "app/load_string.h"
-#include "app/psu_table.h"
-#include "app/system_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/core/load_string.h"
+#include "app/core/psu_table.h"
+#include "app/functions/system_function_app.h"
 #include "drawing/batch_draw.h"
 #include "foundation/date_time.h"
 #include "foundation/tick_clock.h"
-#include "ui/ui_dy_group.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_dy_group.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

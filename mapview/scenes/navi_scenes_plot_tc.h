@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <ctime>
 
-#include "mapview/navi_scenes_turn_facts.h"
-#include "ui/layout_mode_view.h"
-#include "ui/paint_links.h"
+#include "mapview/scenes/navi_scenes_turn_facts.h"
+#include "ui/views/layout_mode_view.h"
+#include "ui/screenkit/paint_links.h"
 
 class CUIDyGroupObject;
 

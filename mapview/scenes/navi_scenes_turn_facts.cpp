@@ -1,4 +1,4 @@
-#include "mapview/navi_scenes_turn_facts.h"
+#include "mapview/scenes/navi_scenes_turn_facts.h"
 
 #include <climits>
 

@@ -1,9 +1,9 @@
-#include "mapview/plot_car_navi_layout.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 
 #include <algorithm>
 
 #include "foundation/mstring.h"
-#include "mapview/map_paint_navi_parts.h"
+#include "mapview/painters/map_paint_navi_parts.h"
 
 namespace {
 

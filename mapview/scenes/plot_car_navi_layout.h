@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "guidance/next_turn_info.h"
-#include "mapview/map_paint_navi.h"
+#include "mapview/painters/map_paint_navi.h"
 
 enum ENaviPanelLayout : uint32_t {
     NAVI_PANEL_NONE = 0,

@@ -5,9 +5,9 @@
 // then shows that group with the painter's contents drawn into it.
 #include <cstdint>
 
-#include "mapview/map_paint_navi.h"
-#include "ui/layout_mode_view.h"
-#include "ui/ui_dy_group_manager.h"
+#include "mapview/painters/map_paint_navi.h"
+#include "ui/views/layout_mode_view.h"
+#include "ui/packages/ui_dy_group_manager.h"
 
 class CSceneBase;
 

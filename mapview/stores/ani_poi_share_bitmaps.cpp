@@ -1,9 +1,9 @@
-#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 
 #include <iterator>
 
-#include "ui/package_file_read.h"
-#include "ui/ui_base.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/controls/ui_base.h"
 
 namespace {
 

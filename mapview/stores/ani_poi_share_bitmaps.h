@@ -8,7 +8,7 @@
 // group drops its icons and loads them again on demand. A returned icon belongs to its group and
 // is valid until the next lookup.
 #include "foundation/gfile.h"
-#include "ui/ui_dy_group_manager.h"
+#include "ui/packages/ui_dy_group_manager.h"
 
 class CUIBase;
 

@@ -1,6 +1,6 @@
-#include "mapview/map_display_objects.h"
+#include "mapview/stores/map_display_objects.h"
 
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/share_gdi_res.h"
 
 CShareGDIRes* CMapDisplayObjects::NewShareGDIRes(void* context) {
     return new CShareGDIRes(context);

@@ -2,11 +2,11 @@
 // The map display's members of the core data: the two font caches, the polygon textures, the
 // animated POI and navigation icons, the junction pictures and the label overlap control. The
 // core data makes this object through the maker InstallMapDisplayObjects installs.
-#include "app/map_display_members.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/poly_texture_index_bitmaps.h"
-#include "mapview/ramp_bitmap.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "app/core/map_display_members.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
+#include "mapview/stores/ramp_bitmap.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 
 class CMapDisplayObjects final : public CMapDisplayMembers {
 public:

@@ -1,6 +1,6 @@
-#include "mapview/poly_texture_index_bitmaps.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
 
-#include "mapview/record_id.h"
+#include "mapview/stores/record_id.h"
 
 CPolyTextureIndexBitmaps::CPolyTextureIndexBitmaps() : m_slots(), m_filled(0) {}
 

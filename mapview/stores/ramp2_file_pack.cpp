@@ -1,6 +1,6 @@
-#include "mapview/ramp2_file_pack.h"
+#include "mapview/stores/ramp2_file_pack.h"
 
-#include "mapview/record_id.h"
+#include "mapview/stores/record_id.h"
 #include "platform/imagekit/cx_image.h"
 #include "raster/dib_from_image.h"
 

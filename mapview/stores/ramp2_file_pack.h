@@ -2,7 +2,7 @@
 // The junction picture pack: BMP (type 1) and JPEG (type 2) records of an indexed record file,
 // decoded on request into new drawing surfaces. JPEG pictures are brought to the junction picture
 // size; BMP pictures keep their own.
-#include "mapview/xfile_l2.h"
+#include "mapview/stores/xfile_l2.h"
 #include "raster/dib.h"
 
 class CRamp2FilePack final : public CXFileL2 {

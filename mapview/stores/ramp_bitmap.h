@@ -4,7 +4,7 @@
 // for, it is released or the pack is closed.
 #include <cstdint>
 
-#include "mapview/ramp2_file_pack.h"
+#include "mapview/stores/ramp2_file_pack.h"
 #include "raster/dib.h"
 
 class CRampBitmap final {

@@ -1,4 +1,4 @@
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/share_gdi_res.h"
 
 #include "drawing/font_host.h"
 #include "foundation/text_convert.h"

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/function_apps.h"
-#include "app/process_function_app.h"
-#include "app/scene_classes.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/scene_classes.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace app_scenes {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/system_config_agenda.h"
-#include "app/system_config_file.h"
+#include "app/settings/system_config_agenda.h"
+#include "app/settings/system_config_file.h"
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/image_file_parser.h"
+#include "app/stores/image_file_parser.h"
 #include "tests/fixtures/exif_jpeg_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_param_shell.h"
+#include "app/settings/system_param_shell.h"
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ku_wrapper_file.h"
+#include "app/settings/ku_wrapper_file.h"
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lang_string_file.h"
+#include "app/core/lang_string_file.h"
 #include "foundation/byte_order.h"
 #include "tests/fixtures/lang_resource_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"

@@ -12,8 +12,8 @@
 #include "tests/fuzz/fuzz_seeds.h"
 #include "tests/fuzz/fuzz_streams.h"
 #include "tests/threed/action_frame_chunks.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_scene_project.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/store/gf_scene_project.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_model_rw.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_model_rw.h"
 
 namespace {
 

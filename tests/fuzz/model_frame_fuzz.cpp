@@ -12,12 +12,12 @@
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
 #include "tests/fuzz/fuzz_streams.h"
-#include "threed/model/gf_bone_data.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_skin_mesh.h"
+#include "threed/model/meshes/gf_bone_data.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/meshes/gf_skin_mesh.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
 #include "tests/fuzz/fuzz_streams.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_material_container.h"
-#include "threed/model/gf_node_data_kinds.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/materials/gf_material_container.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
 #include "tests/fuzz/fuzz_streams.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_node_frame.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/frames/gf_node_frame.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/map_location_info.h"
-#include "app/mypoi_ctrl.h"
+#include "app/core/map_location_info.h"
+#include "app/stores/mypoi_ctrl.h"
 #include "foundation/math_tables.h"
 #include "tests/fixtures/mypoi_file_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/province_table.h"
+#include "app/stores/province_table.h"
 #include "mapengine/map_engine.h"
 #include "tests/fixtures/province_table_writer.h"
 #include "tests/fixtures/shared_data.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mapview/ramp_bitmap.h"
+#include "mapview/stores/ramp_bitmap.h"
 #include "tests/fixtures/ramp_pack_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/image_seeds.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/find_result_writing.h"
-#include "app/find_searches.h"
-#include "app/search_result_file.h"
+#include "app/search/find_result_writing.h"
+#include "app/search/find_searches.h"
+#include "app/search/search_result_file.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
 

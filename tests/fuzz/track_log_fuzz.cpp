@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/track_log_ctrl.h"
+#include "app/stores/track_log_ctrl.h"
 #include "foundation/math_tables.h"
 #include "tests/fixtures/track_log_writer.h"
 #include "tests/fuzz/fuzz_folder.h"

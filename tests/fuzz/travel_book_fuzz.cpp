@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/travel_book.h"
-#include "app/wendax_core_data.h"
+#include "app/stores/travel_book.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "tests/fixtures/province_table_writer.h"

@@ -11,9 +11,9 @@
 #include "tests/fixtures/ui_package_samples.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "ui/ui_array_file.h"
-#include "ui/ui_file.h"
-#include "ui/ui_group.h"
+#include "ui/packages/ui_array_file.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group.h"
 
 namespace {
 

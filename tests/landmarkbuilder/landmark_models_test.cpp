@@ -12,7 +12,7 @@
 
 #include "landmarkbuilder/landmark_database.h"
 #include "landmarkbuilder/landmark_models.h"
-#include "threed/model/gf_frame_records.h"
+#include "threed/model/frames/gf_frame_records.h"
 
 namespace {
 

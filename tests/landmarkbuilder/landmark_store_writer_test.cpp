@@ -16,9 +16,9 @@
 #include "landmarkbuilder/landmark_models.h"
 #include "landmarkbuilder/landmark_store_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_material.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/materials/gf_material.h"
 
 namespace {
 

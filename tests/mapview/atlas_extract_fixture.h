@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "atlas_painter_fixture.h"
-#include "mapview/poly_texture_index_bitmaps.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/mypoi_record.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_atlas_poi.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "app/stores/mypoi_record.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_atlas_poi.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"

@@ -11,8 +11,8 @@
 #include "ground_painter_fixture.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
-#include "mapview/map_paint_atlas.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_atlas.h"
+#include "mapview/painters/map_view_state.h"
 #include "raster/dib_pixels.h"
 #include "tests/drawing/drawing_surface.h"
 

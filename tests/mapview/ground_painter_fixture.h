@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/navi_state.h"
+#include "app/core/navi_state.h"
 #include "drawing/batch_draw.h"
 #include "drawing/shape_tables.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/map_paint_ground.h"
-#include "mapview/map_view_state.h"
+#include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/map_view_state.h"
 #include "tests/drawing/drawing_surface.h"
 #include "tests/threed/square_view.h"
 

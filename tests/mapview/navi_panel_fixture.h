@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "app/navi_device_status.h"
-#include "app/system_config_blocks.h"
+#include "app/core/navi_device_status.h"
+#include "app/settings/system_config_blocks.h"
 #include "guidance/navigation_route.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_navi.h"
-#include "mapview/map_paint_navi_indicate_area.h"
-#include "mapview/ramp_bitmap.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_navi.h"
+#include "mapview/painters/map_paint_navi_indicate_area.h"
+#include "mapview/stores/ramp_bitmap.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/navi_scene_package.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/psu_table.h"
-#include "app/wendax_core_data.h"
+#include "app/core/psu_table.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/gfile.h"
-#include "mapview/plot_car_navi_map_scene.h"
+#include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_fill.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/core_data_fakes.h"

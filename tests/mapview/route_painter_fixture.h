@@ -10,8 +10,8 @@
 
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_paint_route.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/painters/map_paint_route.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"

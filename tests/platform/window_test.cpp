@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/ix_wendax.h"
+#include "app/core/ix_wendax.h"
 #include "raster/dib.h"
 #include "raster/dib_fill.h"
 #include "tests/host/jvm/jvm_host.h"
 #include "tests/platform/xvfb_display.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/fixtures/chunk_writer.h"
-#include "threed/model/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
 
 namespace afchunks {
 

@@ -10,8 +10,8 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/threed/action_frame_chunks.h"
 #include "threed/landmark_db_manager.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "threed/model/gf_node.h"
+#include "threed/model/nodes/gf_node.h"
 
 namespace threed_test {
 

@@ -15,19 +15,19 @@
 #include <utility>
 #include <vector>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/ix_wendax.h"
-#include "app/map_display_members.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/map_display_members.h"
+#include "app/core/wendax_core_data.h"
 #include "guidance/guidance_records.h"
 #include "guidance/route_line.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/ani_poi_share_bitmaps.h"
-#include "mapview/map_display_objects.h"
-#include "mapview/plot_car_navi_layout.h"
-#include "mapview/poly_texture_index_bitmaps.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "mapview/stores/map_display_objects.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
 #include "tests/fixtures/navi_scene_package.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -35,7 +35,7 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
-#include "ui/ui_dy_group.h"
+#include "ui/packages/ui_dy_group.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
-#include "ui/object_param.h"
-#include "ui/ui_file.h"
-#include "ui/ui_group_seeker.h"
+#include "ui/controls/object_param.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group_seeker.h"
 
 namespace {
 

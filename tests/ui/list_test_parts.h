@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/ui/pointer_test_parts.h"
-#include "ui/list_control.h"
-#include "ui/ui_button.h"
-#include "ui/ui_view.h"
+#include "ui/lists/list_control.h"
+#include "ui/controls/ui_button.h"
+#include "ui/views/ui_view.h"
 
 namespace list_parts {
 

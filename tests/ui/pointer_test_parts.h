@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "host/host_entry.h"
-#include "ui/mouse_tool.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_scroll_bar_tool.h"
-#include "ui/ui_tool.h"
-#include "ui/ui_scroll_bar.h"
-#include "ui/ui_view.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/tools/ui_scroll_bar_tool.h"
+#include "ui/tools/ui_tool.h"
+#include "ui/controls/ui_scroll_bar.h"
+#include "ui/views/ui_view.h"
 
 namespace pointer_parts {
 

@@ -4,7 +4,7 @@
 // glyph caches and the shared fonts at 160 dpi.
 #include "drawing/font_lib.h"
 #include "drawing/shape_tables.h"
-#include "ui/ui_font.h"
+#include "ui/fonts/ui_font.h"
 
 class UIFontScope {
 public:

@@ -12,7 +12,7 @@
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_object_loading.h"
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 namespace ui_packages {
 

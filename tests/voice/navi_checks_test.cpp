@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/mypoi_ctrl.h"
-#include "app/system_config_blocks.h"
+#include "app/stores/mypoi_ctrl.h"
+#include "app/settings/system_config_blocks.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"
 #include "tests/fixtures/mypoi_file_writer.h"

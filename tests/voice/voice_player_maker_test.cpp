@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/system_config_blocks.h"
-#include "app/voice_players.h"
+#include "app/settings/system_config_blocks.h"
+#include "app/core/voice_players.h"
 #include "guidance/play_sound_navi_bond.h"
 #include "tests/fixtures/recording_sound_output.h"
 #include "tests/fixtures/scratch_dir.h"

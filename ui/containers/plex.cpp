@@ -1,4 +1,4 @@
-#include "ui/plex.h"
+#include "ui/containers/plex.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/ptr_array.h"
+#include "ui/containers/ptr_array.h"
 
 #include <climits>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "ui/ptr_list.h"
+#include "ui/containers/ptr_list.h"
 
-#include "ui/plex.h"
+#include "ui/containers/plex.h"
 
 POSITION CGPtrList::LinkNew(CNode* prev, CNode* next, void* element) {
     CNode* node = NewNode(prev, next);

@@ -1,4 +1,4 @@
-#include "ui/rect_base.h"
+#include "ui/containers/rect_base.h"
 
 #include <cstdint>
 

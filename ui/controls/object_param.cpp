@@ -1,10 +1,10 @@
-#include "ui/object_param.h"
+#include "ui/controls/object_param.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/log_font.h"
+#include "ui/fonts/log_font.h"
 
 namespace {
 

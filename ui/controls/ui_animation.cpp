@@ -1,9 +1,9 @@
-#include "ui/ui_animation.h"
+#include "ui/controls/ui_animation.h"
 
 #include <cmath>
 #include <new>
 
-#include "ui/ui_object.h"
+#include "ui/controls/ui_object.h"
 
 namespace {
 

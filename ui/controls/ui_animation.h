@@ -3,7 +3,7 @@
 // the time that passed between draws: a frame gap per frame, an optional longer idle time on
 // frame 0, looping or ending on the first or the last frame.
 #include "host/time_core.h"
-#include "ui/ui_picture.h"
+#include "ui/controls/ui_picture.h"
 
 class CUIAnimation : public CUIBase {
 public:

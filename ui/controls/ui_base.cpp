@@ -1,8 +1,8 @@
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 #include <cstdint>
 
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 int CUIBase::Release() {
     if (--m_nRefs == 0) {

@@ -3,8 +3,8 @@
 // scroll bars, texts, plain rectangles). A positioned rectangle with the pointer handlers of
 // CMouseBase, a row of state flags, the scene that owns it and a reference count: Share adds a
 // reference, Release drops one and destroys the control at 0. A control starts with one.
-#include "ui/mouse_base.h"
-#include "ui/rect_base.h"
+#include "ui/tools/mouse_base.h"
+#include "ui/containers/rect_base.h"
 
 class CPicData;
 class CSceneBase;

@@ -1,8 +1,8 @@
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
-#include "ui/ui_control_refs.h"
-#include "ui/ui_object.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_control_refs.h"
+#include "ui/controls/ui_object.h"
+#include "ui/views/ui_view.h"
 
 CUIButton::~CUIButton() {
     CUIButton::ReleaseData();

@@ -4,8 +4,8 @@
 // time and lays an optional caption out against it. A press selects the button; a release over it
 // deselects a plain button or toggles a two-state (check) button, which is what a button with a
 // pressed picture is. The view's button tool drives it; the view runs the screen's command.
-#include "ui/ui_picture.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_picture.h"
+#include "ui/controls/ui_text.h"
 
 // Which picture AssignNowBitmap shows; the bracketed one stands in when the first is missing.
 enum EButtonBitmapStatus {

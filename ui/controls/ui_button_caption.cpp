@@ -5,7 +5,7 @@
 #include "drawing/text_state.h"
 #include "foundation/int_clamp.h"
 #include "foundation/mstring.h"
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reference helpers for composite controls that own the controls they are made of.
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 // Drops the held reference, if any, and clears the slot.
 template <class Control>

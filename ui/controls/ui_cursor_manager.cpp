@@ -1,4 +1,4 @@
-#include "ui/ui_cursor_manager.h"
+#include "ui/controls/ui_cursor_manager.h"
 
 CUIBase* CUICursorManager::SetCursor(int id) {
     m_pCursor = FindID(static_cast<unsigned short>(id & 0xFFFF));

@@ -1,7 +1,7 @@
 #pragma once
 // CUICursorManager: a UI group that holds a cursor: one of its controls, picked by id, and
 // whether it is shown.
-#include "ui/ui_group_data.h"
+#include "ui/packages/ui_group_data.h"
 
 class CUICursorManager : public CUIGroupData {
 public:

@@ -1,8 +1,8 @@
-#include "ui/ui_list.h"
+#include "ui/controls/ui_list.h"
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_control_refs.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_control_refs.h"
+#include "ui/views/ui_view.h"
 
 CUIList::~CUIList() {
     CUIList::ReleaseData();

@@ -3,7 +3,7 @@
 // down the list. A row can be pressed; in check mode a release over a row toggles its check
 // mark. After each row the owning view paints the row's contents (OwnerDrawListItem), and the
 // view's page hooks turn the list's pages.
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 class CUIList : public CUIBase {
 public:

@@ -1,4 +1,4 @@
-#include "ui/ui_object.h"
+#include "ui/controls/ui_object.h"
 
 #include <cstring>
 #include <memory>

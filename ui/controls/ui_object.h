@@ -3,8 +3,8 @@
 // name, rectangle, parameter string) and, for kinds below 1000, up to 16 images. It is written in
 // the package form or in the plain form of object array files, which differs in two points: its
 // images are plain bitmap files, and its image table and images are written for every kind.
-#include "ui/ui_image.h"
-#include "ui/ui_package_format.h"
+#include "ui/packages/ui_image.h"
+#include "ui/packages/ui_package_format.h"
 
 class CGFile;
 class CMMFile;
@@ -48,7 +48,7 @@ public:
     // (the bytes already written stay).
     int SaveToFile(CGFile* file, int unused);
     int SaveToFileStd(CGFile* file, int unused);
-    // New blocks (free with FreePackageBlock, ui/package_write_blocks.h): the 14-byte object
+    // New blocks (free with FreePackageBlock, ui/packages/package_write_blocks.h): the 14-byte object
     // header, and the info record followed, where the form carries images, by the image table.
     // The record's image mask names the images the object holds. 0 for a null out pointer or an
     // object without an info record.

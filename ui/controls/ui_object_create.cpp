@@ -1,16 +1,16 @@
-#include "ui/ui_object_create.h"
+#include "ui/controls/ui_object_create.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/int_clamp.h"
-#include "ui/log_font.h"
-#include "ui/object_param.h"
-#include "ui/ui_animation.h"
-#include "ui/ui_button.h"
-#include "ui/ui_list.h"
-#include "ui/ui_object.h"
-#include "ui/ui_text.h"
+#include "ui/fonts/log_font.h"
+#include "ui/controls/object_param.h"
+#include "ui/controls/ui_animation.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_list.h"
+#include "ui/controls/ui_object.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

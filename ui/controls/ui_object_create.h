@@ -1,7 +1,7 @@
 #pragma once
 // Making controls from the objects of a UI resource package: one control per simple object, by
 // the object's kind, placed at the origin plus the object's position.
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 class CUIObject;
 class CUIText;

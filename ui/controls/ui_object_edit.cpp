@@ -1,5 +1,5 @@
 // Editing a CUIObject: its images slot by slot, and copying the whole object.
-#include "ui/ui_object.h"
+#include "ui/controls/ui_object.h"
 
 void CUIObject::ClearSlot(int slot) {
     delete m_images.GetAt(slot);

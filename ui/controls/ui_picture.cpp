@@ -1,11 +1,11 @@
-#include "ui/ui_picture.h"
+#include "ui/controls/ui_picture.h"
 
 #include "drawing/batch_draw.h"
 #include "foundation/int_clamp.h"
 #include "raster/dib_pixels.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
-#include "ui/ui_object.h"
+#include "ui/controls/ui_object.h"
 
 int MovePicture(M_DIB* target, M_DIB* source, int take) {
     MDibRelease(target);

@@ -3,7 +3,7 @@
 // its colour key. CUIBitmap: the control that shows a holder's picture with its mask and opacity
 // at its position plus its draw offset, and hit-tests by rectangle, by pixel or by mask.
 #include "raster/dib.h"
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 class CUIImage;
 class CUIObject;

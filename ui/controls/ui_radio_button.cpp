@@ -1,9 +1,9 @@
-#include "ui/ui_radio_button.h"
+#include "ui/controls/ui_radio_button.h"
 
 #include <algorithm>
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_control_refs.h"
+#include "ui/controls/ui_control_refs.h"
 
 CUIRadioButton::~CUIRadioButton() {
     CUIRadioButton::ReleaseData();

@@ -3,7 +3,7 @@
 // press and release on the same item clicks it and unclicks the one clicked before; the
 // selected item is drawn last, on top of the others. The remote-key tool moves the focus index
 // and reads the direction in which the items are laid out.
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 // How the items of a radio group are laid out, for the arrow keys of the remote-key tool.
 enum ERadioBtnDir : unsigned char {

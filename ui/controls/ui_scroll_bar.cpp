@@ -1,13 +1,13 @@
 // The scroll bar's parts: making them from package objects or taking them over, keeping them in
 // place as the bar moves, handing state on to them, copying and drawing them.
-#include "ui/ui_scroll_bar.h"
+#include "ui/controls/ui_scroll_bar.h"
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_button.h"
-#include "ui/ui_control_refs.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_object.h"
-#include "ui/ui_picture.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_control_refs.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_object.h"
+#include "ui/controls/ui_picture.h"
 
 namespace {
 

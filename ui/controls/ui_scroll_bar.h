@@ -4,7 +4,7 @@
 // beside the thumb steps it by a page, dragging the thumb and the wheel move it; the thumb is
 // placed along the bar (the track, else the background) by the position. The bar owns its parts
 // and keeps each part's place relative to its own point, so moving the bar moves them along.
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 class CGFile;
 class CUIObject;

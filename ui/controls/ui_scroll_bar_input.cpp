@@ -1,7 +1,7 @@
 // The scroll bar's position in its range, the thumb's place for it, and the pointer: arrows,
 // page steps, dragging the thumb, hovering and the wheel.
 #include "foundation/int_clamp.h"
-#include "ui/ui_scroll_bar.h"
+#include "ui/controls/ui_scroll_bar.h"
 
 void CUIScrollBar::SetScrollRange(int minimum, int maximum, int redraw) {
     m_nMin = minimum;

@@ -1,4 +1,4 @@
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 #include <algorithm>
 #include <new>

@@ -4,8 +4,8 @@
 // with an optional blinking caret. Screens and painters also draw other texts through it
 // (DrawText) into a rectangle and onto a surface of their own.
 #include "host/time_core.h"
-#include "ui/ui_base.h"
-#include "ui/ui_font.h"
+#include "ui/controls/ui_base.h"
+#include "ui/fonts/ui_font.h"
 
 class CUIText : public CUIBase {
 public:

@@ -5,7 +5,7 @@
 #include "drawing/text_draw.h"
 #include "foundation/mstring.h"
 #include "raster/dib_fill.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/share_font.h"
+#include "ui/fonts/share_font.h"
 
 #include "drawing/font_host.h"
 #include "foundation/text_convert.h"

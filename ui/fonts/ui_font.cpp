@@ -1,4 +1,4 @@
-#include "ui/ui_font.h"
+#include "ui/fonts/ui_font.h"
 
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"

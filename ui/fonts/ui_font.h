@@ -6,7 +6,7 @@
 // The rectangle form fits a text into a rectangle by a cut mode; the mark-up printer prints
 // multi-line text carrying inline commands "#key=value;...#".
 #include "foundation/geometry_types.h"
-#include "ui/share_font.h"
+#include "ui/fonts/share_font.h"
 
 // How the rectangle form of CUIFont::DrawString fits a text into its rectangle.
 enum EUIFontCut : unsigned char {

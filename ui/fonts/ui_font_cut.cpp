@@ -5,7 +5,7 @@
 
 #include "drawing/text_draw.h"
 #include "foundation/mstring.h"
-#include "ui/ui_font.h"
+#include "ui/fonts/ui_font.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/mstring.h"
-#include "ui/ui_font.h"
+#include "ui/fonts/ui_font.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The dynamic list: empty row slots, a pool of row objects and the refresh that lends the pool
 // rows to the slots in view.
-#include "ui/dynamic_list.h"
+#include "ui/lists/dynamic_list.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // Only the slots of the rows in view hold a row: the slots filled by one refresh are emptied by
 // the next, so a row never stands in two slots, and a pool lower than the window leaves the rest
 // of the window blank instead of drawing a row away from its place.
-#include "ui/list_control.h"
+#include "ui/lists/list_control.h"
 
 class CNUIDynamicList : public CNUIList {
 public:

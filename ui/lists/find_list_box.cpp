@@ -1,4 +1,4 @@
-#include "ui/find_list_box.h"
+#include "ui/lists/find_list_box.h"
 
 #include "host/host_bridge.h"
 

@@ -7,8 +7,8 @@
 // CNUIFullDataFindListBox is a dynamic list for results that may run to thousands of rows and
 // gives the button feedback when a row is released; CNNUIListBox is a plain list for short lists
 // and gives it when a row is pressed. A row whose beep flag is 1 gives none.
-#include "ui/dynamic_list.h"
-#include "ui/paint_links.h"
+#include "ui/lists/dynamic_list.h"
+#include "ui/screenkit/paint_links.h"
 
 // The feedback the list boxes give: the host's button vibration unless replaced (null restores
 // it), so that a test can count it.

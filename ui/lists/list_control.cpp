@@ -1,13 +1,13 @@
 // The list control's construction, rows, selection and command hooks.
-#include "ui/list_control.h"
+#include "ui/lists/list_control.h"
 
 #include <cstdint>
 #include <new>
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_button.h"
-#include "ui/ui_text.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_text.h"
+#include "ui/views/ui_view.h"
 
 CNUIList::SlideProcessFactory CNUIList::s_pSlideFactory = nullptr;
 

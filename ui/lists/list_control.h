@@ -12,11 +12,11 @@
 #include <cstdint>
 
 #include "host/process_core.h"
-#include "ui/list_control_item.h"
-#include "ui/list_control_layout.h"
-#include "ui/scene_base.h"
-#include "ui/ui_font.h"
-#include "ui/ui_list_tool.h"
+#include "ui/lists/list_control_item.h"
+#include "ui/lists/list_control_layout.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/fonts/ui_font.h"
+#include "ui/tools/ui_list_tool.h"
 
 class CUIButton;
 class CUIView;

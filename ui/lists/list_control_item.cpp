@@ -1,12 +1,12 @@
 // The row of a list control: its parts, their placement, drawing and the pointer forwarding.
-#include "ui/list_control_item.h"
+#include "ui/lists/list_control_item.h"
 
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/list_control.h"
-#include "ui/scene_base.h"
-#include "ui/ui_text.h"
+#include "ui/lists/list_control.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

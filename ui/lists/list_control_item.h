@@ -4,7 +4,7 @@
 // field 4. The row moves its parts along with it, each to the row's position plus the part's
 // anchored offset (its draw offset); a press captures the part under the pointer and the
 // release goes to that part.
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 class CSceneBase;
 class CUIText;

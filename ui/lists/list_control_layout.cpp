@@ -1,7 +1,7 @@
 // The templates and row geometry of a list control.
-#include "ui/list_control_layout.h"
+#include "ui/lists/list_control_layout.h"
 
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 void CNUIListLayout::Anchor(CUIBase* object) {
     object->SetDrawOffset(object->GetX(), object->GetY());

@@ -3,8 +3,8 @@
 // UI group the layout owns; the template of field f carries the id base ID + f. Anchoring a
 // template keeps its place relative to the row: its position moves into its draw offset and it
 // is placed at (0, 0).
-#include "ui/list_control_item.h"
-#include "ui/ui_group_data.h"
+#include "ui/lists/list_control_item.h"
+#include "ui/packages/ui_group_data.h"
 
 class CGFile;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "drawing/batch_draw.h"
-#include "ui/list_control.h"
-#include "ui/list_control_rects.h"
+#include "ui/lists/list_control.h"
+#include "ui/lists/list_control_rects.h"
 
 tagPOINT CNUIList::ListToCanvas(tagPOINT point) const {
     if (!m_bCentring) {

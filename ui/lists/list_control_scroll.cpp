@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/list_control.h"
-#include "ui/list_control_rects.h"
+#include "ui/lists/list_control.h"
+#include "ui/lists/list_control_rects.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "ui/list_slide_process.h"
+#include "ui/lists/list_slide_process.h"
 
 #include "foundation/int_clamp.h"
-#include "ui/list_control.h"
-#include "ui/motion_steps.h"
+#include "ui/lists/list_control.h"
+#include "ui/lists/motion_steps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/motion_steps.h"
+#include "ui/lists/motion_steps.h"
 
 #include <algorithm>
 #include <cmath>

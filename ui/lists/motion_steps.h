@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 class CBaseProcess;
 

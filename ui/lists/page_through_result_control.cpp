@@ -1,10 +1,10 @@
-#include "ui/page_through_result_control.h"
+#include "ui/lists/page_through_result_control.h"
 
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_text.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_text.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

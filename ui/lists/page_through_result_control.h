@@ -5,7 +5,7 @@
 // objects are skipped.
 #include "foundation/geometry_types.h"
 #include "foundation/page_through_view.h"
-#include "ui/result_page_texts.h"
+#include "ui/lists/result_page_texts.h"
 
 class CUIBase;
 class CUIView;

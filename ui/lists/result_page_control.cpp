@@ -1,12 +1,12 @@
-#include "ui/result_page_control.h"
+#include "ui/lists/result_page_control.h"
 
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
 #include "raster/dib.h"
-#include "ui/find_list_box.h"
-#include "ui/ui_text.h"
-#include "ui/ui_view.h"
+#include "ui/lists/find_list_box.h"
+#include "ui/controls/ui_text.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // the buttons and the counter up to date after every change, and RealseScene_PageInfo drops the
 // button view and the list box, so that a layout switch builds both again for the new layout.
 // Missing UI objects are skipped.
-#include "ui/result_page_texts.h"
+#include "ui/lists/result_page_texts.h"
 
 class CGFile;
 class CNNUIListBox;

@@ -1,10 +1,10 @@
-#include "ui/result_page_texts.h"
+#include "ui/lists/result_page_texts.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "foundation/text_convert.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

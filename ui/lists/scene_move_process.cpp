@@ -1,10 +1,10 @@
-#include "ui/scene_move_process.h"
+#include "ui/lists/scene_move_process.h"
 
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/motion_steps.h"
-#include "ui/scene_base.h"
+#include "ui/lists/motion_steps.h"
+#include "ui/scenes/scene_base.h"
 
 using motion::Plus;
 

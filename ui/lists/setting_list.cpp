@@ -1,5 +1,5 @@
 // The setting list: rows built from the UI groups their entries name.
-#include "ui/setting_list.h"
+#include "ui/lists/setting_list.h"
 
 #include "foundation/gfile.h"
 

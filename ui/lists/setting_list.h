@@ -5,8 +5,8 @@
 // templates.
 #include <vector>
 
-#include "ui/list_control.h"
-#include "ui/ui_group_manager.h"
+#include "ui/lists/list_control.h"
+#include "ui/packages/ui_group_manager.h"
 
 class CGFile;
 

@@ -1,4 +1,4 @@
-#include "ui/slide_dib_effect_process.h"
+#include "ui/lists/slide_dib_effect_process.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include "foundation/int_clamp.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
-#include "ui/motion_steps.h"
-#include "ui/scene_base.h"
+#include "ui/lists/motion_steps.h"
+#include "ui/scenes/scene_base.h"
 
 using motion::Plus;
 

@@ -1,10 +1,10 @@
 // The combo box: its face, folding and unfolding, and the placement of the drop-down.
-#include "ui/ui_combo_box.h"
+#include "ui/lists/ui_combo_box.h"
 
 #include <cstdint>
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 CNUIComboBox::CNUIComboBox(CSceneBase* parent) : CNUISettingList(parent, kSceneID) {
     SetSlideTime(kSlideTime);

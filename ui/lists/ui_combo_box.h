@@ -4,8 +4,8 @@
 // when there is no room below, else centred on the face's top or at the parent's top) and slides
 // it into view, and the list tool takes over. Choosing a row copies its two texts to the face;
 // releasing the pointer capture folds the list again.
-#include "ui/setting_list.h"
-#include "ui/ui_combo_box_tool.h"
+#include "ui/lists/setting_list.h"
+#include "ui/tools/ui_combo_box_tool.h"
 
 class CNUIComboBox : public CNUISettingList {
 public:

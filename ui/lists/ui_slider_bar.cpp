@@ -1,5 +1,5 @@
 // The slider bar passes the pointer to its scroll bar.
-#include "ui/ui_slider_bar.h"
+#include "ui/lists/ui_slider_bar.h"
 
 int CNUISliderBar::OnLButtonDown(unsigned int flags, tagPOINT point) {
     return CUIScrollBar::OnLButtonDown(flags, point);

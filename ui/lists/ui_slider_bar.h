@@ -1,7 +1,7 @@
 #pragma once
 // CNUISliderBar: the slider of the settings screens, a scroll bar under a class of its own (object
 // type 7) that handles the pointer exactly as a scroll bar does.
-#include "ui/ui_scroll_bar.h"
+#include "ui/controls/ui_scroll_bar.h"
 
 class CNUISliderBar : public CUIScrollBar {
 public:

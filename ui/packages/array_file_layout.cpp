@@ -1,7 +1,7 @@
-#include "ui/array_file_layout.h"
+#include "ui/packages/array_file_layout.h"
 
 #include "raster/byte_source.h"
-#include "ui/package_write_blocks.h"
+#include "ui/packages/package_write_blocks.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Finding one object of a package by UI file id and object id, through the group index and a
 // temporary index of that UI file.
 #include "foundation/gfile.h"
-#include "ui/ui_file_seeker.h"
-#include "ui/ui_group_seeker.h"
+#include "ui/packages/ui_file_seeker.h"
+#include "ui/packages/ui_group_seeker.h"
 
 int SeekGUIObjectByID(CUIGroupSeeker* groupSeeker, unsigned short uiFileId, unsigned short objectId) {
     CGFile* file = groupSeeker != nullptr ? groupSeeker->GetFile() : nullptr;

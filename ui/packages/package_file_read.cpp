@@ -1,8 +1,8 @@
-#include "ui/package_file_read.h"
+#include "ui/packages/package_file_read.h"
 
 #include "foundation/gmm_file.h"
-#include "ui/ui_file.h"
-#include "ui/ui_object.h"
+#include "ui/packages/ui_file.h"
+#include "ui/controls/ui_object.h"
 
 int ReadUIFileAt(CGFile* file, CUIFile& uiFile) {
     if (file == nullptr) {

@@ -3,7 +3,7 @@
 // file's position, from the block cache when the file is a cached one (CGMMFile), else through
 // the stream; and positioning a package at one of its UI files through a group seeker.
 #include "foundation/gfile.h"
-#include "ui/ui_group_seeker.h"
+#include "ui/packages/ui_group_seeker.h"
 
 class CUIFile;
 class CUIObject;

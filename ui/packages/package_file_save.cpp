@@ -1,4 +1,4 @@
-#include "ui/package_file_save.h"
+#include "ui/packages/package_file_save.h"
 
 #include <cstdio>
 #include <vector>

@@ -8,9 +8,9 @@
 
 #include "foundation/gfile.h"
 #include "raster/byte_source.h"
-#include "ui/package_table.h"
-#include "ui/ptr_array.h"
-#include "ui/seek_records.h"
+#include "ui/packages/package_table.h"
+#include "ui/containers/ptr_array.h"
+#include "ui/packages/seek_records.h"
 
 template <class Info, class Header>
 class CPackageSeeker {

@@ -1,4 +1,4 @@
-#include "ui/package_table.h"
+#include "ui/packages/package_table.h"
 
 #include <cstring>
 

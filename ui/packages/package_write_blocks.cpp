@@ -1,4 +1,4 @@
-#include "ui/package_write_blocks.h"
+#include "ui/packages/package_write_blocks.h"
 
 #include "foundation/gfile.h"
 

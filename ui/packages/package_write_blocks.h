@@ -8,7 +8,7 @@
 #include <memory>
 #include <new>
 
-#include "ui/ui_package_format.h"
+#include "ui/packages/ui_package_format.h"
 
 class CGFile;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The record arrays of the package seekers: owned records behind untyped pointers, looked up by
 // index or by id.
-#include "ui/ptr_array.h"
+#include "ui/containers/ptr_array.h"
 
 namespace seek_records {
 

@@ -1,12 +1,12 @@
 // Object array files (CDBObjectArray) and image array files (CDBImageArray), read and written
 // through the shared header and table of array_file_layout.h.
-#include "ui/ui_array_file.h"
+#include "ui/packages/ui_array_file.h"
 
 #include <memory>
 
 #include "raster/byte_source.h"
-#include "ui/array_file_layout.h"
-#include "ui/package_write_blocks.h"
+#include "ui/packages/array_file_layout.h"
+#include "ui/packages/package_write_blocks.h"
 
 namespace {
 

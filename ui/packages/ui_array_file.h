@@ -5,8 +5,8 @@
 // counted from the start of the array file, 0 for an empty slot. An object entry is a UI object in
 // the plain form (CUIObject::SaveToFileStd); an image entry is a u16 format word (1) followed by a
 // plain bitmap file (CDBImageArray, ui_image.h). Readers leave a slot of offset 0 empty.
-#include "ui/ptr_array.h"
-#include "ui/ui_object.h"
+#include "ui/containers/ptr_array.h"
+#include "ui/controls/ui_object.h"
 
 class CGFile;
 

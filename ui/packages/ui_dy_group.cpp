@@ -1,10 +1,10 @@
-#include "ui/ui_dy_group.h"
+#include "ui/packages/ui_dy_group.h"
 
 #include "foundation/gmm_file.h"
 #include "foundation/int_clamp.h"
-#include "ui/package_file_read.h"
-#include "ui/ui_object.h"
-#include "ui/ui_object_create.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/controls/ui_object.h"
+#include "ui/controls/ui_object_create.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // it, every loaded control is dropped first. Packages with many small single pictures (the map
 // display's) are used this way. Object ids of such a package run from the group id + 1 to the
 // group id + 999.
-#include "ui/ui_file_seeker.h"
-#include "ui/ui_group_data.h"
+#include "ui/packages/ui_file_seeker.h"
+#include "ui/packages/ui_group_data.h"
 
 class CUIDyGroupObject : public CUIGroupData {
 public:

@@ -1,4 +1,4 @@
-#include "ui/ui_dy_group_manager.h"
+#include "ui/packages/ui_dy_group_manager.h"
 
 #include "foundation/int_clamp.h"
 

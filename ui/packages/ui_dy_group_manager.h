@@ -3,7 +3,7 @@
 // have loaded together: a package that would pass it makes every package drop its loaded
 // controls first (the packages stay open).
 #include "foundation/object_ptr_list.h"
-#include "ui/ui_dy_group.h"
+#include "ui/packages/ui_dy_group.h"
 
 class CUIDyGroupManager {
 public:

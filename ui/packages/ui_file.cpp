@@ -1,9 +1,9 @@
-#include "ui/ui_file.h"
+#include "ui/packages/ui_file.h"
 
 #include <cstring>
 
 #include "raster/byte_source.h"
-#include "ui/package_table.h"
+#include "ui/packages/package_table.h"
 
 namespace {
 

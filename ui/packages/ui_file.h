@@ -1,8 +1,8 @@
 #pragma once
 // CUIFile: the controls of one screen or panel, loaded whole from a UI file of a package.
-#include "ui/ptr_list.h"
-#include "ui/ui_object.h"
-#include "ui/ui_package_format.h"
+#include "ui/containers/ptr_list.h"
+#include "ui/controls/ui_object.h"
+#include "ui/packages/ui_package_format.h"
 
 class CGFile;
 class CMMFile;
@@ -45,7 +45,7 @@ public:
     // Writes the UI file at the file's position; 0 for a null file, an object that cannot be
     // written or a failed write (the bytes already written stay).
     int SaveToFile(CGFile* file, int unused);
-    // A new block (free with FreePackageBlock, ui/package_write_blocks.h) of the UI file header and
+    // A new block (free with FreePackageBlock, ui/packages/package_write_blocks.h) of the UI file header and
     // its table of object offsets; 0 for a null out pointer.
     int GetUIFileInfo(tagUIFILEINFO** info) const;
 

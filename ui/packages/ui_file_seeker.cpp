@@ -1,4 +1,4 @@
-#include "ui/ui_file_seeker.h"
+#include "ui/packages/ui_file_seeker.h"
 
 int CUIFileSeeker::Load() {
     return LoadRecords(kUIFileMagic, [](ByteSource& source) -> UIOBJECTSEEKINFO* {

@@ -3,8 +3,8 @@
 // records alone, so single objects can be loaded on demand without reading any image.
 #include <cstdint>
 
-#include "ui/package_seeker.h"
-#include "ui/ui_package_format.h"
+#include "ui/packages/package_seeker.h"
+#include "ui/packages/ui_package_format.h"
 
 class CUIGroupSeeker;
 

@@ -1,8 +1,8 @@
 // The writing side of CUIFile.
 #include <cstring>
 
-#include "ui/package_write_blocks.h"
-#include "ui/ui_file.h"
+#include "ui/packages/package_write_blocks.h"
+#include "ui/packages/ui_file.h"
 
 namespace {
 

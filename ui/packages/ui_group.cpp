@@ -1,9 +1,9 @@
-#include "ui/ui_group.h"
+#include "ui/packages/ui_group.h"
 
 #include <cstring>
 
 #include "raster/byte_source.h"
-#include "ui/package_table.h"
+#include "ui/packages/package_table.h"
 
 CUIGroup::CUIGroup(unsigned short id) : m_nID(id), m_files(10) {
     std::memset(m_szName, 0, sizeof(m_szName));

@@ -1,8 +1,8 @@
 #pragma once
 // CUIGroup: a whole group file of a package in memory, every UI file loaded.
-#include "ui/ptr_list.h"
-#include "ui/ui_file.h"
-#include "ui/ui_package_format.h"
+#include "ui/containers/ptr_list.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_package_format.h"
 
 class CGFile;
 struct tagUIGROUPINFO;
@@ -33,7 +33,7 @@ public:
     // Writes the group file at the file's position; 0 for a null file, a UI file that cannot be
     // written or a failed write (the bytes already written stay).
     int SaveToFile(CGFile* file, int unused);
-    // A new block (free with FreePackageBlock, ui/package_write_blocks.h) of the group header and
+    // A new block (free with FreePackageBlock, ui/packages/package_write_blocks.h) of the group header and
     // its table of UI file offsets; 0 for a null out pointer.
     int GetUIGroupInfo(tagUIGROUPINFO** info) const;
     // 276 + 4 × UI files + the UI files' sizes.

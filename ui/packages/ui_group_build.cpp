@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "foundation/int_clamp.h"
-#include "ui/ui_button.h"
-#include "ui/ui_file.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_object.h"
-#include "ui/ui_object_create.h"
-#include "ui/ui_radio_button.h"
-#include "ui/ui_scroll_bar.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_button.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_object.h"
+#include "ui/controls/ui_object_create.h"
+#include "ui/controls/ui_radio_button.h"
+#include "ui/controls/ui_scroll_bar.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/ui_group_data.h"
+#include "ui/packages/ui_group_data.h"
 
 #include "foundation/int_clamp.h"
-#include "ui/package_file_read.h"
-#include "ui/ui_file.h"
-#include "ui/ui_view.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/packages/ui_file.h"
+#include "ui/views/ui_view.h"
 
 CUIGroupData::~CUIGroupData() {
     CUIGroupData::DeleteAll();

@@ -4,7 +4,7 @@
 // reference-counted, so one loaded group can be shown by several views and kept in a cache after
 // its view is gone: Share adds a reference, Release drops one and deletes the group at 0.
 #include "foundation/object_ptr_list.h"
-#include "ui/ui_base.h"
+#include "ui/controls/ui_base.h"
 
 class CGFile;
 class CUIFile;

@@ -1,8 +1,8 @@
-#include "ui/ui_group_manager.h"
+#include "ui/packages/ui_group_manager.h"
 
 #include "foundation/int_clamp.h"
-#include "ui/package_file_read.h"
-#include "ui/ui_file.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/packages/ui_file.h"
 
 CUIGroupManager::~CUIGroupManager() {
     ReleaseAll();

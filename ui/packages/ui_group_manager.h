@@ -3,7 +3,7 @@
 // holds one reference to each group; groups that no view uses any more are dropped when a new
 // group would exceed the budget. With a budget of 0 nothing is kept for long.
 #include "foundation/object_ptr_list.h"
-#include "ui/ui_group_data.h"
+#include "ui/packages/ui_group_data.h"
 
 class CUIGroupManager {
 public:

@@ -1,4 +1,4 @@
-#include "ui/ui_group_seeker.h"
+#include "ui/packages/ui_group_seeker.h"
 
 int CUIGroupSeeker::Load() {
     return LoadRecords(kUIGroupMagic, [](ByteSource& source) -> UIFILESEEKINFO* {

@@ -3,8 +3,8 @@
 // alone, so a screen finds its UI file by id without loading the others.
 #include <cstdint>
 
-#include "ui/package_seeker.h"
-#include "ui/ui_package_format.h"
+#include "ui/packages/package_seeker.h"
+#include "ui/packages/ui_package_format.h"
 
 struct UIFILESEEKINFO {
     uint32_t position;  // file position of the UI file header

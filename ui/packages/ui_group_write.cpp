@@ -1,8 +1,8 @@
 // The writing side of CUIGroup.
 #include <cstring>
 
-#include "ui/package_write_blocks.h"
-#include "ui/ui_group.h"
+#include "ui/packages/package_write_blocks.h"
+#include "ui/packages/ui_group.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/ui_image.h"
+#include "ui/packages/ui_image.h"
 
 #include "raster/dib_file.h"
 

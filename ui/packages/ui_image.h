@@ -4,7 +4,7 @@
 // CDBImageArray: the 16 image slots of an object, or the images of an image array file, owning
 // what they hold.
 #include "raster/dib.h"
-#include "ui/ptr_array.h"
+#include "ui/containers/ptr_array.h"
 
 class CGFile;
 class CMMFile;

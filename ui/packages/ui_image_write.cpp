@@ -1,6 +1,6 @@
 // The plain-bitmap reading and the writing side of CUIImage.
 #include "raster/dib_file.h"
-#include "ui/ui_image.h"
+#include "ui/packages/ui_image.h"
 
 int CUIImage::LoadImageFileStd(CGFile* file) {
     return MDibReadFile4(file, &m_dib);

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/package_write_blocks.h"
-#include "ui/ui_object.h"
+#include "ui/packages/package_write_blocks.h"
+#include "ui/controls/ui_object.h"
 
 namespace {
 

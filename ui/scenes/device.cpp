@@ -1,6 +1,6 @@
-#include "ui/device.h"
+#include "ui/scenes/device.h"
 
-#include "ui/host_frame_buffer.h"
+#include "ui/scenes/host_frame_buffer.h"
 
 int CDevice::m_bWindowed = 0;
 M_DIB CDevice::m_SysBackDIB{nullptr, 255, nullptr, nullptr};

@@ -1,4 +1,4 @@
-#include "ui/host_frame_buffer.h"
+#include "ui/scenes/host_frame_buffer.h"
 
 #include "host/host_bridge.h"
 

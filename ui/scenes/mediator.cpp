@@ -1,4 +1,4 @@
-#include "ui/mediator.h"
+#include "ui/scenes/mediator.h"
 
 IMediator::~IMediator() {
     for (auto* node = m_Colleagues.GetHead(); node; node = node->next) {

@@ -11,10 +11,10 @@
 // Everything here belongs to the host's frame thread; nothing is locked.
 #include "foundation/object_ptr_list.h"
 #include "host/process_target.h"
-#include "ui/device.h"
-#include "ui/mouse_base.h"
-#include "ui/mouse_tool.h"
-#include "ui/rect_base.h"
+#include "ui/scenes/device.h"
+#include "ui/tools/mouse_base.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/containers/rect_base.h"
 
 struct SUIFocusObject;
 

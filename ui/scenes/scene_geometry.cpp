@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/geometry.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 void CSceneBase::GetSourceRect(tagRECT* rc) const {
     *rc = m_bUseChildScene ? m_rcChildScene : tagRECT{0, 0, m_nWidth, m_nHeight};

@@ -1,6 +1,6 @@
 // Input: the topmost-scene search, and the scene handlers that pass each message to the tool of
 // the scene's tool shape with the point divided by the view scale.
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

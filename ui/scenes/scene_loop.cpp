@@ -1,6 +1,6 @@
-#include "ui/scene_loop.h"
+#include "ui/scenes/scene_loop.h"
 
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 void SceneLoop() {
     for (auto* node = CSceneBase::m_ScenePtrList.GetHead(); node;) {

@@ -1,6 +1,6 @@
 // Drawing order in a sibling list: the tail is drawn last and hit first; topmost scenes stay in
 // one run at the tail, behind every other sibling.
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 void CSceneBase::LinkAfterLastNormal() {
     CObjectPtrList<CSceneBase>& list = SiblingList();

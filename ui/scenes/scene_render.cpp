@@ -4,7 +4,7 @@
 #include "raster/dib_fill.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

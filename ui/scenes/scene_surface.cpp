@@ -4,7 +4,7 @@
 #include <new>
 
 #include "raster/icon_state.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 M_DIB* CSceneBase::GetBackBuffer() {
     for (CSceneBase* scene = this; scene; scene = scene->m_pParent) {

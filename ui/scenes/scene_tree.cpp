@@ -1,5 +1,5 @@
 // Construction, the sibling lists, searching, state switches and the end of a scene.
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 CObjectPtrList<CSceneBase> CSceneBase::m_ScenePtrList;
 CSceneBase* CSceneBase::m_pFocus = nullptr;

@@ -1,6 +1,6 @@
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
-#include "ui/host_frame_buffer.h"
+#include "ui/scenes/host_frame_buffer.h"
 
 int CScreenScene::InitRes() {
     if (!CreateFlip(nullptr, 0)) {

@@ -7,9 +7,9 @@
 //
 // The application core makes it at start-up with the host's size, 24 bits asked (the primary
 // device gives 16) and the windowed flag, and clears its back buffer with its back colour.
-#include "app/layout_switch_note.h"
-#include "ui/mediator.h"
-#include "ui/scene_base.h"
+#include "app/core/layout_switch_note.h"
+#include "ui/scenes/mediator.h"
+#include "ui/scenes/scene_base.h"
 
 class CScreenScene : public CSceneBase, public CLayoutSwitchServiceNote, public IMediator {
 public:

@@ -2,7 +2,7 @@
 // What a screen's drawer needs from the layers above the user-interface framework: its menu, the
 // paged dragging view of the find and browse screens, and the application core's scene-move
 // effect. The application provides both; the drawer reaches them only through these interfaces.
-#include "ui/ui_dragging_child_view.h"
+#include "ui/views/ui_dragging_child_view.h"
 
 class CProcessTarget;
 

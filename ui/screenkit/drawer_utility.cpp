@@ -1,7 +1,7 @@
-#include "ui/drawer_utility.h"
+#include "ui/screenkit/drawer_utility.h"
 
-#include "ui/drawer_services.h"
-#include "ui/scene_move_process.h"
+#include "ui/screenkit/drawer_services.h"
+#include "ui/lists/scene_move_process.h"
 
 namespace {
 

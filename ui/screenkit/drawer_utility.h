@@ -9,7 +9,7 @@
 // child scene of the screen, shows the menu group inside the frame. Opening moves the menu's top
 // edge up to the open position, closing moves it back: the flag changes when a move starts, and a
 // switch while a move still runs is ignored.
-#include "ui/ui_group_data.h"
+#include "ui/packages/ui_group_data.h"
 
 class CDrawerMenu;
 class CDrawerServices;

@@ -1,5 +1,5 @@
 // Filling place records from place texts.
-#include "ui/map_location_info.h"
+#include "ui/screenkit/map_location_info.h"
 
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"

@@ -1,5 +1,5 @@
 // The map balloon: the highlighted and the tapped place, the map link and the favourite record.
-#include "ui/map_target_info.h"
+#include "ui/screenkit/map_target_info.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -7,10 +7,10 @@
 
 #include "drawing/text_draw.h"
 #include "foundation/mstring.h"
-#include "ui/my_poi_info.h"
-#include "ui/target_info_balloon.h"
-#include "ui/target_info_services.h"
-#include "ui/target_info_text.h"
+#include "ui/screenkit/my_poi_info.h"
+#include "ui/screenkit/target_info_balloon.h"
+#include "ui/screenkit/target_info_services.h"
+#include "ui/screenkit/target_info_text.h"
 
 namespace {
 

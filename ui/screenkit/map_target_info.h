@@ -5,7 +5,7 @@
 // reaches the map through its map-paint link: the map centre, the north angle and the map objects
 // at a screen point.
 #include "foundation/geometry_types.h"
-#include "ui/map_location_info.h"
+#include "ui/screenkit/map_location_info.h"
 
 class CBalloonTextWriter;
 class CShareGDIRes;

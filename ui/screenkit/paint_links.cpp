@@ -1,4 +1,4 @@
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 namespace {
 

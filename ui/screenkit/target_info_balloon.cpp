@@ -1,9 +1,9 @@
 // The navigation screens' target information balloon: resolving the place and drawing it.
-#include "ui/target_info_balloon.h"
+#include "ui/screenkit/target_info_balloon.h"
 
-#include "ui/scene_base.h"
-#include "ui/target_info_services.h"
-#include "ui/target_info_text.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/screenkit/target_info_services.h"
+#include "ui/screenkit/target_info_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // place text or from the map object at the place. A screen embeds one balloon, hands it its view
 // from InitScene and draws it from its rendering, inside the screen's batch draw.
 #include "foundation/geometry_types.h"
-#include "ui/map_location_info.h"
+#include "ui/screenkit/map_location_info.h"
 
 class CSceneBase;
 class CShareGDIRes;

@@ -1,12 +1,12 @@
 // Drawing the lines of a target information balloon.
-#include "ui/target_info_text.h"
+#include "ui/screenkit/target_info_text.h"
 
 #include <algorithm>
 
 #include "drawing/font_lib.h"
 #include "drawing/text_draw.h"
 #include "foundation/mstring.h"
-#include "ui/target_info_services.h"
+#include "ui/screenkit/target_info_services.h"
 
 namespace {
 

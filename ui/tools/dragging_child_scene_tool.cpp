@@ -1,10 +1,10 @@
-#include "ui/dragging_child_scene_tool.h"
+#include "ui/tools/dragging_child_scene_tool.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "foundation/int_clamp.h"
-#include "ui/view_tool_steps.h"
+#include "ui/tools/view_tool_steps.h"
 
 using view_tool::AsView;
 using view_tool::HeldControl;

@@ -4,7 +4,7 @@
 // point along either axis, the press is abandoned without a command and the view's source
 // rectangle follows the pointer along one axis (horizontal for direction 0, vertical for any
 // other) until the release.
-#include "ui/ui_button_tool.h"
+#include "ui/tools/ui_button_tool.h"
 
 class CUIOneWayDraggingChildSceneTool : public CUIButtonTool {
 public:

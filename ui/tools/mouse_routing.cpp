@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "host/host_entry.h"
-#include "ui/focus_manager.h"
-#include "ui/mouse_tool.h"
-#include "ui/scene_base.h"
+#include "ui/views/focus_manager.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

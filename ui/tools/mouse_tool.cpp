@@ -1,6 +1,6 @@
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 CObjectPtrList<CMouseTool> CMouseTool::c_tools;
 tagPOINT CMouseTool::c_down{0, 0};

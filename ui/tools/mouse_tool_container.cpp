@@ -1,4 +1,4 @@
-#include "ui/mouse_tool_container.h"
+#include "ui/tools/mouse_tool_container.h"
 
 // The chain is taken apart one record at a time, so a long chain cannot exhaust the stack.
 SMouseToolContainer::~SMouseToolContainer() {

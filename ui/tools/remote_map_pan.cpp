@@ -1,7 +1,7 @@
-#include "ui/remote_map_pan.h"
+#include "ui/tools/remote_map_pan.h"
 
-#include "ui/focus_manager.h"
-#include "ui/ui_view.h"
+#include "ui/views/focus_manager.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

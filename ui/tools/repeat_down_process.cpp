@@ -1,7 +1,7 @@
-#include "ui/repeat_down_process.h"
+#include "ui/tools/repeat_down_process.h"
 
-#include "ui/mouse_tool.h"
-#include "ui/scene_base.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/scenes/scene_base.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // moves go to the control the view captured; a release over it runs the screen's beep hook and
 // command, a release elsewhere deselects it. The view's redraw flag follows the control's dirty
 // flag after every step.
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CUIButtonTool : public CMouseTool {
 public:

@@ -1,7 +1,7 @@
 // The combo tool: a tap on a combo box's face folds or unfolds its drop-down.
-#include "ui/ui_combo_box_tool.h"
+#include "ui/tools/ui_combo_box_tool.h"
 
-#include "ui/ui_combo_box.h"
+#include "ui/lists/ui_combo_box.h"
 
 CNUIComboBoxTool::~CNUIComboBoxTool() {
     Capture(nullptr);

@@ -2,7 +2,7 @@
 // CNUIComboBoxTool (shape 203): the pointer tool of a folded combo box. A press captures the
 // combo box's object under the pointer (its face) and forwards the press to it; a release on the
 // same object toggles the drop-down, any other release ends the gesture as every tool does.
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CUIBase;
 

@@ -1,11 +1,11 @@
 // The list tool: row presses and clicks, dragging of the list window and page flicks.
-#include "ui/ui_list_tool.h"
+#include "ui/tools/ui_list_tool.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "foundation/int_clamp.h"
-#include "ui/list_control.h"
+#include "ui/lists/list_control.h"
 
 namespace {
 

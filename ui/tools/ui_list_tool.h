@@ -5,7 +5,7 @@
 // the finger; a short quick stroke pages the list (a flick). Every list registers one, and the
 // first registered serves every list: it keeps no state beyond one gesture.
 #include "host/timer_process.h"
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CNUIList;
 class CNUIListItem;

@@ -1,10 +1,10 @@
-#include "ui/ui_remote_tool.h"
+#include "ui/tools/ui_remote_tool.h"
 
-#include "ui/focus_manager.h"
-#include "ui/remote_map_pan.h"
-#include "ui/ui_list.h"
-#include "ui/ui_radio_button.h"
-#include "ui/ui_view.h"
+#include "ui/views/focus_manager.h"
+#include "ui/tools/remote_map_pan.h"
+#include "ui/controls/ui_list.h"
+#include "ui/controls/ui_radio_button.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

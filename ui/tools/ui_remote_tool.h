@@ -6,7 +6,7 @@
 // focused, the keys pan the map. CUIListRemoteTool ignores every key; CUIRemotePaintMapTool pans
 // the map for every key, whatever has the focus. None is registered by default: a build that
 // wants remote keys constructs one and calls Connect.
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CUIBase;
 class CUIList;

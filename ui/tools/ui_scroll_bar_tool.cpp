@@ -1,7 +1,7 @@
-#include "ui/ui_scroll_bar_tool.h"
+#include "ui/tools/ui_scroll_bar_tool.h"
 
-#include "ui/ui_scroll_bar.h"
-#include "ui/view_tool_steps.h"
+#include "ui/controls/ui_scroll_bar.h"
+#include "ui/tools/view_tool_steps.h"
 
 using view_tool::AsView;
 using view_tool::HeldControl;

@@ -3,7 +3,7 @@
 // are the button tool's; while the pointer moves over the bar, or is released on it, the part of
 // the bar under the pointer is reported to the view as a scroll step, and a release on the bar
 // then runs the view's release command with the bar.
-#include "ui/ui_button_tool.h"
+#include "ui/tools/ui_button_tool.h"
 
 class CUIScrollBarTool : public CUIButtonTool {
 public:

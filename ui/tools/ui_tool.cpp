@@ -1,6 +1,6 @@
-#include "ui/ui_tool.h"
+#include "ui/tools/ui_tool.h"
 
-#include "ui/view_tool_steps.h"
+#include "ui/tools/view_tool_steps.h"
 
 using view_tool::AsView;
 using view_tool::HeldControl;

@@ -2,7 +2,7 @@
 // CUITool (shape 1): the default tool of every view. It tracks the control under the pointer
 // (the hover object, told on enter and leave), drags a movable view by its pictures, and passes
 // the press and release of the captured control to the view's commands.
-#include "ui/mouse_tool.h"
+#include "ui/tools/mouse_tool.h"
 
 class CUIView;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Steps shared by the pointer tools that work on views.
-#include "ui/scene_base.h"
-#include "ui/ui_view.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/views/ui_view.h"
 
 namespace view_tool {
 

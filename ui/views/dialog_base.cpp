@@ -1,7 +1,7 @@
-#include "ui/dialog_base.h"
+#include "ui/views/dialog_base.h"
 
-#include "ui/focus_manager.h"
-#include "ui/scene_base.h"
+#include "ui/views/focus_manager.h"
+#include "ui/scenes/scene_base.h"
 
 void CDialogBase::StartDialog(CDialogOwner* owner, EDialogCloseMode mode) {
     m_pOwner = owner;

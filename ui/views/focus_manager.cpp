@@ -1,4 +1,4 @@
-#include "ui/focus_manager.h"
+#include "ui/views/focus_manager.h"
 
 CFocusManager g_obFocusManager;
 

@@ -3,7 +3,7 @@
 // focuses records by id, moves the focus along the neighbour links in the four arrow directions,
 // passes over controls that are hidden or disabled, and enters and skips groups behind group
 // headers. Without an attached subset there is nothing to focus and every request is dropped.
-#include "ui/focus_subset.h"
+#include "ui/views/focus_subset.h"
 
 class CFocusManager {
 public:

@@ -1,6 +1,6 @@
-#include "ui/focus_subset.h"
+#include "ui/views/focus_subset.h"
 
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // screen) with the focused and the previously focused index, and the picture drawn over the
 // focused control in the image focus effect. Focusing a record tells the views concerned which
 // control shows the focus and how.
-#include "ui/ui_focus_types.h"
+#include "ui/views/ui_focus_types.h"
 
 class CUIBase;
 

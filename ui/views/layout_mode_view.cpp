@@ -1,4 +1,4 @@
-#include "ui/layout_mode_view.h"
+#include "ui/views/layout_mode_view.h"
 
 #include "drawing/batch_draw.h"
 #include "host/host_bridge.h"

@@ -1,10 +1,10 @@
-#include "ui/pop_select_group_item.h"
+#include "ui/views/pop_select_group_item.h"
 
 #include "raster/dib.h"
 #include "raster/icon_state.h"
-#include "ui/focus_manager.h"
-#include "ui/ui_button.h"
-#include "ui/ui_group_data.h"
+#include "ui/views/focus_manager.h"
+#include "ui/controls/ui_button.h"
+#include "ui/packages/ui_group_data.h"
 
 CUIPopSelectGroupItem::CUIPopSelectGroupItem(CSceneBase* parent)
     : CUIView(parent, kSceneID, 1), m_pOwnGroup(new CUIGroupData()) {

@@ -6,7 +6,7 @@
 // tapped, which becomes the chosen one and closes the chooser. Every tap also goes on to the
 // parent view as a command.
 #include "foundation/geometry_types.h"
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 class CFocusManager;
 

@@ -1,4 +1,4 @@
-#include "ui/ui_dragging_child_view.h"
+#include "ui/views/ui_dragging_child_view.h"
 
 #include <algorithm>
 #include <cstdint>

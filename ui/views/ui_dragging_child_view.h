@@ -6,8 +6,8 @@
 // inside its own rectangle.
 #include <memory>
 
-#include "ui/dragging_child_scene_tool.h"
-#include "ui/ui_view.h"
+#include "ui/tools/dragging_child_scene_tool.h"
+#include "ui/views/ui_view.h"
 
 class CUIDraggingChildView : public CUIView {
 public:

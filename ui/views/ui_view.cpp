@@ -1,8 +1,8 @@
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 #include <cstdint>
 
-#include "ui/ui_view_walk.h"
+#include "ui/views/ui_view_walk.h"
 
 namespace {
 

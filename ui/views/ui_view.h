@@ -8,10 +8,10 @@
 // child view's command reaches its screen. Every screen and dialog is a CUIView subclass.
 #include "foundation/object_ptr_list.h"
 #include "host/timer_process.h"
-#include "ui/scene_base.h"
-#include "ui/ui_base.h"
-#include "ui/ui_focus_types.h"
-#include "ui/ui_group_manager.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/controls/ui_base.h"
+#include "ui/views/ui_focus_types.h"
+#include "ui/packages/ui_group_manager.h"
 
 class CGFile;
 class CUIFile;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/package_file_read.h"
-#include "ui/ui_file.h"
-#include "ui/ui_object.h"
-#include "ui/ui_view.h"
-#include "ui/ui_view_walk.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/packages/ui_file.h"
+#include "ui/controls/ui_object.h"
+#include "ui/views/ui_view.h"
+#include "ui/views/ui_view_walk.h"
 
 CUIGroupData* CUIView::LoadUIResource(CGFile* file, unsigned short groupID, int clear, int take, int* skipIDs,
                                       int skipCount) {

@@ -7,10 +7,10 @@
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
 #include "raster/rect.h"
-#include "ui/ui_button.h"
-#include "ui/ui_list.h"
-#include "ui/ui_radio_button.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_list.h"
+#include "ui/controls/ui_radio_button.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

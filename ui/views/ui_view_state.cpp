@@ -1,8 +1,8 @@
 // The state a view hands on to all its controls: position, opacity while moving, device resets,
 // and the switch that makes a view and the views below it draw nothing.
 #include "foundation/int_clamp.h"
-#include "ui/ui_view.h"
-#include "ui/ui_view_walk.h"
+#include "ui/views/ui_view.h"
+#include "ui/views/ui_view_walk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The walks of a view over the controls of all its groups, for the view's own files.
 // ForEachControl takes a node's successor before it visits the node's control.
-#include "ui/ui_view.h"
+#include "ui/views/ui_view.h"
 
 template <class Visit>
 void CUIView::ForEachControl(Visit visit) const {

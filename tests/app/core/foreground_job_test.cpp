@@ -1,15 +1,15 @@
 // The foreground jobs: requests and returns through the system function app, the job process
 // opening each job's scenes, the stack of jobs to go back to and the job stack itself.
-#include "app/foreground_job_process.h"
+#include "app/core/foreground_job_process.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/foreground_job_info.h"
-#include "app/job_screen_calls.h"
-#include "app/system_function_app.h"
+#include "app/core/foreground_job_info.h"
+#include "app/core/job_screen_calls.h"
+#include "app/functions/system_function_app.h"
 #include "tests/app/app_scene_session.h"
 
 namespace {

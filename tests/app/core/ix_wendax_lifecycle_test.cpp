@@ -3,13 +3,13 @@
 // start-up job; the shut-down sequence then releases everything (the leak checker watches).
 #include <gtest/gtest.h>
 
-#include "app/ix_wendax.h"
-#include "app/wendax_core_data.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
 #include "host/process_core.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/scene_base.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The application object's frame work: converted fixes from the position service, external
 // commands and the process core pass. The position service is played by a local socket stand-in.
-#include "app/ix_wendax.h"
+#include "app/core/ix_wendax.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <vector>
 
-#include "app/core_function_app.h"
-#include "app/function_apps.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/core_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/tick_clock.h"
 #include "host/gps_satellite.h"
 #include "host/position_device.h"

@@ -1,7 +1,7 @@
 // The language string file: loading the id table in any stored order, refusing broken headers
 // and tables, reading each text from the file with its bounds checked, and the record contract
 // (filled on success, untouched on failure, never cleared).
-#include "app/lang_string_file.h"
+#include "app/core/lang_string_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The screens' texts by id, read from the core data's language string file.
-#include "app/load_string.h"
+#include "app/core/load_string.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/lang_resource_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

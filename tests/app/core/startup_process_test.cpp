@@ -1,7 +1,7 @@
 // The start-up process: its loading thread runs beside the frame thread, which keeps running
 // passes of the process core on the fake clock; once the thread has finished, the process starts
 // what the loading allows on the frame thread, closes the start-up phase and ends.
-#include "app/startup_process.h"
+#include "app/core/startup_process.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "app/function_apps.h"
-#include "app/ix_wendax.h"
-#include "app/process_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/core/ix_wendax.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"

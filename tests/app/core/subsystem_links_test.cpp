@@ -1,14 +1,14 @@
 // The link functions: which core-data member lands in which field of each link record.
-#include "app/subsystem_links.h"
+#include "app/core/subsystem_links.h"
 
 #include <gtest/gtest.h>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/recording_voice_player.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The core data object: the data-root tree, the file paths, the UI packages, the voice player
 // choice and the members the map display makes.
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data function app over a built map: the saved map views, the route nodes with their
 // favourite-place records, the route-failure report (handed from the planning thread to the frame
 // thread, then shown in the message dialog), new favourite places and object texts.
-#include "app/data_function_app.h"
+#include "app/functions/data_function_app.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/function_apps.h"
-#include "app/mypoi_record.h"
-#include "app/scene_classes.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/stores/mypoi_record.h"
+#include "app/core/scene_classes.h"
+#include "app/core/wendax_core_data.h"
 #include "mapbuilder/map_builder.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/database/map_sub.h"
@@ -24,9 +24,9 @@
 #include "tests/fixtures/lang_resource_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/dialog_base.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/views/dialog_base.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

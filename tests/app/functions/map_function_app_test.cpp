@@ -1,13 +1,13 @@
 // The map function app: the zoom control's angle, scale and screen, the browse layout handed to
 // the map fetch, and the screen-to-ground conversions and shifts through a real top-down camera.
-#include "app/map_function_app.h"
+#include "app/functions/map_function_app.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "mapengine/view/map_view_elements.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -1,7 +1,7 @@
 // The navigation function app: the scenarios of the option block and the job each plot asks for,
 // north up, and the navigation processes started on their slots, with the process core on a fake
 // clock. The navigation processes have no class yet, so their slots only take the instruction.
-#include "app/navi_function_app.h"
+#include "app/functions/navi_function_app.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/process_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"

@@ -1,15 +1,15 @@
 // The process factory: processes made by id and listed in the four ways (target, system, local,
 // child), the immediate step of UpdateFuntion, and the scene motions of a slide change.
-#include "app/process_function_app.h"
+#include "app/functions/process_function_app.h"
 
 #include <gtest/gtest.h>
 
-#include "app/foreground_job_process.h"
-#include "app/function_apps.h"
-#include "app/scene_detect_process.h"
+#include "app/core/foreground_job_process.h"
+#include "app/functions/function_apps.h"
+#include "app/core/scene_detect_process.h"
 #include "tests/app/app_scene_session.h"
-#include "ui/scene_move_process.h"
-#include "ui/slide_dib_effect_process.h"
+#include "ui/lists/scene_move_process.h"
+#include "ui/lists/slide_dib_effect_process.h"
 
 namespace {
 

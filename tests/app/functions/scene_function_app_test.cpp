@@ -1,12 +1,12 @@
 // The scene factory and scene opening: scenes made from the class registry, reused while open,
 // made anew once closed, watching the foreground job through scene-detect processes.
-#include "app/scene_function_app.h"
+#include "app/functions/scene_function_app.h"
 
 #include <gtest/gtest.h>
 
-#include "app/foreground_job_info.h"
-#include "app/scene_classes.h"
-#include "app/scene_detect_process.h"
+#include "app/core/foreground_job_info.h"
+#include "app/core/scene_classes.h"
+#include "app/core/scene_detect_process.h"
 #include "tests/app/app_scene_session.h"
 
 namespace {

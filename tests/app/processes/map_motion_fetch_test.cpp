@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/map_fetch_process.h"
-#include "app/map_motion_layer_masks.h"
+#include "app/processes/map_fetch_process.h"
+#include "app/processes/map_motion_layer_masks.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/function_apps.h"
-#include "app/map_motion_march_process.h"
-#include "app/process_function_app.h"
-#include "app/system_config_blocks.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/map_motion_march_process.h"
+#include "app/functions/process_function_app.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/math_tables.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "tests/fixtures/process_harness.h"

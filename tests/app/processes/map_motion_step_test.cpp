@@ -1,5 +1,5 @@
 // The step variant of the map motion: its motion formula and the frame steps toward the target.
-#include "app/map_motion_step_process.h"
+#include "app/processes/map_motion_step_process.h"
 
 #include <gtest/gtest.h>
 

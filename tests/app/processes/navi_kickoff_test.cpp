@@ -1,18 +1,18 @@
 // The navigation kick-off: its start-up, the fixes it takes or ignores, the passes it starts, and
 // the simulated drive with its restart hold, frame by frame on a fake clock.
-#include "app/navi_kickoff_process.h"
+#include "app/processes/navi_kickoff_process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/map_fetch_process.h"
-#include "app/map_motion_march_process.h"
-#include "app/navi_guidance_pass_process.h"
-#include "app/navi_ramp_detect_process.h"
-#include "app/navi_road_info_process.h"
-#include "app/navi_route_simulate_process.h"
-#include "app/navi_scale_spy_process.h"
+#include "app/processes/map_fetch_process.h"
+#include "app/processes/map_motion_march_process.h"
+#include "app/processes/navi_guidance_pass_process.h"
+#include "app/processes/navi_ramp_detect_process.h"
+#include "app/processes/navi_road_info_process.h"
+#include "app/processes/navi_route_simulate_process.h"
+#include "app/processes/navi_scale_spy_process.h"
 #include "foundation/math_tables.h"
 #include "tests/app/app_scene_session.h"
 #include "tests/fixtures/fake_route_map.h"

@@ -1,5 +1,5 @@
 // The junction view: when it is wanted by kind, distance and road class, and its picture state.
-#include "app/navi_ramp_detect_process.h"
+#include "app/processes/navi_ramp_detect_process.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/map_display_members.h"
-#include "app/navi_shared_data.h"
+#include "app/core/map_display_members.h"
+#include "app/processes/navi_shared_data.h"
 #include "tests/fixtures/core_data_fakes.h"
 
 namespace {

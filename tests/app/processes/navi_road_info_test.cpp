@@ -1,12 +1,12 @@
 // The road and area texts of the navigation panel over a small built map: a motorway named with
 // its facility, a small road named by the nearest place along it, a class-2 road by its name.
-#include "app/navi_road_info_process.h"
+#include "app/processes/navi_road_info_process.h"
 
 #include <gtest/gtest.h>
 
-#include "app/function_apps.h"
-#include "app/navi_shared_data.h"
-#include "app/process_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/navi_shared_data.h"
+#include "app/functions/process_function_app.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/process_harness.h"

@@ -1,12 +1,12 @@
 // The automatic zoom while navigating: one scale step a second toward the profile's scale, onto it
 // from one step away, and nothing while held or switched off.
-#include "app/navi_scale_spy_process.h"
+#include "app/processes/navi_scale_spy_process.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/navi_shared_data.h"
+#include "app/processes/navi_shared_data.h"
 #include "tests/app/app_scene_session.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // how the screen settles first, the search's progress on the planning screen, the exclusive
 // scheduling during the search, the prompt, the route-search node preset, the failure report
 // and the retries until the route nodes are given up.
-#include "app/route_planning_process.h"
+#include "app/processes/route_planning_process.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/data_function_app.h"
-#include "app/foreground_job_process.h"
-#include "app/gps_status_prompts.h"
-#include "app/route_progress_view.h"
-#include "app/subsystem_links.h"
+#include "app/functions/data_function_app.h"
+#include "app/core/foreground_job_process.h"
+#include "app/processes/gps_status_prompts.h"
+#include "app/processes/route_progress_view.h"
+#include "app/core/subsystem_links.h"
 #include "tests/app/app_scene_session.h"
 #include "tests/fixtures/fake_route_map.h"
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <typeinfo>
 
-#include "app/data_function_app.h"
-#include "app/navi_function_app.h"
-#include "app/route_away_process.h"
-#include "app/route_idle_processes.h"
-#include "app/route_planning_process.h"
-#include "app/route_start_detect_process.h"
-#include "app/route_supersede_process.h"
-#include "app/subsystem_links.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/navi_function_app.h"
+#include "app/processes/route_away_process.h"
+#include "app/processes/route_idle_processes.h"
+#include "app/processes/route_planning_process.h"
+#include "app/processes/route_start_detect_process.h"
+#include "app/processes/route_supersede_process.h"
+#include "app/core/subsystem_links.h"
 #include "tests/app/app_scene_session.h"
 #include "tests/fixtures/fake_route_map.h"
 

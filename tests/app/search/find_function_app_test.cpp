@@ -1,8 +1,8 @@
 // The searches of the find function app against built maps: keyword searches of roads and points
 // of interest with their merged, stored and candidate files, crossroads, house numbers, areas,
 // the nearby rounds, reordering, the browse actions, and searches on the imported extract.
-#include "app/find_function_app.h"
-#include "app/travel_book_item.h"
+#include "app/search/find_function_app.h"
+#include "app/stores/travel_book_item.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/find_layer_groups.h"
-#include "app/find_road_names.h"
-#include "app/find_searches.h"
-#include "app/ime_prcs_owner.h"
-#include "app/ix_wendax.h"
+#include "app/search/find_layer_groups.h"
+#include "app/search/find_road_names.h"
+#include "app/search/find_searches.h"
+#include "app/core/ime_prcs_owner.h"
+#include "app/core/ix_wendax.h"
 #include "mapbuilder/keyword_trie_writer.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/extract_map_folder.h"

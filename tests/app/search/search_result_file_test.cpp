@@ -1,6 +1,6 @@
 // The search result files: kind tag, header and records written and read back, counts taken from
 // the file length, files of another kind, and the paths of the result types.
-#include "app/search_result_file.h"
+#include "app/search/search_result_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/find_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/search/find_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

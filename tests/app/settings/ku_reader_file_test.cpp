@@ -1,7 +1,7 @@
 // The read-only key/value reader: indexing a file once, reading values on demand with names
 // compared without regard to case, the 64-section index, refused long values, and files whose
 // counts and string numbers point outside them.
-#include "app/ku_reader_file.h"
+#include "app/settings/ku_reader_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ku_wrapper_file.h"
+#include "app/settings/ku_wrapper_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/system_config_agenda.h"
+#include "app/settings/system_config_agenda.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config_service_note.h"
-#include "app/system_config_file.h"
+#include "app/settings/config_service_note.h"
+#include "app/settings/system_config_file.h"
 #include "tests/fixtures/kill_during_save.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

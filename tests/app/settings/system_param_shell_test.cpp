@@ -1,7 +1,7 @@
 // The system parameter shell: value access, the route presets (with the ids the array can take),
 // the avoidance groups, the map parameters (layer lists with empty fields, support lists held to
 // eight entries), the weight-factor syntax, and the system INI settings in the configuration.
-#include "app/system_param_shell.h"
+#include "app/settings/system_param_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sys_param.h"
-#include "app/system_config_agenda.h"
-#include "app/system_param_values.h"
+#include "app/settings/sys_param.h"
+#include "app/settings/system_config_agenda.h"
+#include "app/settings/system_param_values.h"
 #include "foundation/block_cache.h"
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fixtures/scratch_dir.h"

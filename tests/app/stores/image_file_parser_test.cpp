@@ -1,6 +1,6 @@
 // The photo scan: positions of geotagged photos in micro-degrees, photos without a position, the
 // thumbnail size, and the folder scan that lists the geotagged photos of the Photo folder.
-#include "app/image_file_parser.h"
+#include "app/stores/image_file_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The favourite-place store: its file written byte for byte, places merged by position, the
 // one-place Home and Office layers, the four recent destinations, lock renumbering, damaged files
 // kept as a backup before the reset, and every change replacing the file whole or not at all.
-#include "app/mypoi_ctrl.h"
+#include "app/stores/mypoi_ctrl.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/math_tables.h"
 #include "tests/fixtures/kill_during_save.h"
 #include "tests/fixtures/lang_resource_writer.h"

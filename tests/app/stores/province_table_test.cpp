@@ -1,7 +1,7 @@
 // The province and city table: loading written files (short, damaged and repeated ones), the
 // lookups by position, name and city code, municipalities, and the join of the city codes to the
 // map's numbering, over synthetic tables and mainland China's real provinces and cities.
-#include "app/province_table.h"
+#include "app/stores/province_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // data root whose map knows a few cities: which lines become entries, the four searches, the
 // descriptions (also damaged ones), the shared description file and province table, and the
 // browse action that shows an entry.
-#include "app/travel_book.h"
+#include "app/stores/travel_book.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/find_function_app.h"
-#include "app/search_result_file.h"
+#include "app/search/find_function_app.h"
+#include "app/search/search_result_file.h"
 #include "foundation/geodesic.h"
 #include "tests/fixtures/city_map.h"
 #include "tests/fixtures/find_map.h"

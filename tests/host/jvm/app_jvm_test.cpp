@@ -8,18 +8,18 @@
 #include <fstream>
 #include <string>
 
-#include "app/foreground_job_info.h"
-#include "app/ime_prcs_owner.h"
-#include "app/ix_wendax.h"
-#include "app/layout_switch_note.h"
-#include "app/wendax_core_data.h"
+#include "app/core/foreground_job_info.h"
+#include "app/core/ime_prcs_owner.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/layout_switch_note.h"
+#include "app/core/wendax_core_data.h"
 #include "drawing/font_lib.h"
 #include "foundation/math_tables.h"
 #include "foundation/pool_heap.h"
 #include "host/process_core.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/jvm_host.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace {
 

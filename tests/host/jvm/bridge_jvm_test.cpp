@@ -5,8 +5,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/ix_wendax.h"
-#include "app/wendax_core_data.h"
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
 #include "host/socket_clients.h"

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/function_apps.h"
-#include "app/process_function_app.h"
-#include "app/scene_function_app.h"
-#include "app/system_function_app.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
+#include "app/functions/scene_function_app.h"
+#include "app/functions/system_function_app.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
 #include "tests/service/program_runner.h"

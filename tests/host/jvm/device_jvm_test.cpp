@@ -5,8 +5,8 @@
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
 #include "tests/host/jvm/jvm_host.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

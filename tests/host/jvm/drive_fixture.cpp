@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/navi_function_app.h"
-#include "app/process_function_app.h"
-#include "app/route_planning_process.h"
-#include "app/route_progress_view.h"
-#include "app/scene_classes.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
+#include "app/functions/process_function_app.h"
+#include "app/processes/route_planning_process.h"
+#include "app/processes/route_progress_view.h"
+#include "app/core/scene_classes.h"
+#include "app/core/wendax_core_data.h"
 #include "foundation/geodesic.h"
 #include "host/process_core.h"
 #include "host/socket_clients.h"
@@ -19,7 +19,7 @@
 #include "tests/fixtures/dense_track.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/scene_base.h"
+#include "ui/scenes/scene_base.h"
 
 namespace drive {
 

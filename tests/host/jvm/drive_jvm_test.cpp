@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/data_function_app.h"
-#include "app/function_apps.h"
-#include "app/gps_track_log_process.h"
-#include "app/navi_function_app.h"
-#include "app/process_function_app.h"
-#include "app/voice_players.h"
-#include "app/wendax_core_data.h"
+#include "app/functions/data_function_app.h"
+#include "app/functions/function_apps.h"
+#include "app/processes/gps_track_log_process.h"
+#include "app/functions/navi_function_app.h"
+#include "app/functions/process_function_app.h"
+#include "app/core/voice_players.h"
+#include "app/core/wendax_core_data.h"
 #include "host/position_device.h"
 #include "host/process_core.h"
 #include "host/socket_clients.h"

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "app/function_apps.h"
-#include "app/navi_function_app.h"
-#include "app/scene_classes.h"
-#include "app/scene_function_app.h"
-#include "app/wendax_core_data.h"
-#include "mapview/map_gps_scene_navi.h"
-#include "mapview/map_view_state.h"
-#include "mapview/plot_car_navi_map_scene.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
+#include "app/core/scene_classes.h"
+#include "app/functions/scene_function_app.h"
+#include "app/core/wendax_core_data.h"
+#include "mapview/scenes/map_gps_scene_navi.h"
+#include "mapview/painters/map_view_state.h"
+#include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_fill.h"
 #include "tests/fixtures/navi_scene_package.h"
 #include "tests/fixtures/png_writer.h"
@@ -28,8 +28,8 @@
 #include "tests/host/jvm/drive_fixture.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/style_profile.h"
-#include "ui/ui_dy_group.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_dy_group.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/wendax_core_data.h"
+#include "app/core/wendax_core_data.h"
 #include "guidance/guidance_records.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -9,11 +9,11 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/jvm_host.h"
-#include "tests/ui/screen_package.h"
-#include "ui/ui_button.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_tool.h"
-#include "ui/ui_view.h"
+#include "tests/ui/views/screen_package.h"
+#include "ui/controls/ui_button.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/tools/ui_tool.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "landmarkbuilder/landmark_database.h"
 #include "landmarkbuilder/landmark_models.h"
 #include "landmarkbuilder/landmark_store_writer.h"
-#include "mapview/map_paint_atlas_buildings.h"
+#include "mapview/painters/map_paint_atlas_buildings.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/ground_painter_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "tests/drawing/drawing_surface.h"
 #include "tests/fixtures/png_writer.h"
-#include "tests/mapview/atlas_building_fixture.h"
+#include "tests/mapview/painters/atlas_building_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "tests/drawing/drawing_surface.h"
-#include "tests/mapview/atlas_building_fixture.h"
+#include "tests/mapview/painters/atlas_building_fixture.h"
 
 namespace {
 

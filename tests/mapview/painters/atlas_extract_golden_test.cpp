@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "atlas_extract_fixture.h"
+#include "tests/mapview/atlas_extract_fixture.h"
 #include "tests/fixtures/png_writer.h"
-#include "tests/mapview/atlas_building_fixture.h"
+#include "tests/mapview/painters/atlas_building_fixture.h"
 #include "tests/mapview/atlas_icon_fixture.h"
 
 namespace {

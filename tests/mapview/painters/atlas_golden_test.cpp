@@ -3,7 +3,7 @@
 // texture, water in plain blue, roads in the width and colours of their class, and one-way arrows.
 #include <gtest/gtest.h>
 
-#include "atlas_extract_fixture.h"
+#include "tests/mapview/atlas_extract_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // and plate styles per line class.
 #include <gtest/gtest.h>
 
-#include "atlas_painter_fixture.h"
+#include "tests/mapview/atlas_painter_fixture.h"
 #include "drawing/font_lib.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "tests/drawing/installed_fonts.h"
 
 namespace mapview_test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/find_road_names.h"
-#include "atlas_plate_fixture.h"
+#include "app/search/find_road_names.h"
+#include "tests/mapview/painters/atlas_plate_fixture.h"
 #include "mapengine/database/node_path.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"

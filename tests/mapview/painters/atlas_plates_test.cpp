@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "atlas_plate_fixture.h"
+#include "tests/mapview/painters/atlas_plate_fixture.h"
 #include "drawing/text_draw.h"
 #include "tests/fixtures/wide_text.h"
 

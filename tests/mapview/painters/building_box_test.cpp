@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ground_painter_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

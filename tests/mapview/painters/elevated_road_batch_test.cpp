@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ground_painter_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
 
 namespace {
 

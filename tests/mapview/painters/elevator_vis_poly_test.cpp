@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "ground_painter_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
 
 namespace {
 

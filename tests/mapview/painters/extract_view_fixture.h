@@ -2,7 +2,7 @@
 // The atlas painter over a view of the real Liechtenstein map in Schaan, styled and gathered as
 // the atlas golden shows it (atlas_extract_fixture.h). The tests of the painters that draw over
 // the map put their marks on this view.
-#include "atlas_extract_fixture.h"
+#include "tests/mapview/atlas_extract_fixture.h"
 
 namespace mapview_test {
 

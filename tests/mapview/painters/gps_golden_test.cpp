@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "extract_view_fixture.h"
-#include "gps_painter_fixture.h"
+#include "tests/mapview/painters/extract_view_fixture.h"
+#include "tests/mapview/painters/gps_painter_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/navi_device_status.h"
-#include "app/system_config_blocks.h"
-#include "app/track_log_ctrl.h"
+#include "app/core/navi_device_status.h"
+#include "app/settings/system_config_blocks.h"
+#include "app/stores/track_log_ctrl.h"
 #include "guidance/navigation_route.h"
 #include "guidance/route_ctrl.h"
 #include "landmarkbuilder/landmark_database.h"
 #include "landmarkbuilder/landmark_store_writer.h"
-#include "mapview/map_paint_gps.h"
+#include "mapview/painters/map_paint_gps.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/track_log_writer.h"
 #include "tests/fixtures/wide_text.h"

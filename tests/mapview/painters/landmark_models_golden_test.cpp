@@ -12,8 +12,8 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/ground_painter_fixture.h"
 #include "threed/landmark_db_manager.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The atlas painter's area, road and one-way passes over hand-made gatherings: which elements
 // are drawn, in which colours and textures, which roads wait for the elevated-road batch, and
 // where the one-way arrows point.
-#include "mapview/map_paint_atlas.h"
+#include "mapview/painters/map_paint_atlas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "atlas_painter_fixture.h"
-#include "mapview/poly_texture_index_bitmaps.h"
-#include "mapview/rect_lmt_ctrl.h"
+#include "tests/mapview/atlas_painter_fixture.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 #include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

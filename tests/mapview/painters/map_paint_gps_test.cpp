@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "atlas_icon_fixture.h"
-#include "gps_painter_fixture.h"
+#include "tests/mapview/atlas_icon_fixture.h"
+#include "tests/mapview/painters/gps_painter_fixture.h"
 #include "tests/drawing/drawing_surface.h"
 
 namespace {

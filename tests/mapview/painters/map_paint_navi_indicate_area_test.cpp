@@ -1,14 +1,14 @@
 // The information strip of the navigation toolbar: compass sectors, the speed and its colours,
 // and the road and area names, each by its option.
-#include "mapview/map_paint_navi_indicate_area.h"
+#include "mapview/painters/map_paint_navi_indicate_area.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "mapview/map_paint_navi_parts.h"
-#include "tests/mapview/navi_painter_fixture.h"
+#include "mapview/painters/map_paint_navi_parts.h"
+#include "tests/mapview/painters/navi_painter_fixture.h"
 
 namespace {
 

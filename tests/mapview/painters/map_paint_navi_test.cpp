@@ -1,7 +1,7 @@
 // The navigation panel painter: distances and their units, the time to go, road names, the stop
 // icon in place of the turn icon, the extras of the layouts with one and two extra parts, the
 // status layout and the junction picture.
-#include "mapview/map_paint_navi.h"
+#include "mapview/painters/map_paint_navi.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mapview/navi_painter_fixture.h"
+#include "tests/mapview/painters/navi_painter_fixture.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "drawing/font_lib.h"
 #include "drawing/text_state.h"
-#include "ground_painter_fixture.h"
-#include "mapview/map_paint_roadsign.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
-#include "roadsign_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
+#include "mapview/painters/map_paint_roadsign.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
+#include "tests/mapview/painters/roadsign_fixture.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "drawing/texture_state.h"
-#include "ground_painter_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
 #include "tests/drawing/texture_fixture.h"
 #include "tests/fixtures/png_writer.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 namespace {
 

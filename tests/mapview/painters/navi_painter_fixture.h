@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "mapview/plot_car_navi_map_scene.h"
+#include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_pixels.h"
 #include "tests/drawing/drawing_surface.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/mapview/navi_panel_fixture.h"
 #include "tests/ui/ui_font_scope.h"
-#include "ui/ui_dy_group.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_dy_group.h"
+#include "ui/controls/ui_text.h"
 
 namespace mapview_test {
 

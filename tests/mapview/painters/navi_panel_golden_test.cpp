@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "drawing/batch_draw.h"
-#include "mapview/map_paint_navi_indicate_area.h"
-#include "mapview/plot_car_navi_layout.h"
+#include "mapview/painters/map_paint_navi_indicate_area.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/mapview/navi_scene_host.h"
-#include "ui/ui_dy_group.h"
-#include "ui/ui_text.h"
+#include "ui/packages/ui_dy_group.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

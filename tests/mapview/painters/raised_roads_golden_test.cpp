@@ -3,7 +3,7 @@
 // soft shadow), then the raised roads in height order, and a route overlay along the ramp.
 #include <gtest/gtest.h>
 
-#include "atlas_painter_fixture.h"
+#include "tests/mapview/atlas_painter_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ground_painter_fixture.h"
+#include "tests/mapview/ground_painter_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mapview/ani_poi_share_bitmaps.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "raster/dib.h"
 #include "tests/fixtures/ui_package_writer.h"
 

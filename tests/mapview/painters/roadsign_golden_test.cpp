@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "drawing/font_lib.h"
-#include "extract_view_fixture.h"
-#include "mapview/map_paint_roadsign.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
-#include "roadsign_fixture.h"
+#include "tests/mapview/painters/extract_view_fixture.h"
+#include "mapview/painters/map_paint_roadsign.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
+#include "tests/mapview/painters/roadsign_fixture.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/ui_font.h"
+#include "ui/fonts/ui_font.h"
 
 namespace {
 

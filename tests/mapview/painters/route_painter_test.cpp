@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/system_config_blocks.h"
+#include "app/settings/system_config_blocks.h"
 #include "foundation/tick_clock.h"
 #include "guidance/route_plan.h"
-#include "mapview/map_paint_route.h"
+#include "mapview/painters/map_paint_route.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/mapview/ground_painter_fixture.h"
 #include "tests/mapview/route_painter_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mapview/trimmed_pieces.h"
+#include "mapview/painters/trimmed_pieces.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "mapview/map_point_rect.h"
-#include "mapview/winding.h"
+#include "mapview/painters/map_point_rect.h"
+#include "mapview/painters/winding.h"
 
 namespace {
 

@@ -10,21 +10,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/navi_device_status.h"
-#include "app/scene_function_app.h"
-#include "app/system_config_blocks.h"
-#include "atlas_extract_fixture.h"
+#include "app/core/navi_device_status.h"
+#include "app/functions/scene_function_app.h"
+#include "app/settings/system_config_blocks.h"
+#include "tests/mapview/atlas_extract_fixture.h"
 #include "drawing/font_lib.h"
 #include "foundation/tick_clock.h"
-#include "mapview/map_atlas_scene.h"
-#include "mapview/map_atlas_scene_pulse.h"
-#include "mapview/rect_lmt_ctrl.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/scenes/map_atlas_scene.h"
+#include "mapview/scenes/map_atlas_scene_pulse.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "raster/dib_pixels.h"
-#include "route_painter_fixture.h"
+#include "tests/mapview/route_painter_fixture.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/threed/tilted_camera.h"
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 namespace mapview_test {
 

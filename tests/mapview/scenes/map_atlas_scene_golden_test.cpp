@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "atlas_scene_fixture.h"
+#include "tests/mapview/scenes/atlas_scene_fixture.h"
 #include "tests/fixtures/png_writer.h"
 
 namespace {

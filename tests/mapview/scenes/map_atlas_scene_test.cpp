@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "app/scene_classes.h"
-#include "atlas_scene_fixture.h"
-#include "mapview/map_atlas_scene_classes.h"
+#include "app/core/scene_classes.h"
+#include "tests/mapview/scenes/atlas_scene_fixture.h"
+#include "mapview/scenes/map_atlas_scene_classes.h"
 #include "raster/dib_fill.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Every scene id of the map display is made by the scene factory once the classes are installed.
 #include <gtest/gtest.h>
 
-#include "app/scene_classes.h"
-#include "mapview/map_display_scenes.h"
-#include "preview_scene_fixture.h"
+#include "app/core/scene_classes.h"
+#include "mapview/scenes/map_display_scenes.h"
+#include "tests/mapview/scenes/preview_scene_fixture.h"
 
 namespace {
 

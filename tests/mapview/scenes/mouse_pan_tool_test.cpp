@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "mapview/map_preview_scene.h"
-#include "mapview/map_preview_scene_navi.h"
-#include "preview_scene_fixture.h"
+#include "mapview/scenes/map_preview_scene.h"
+#include "mapview/scenes/map_preview_scene_navi.h"
+#include "tests/mapview/scenes/preview_scene_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The choice of the navigation panel layout and the freeway entries it counts.
-#include "mapview/plot_car_navi_layout.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The navigation panel scene: its layout groups, the first frame, which group stays loaded, the
 // choice from the navigation data and the map shift it takes back.
-#include "mapview/plot_car_navi_map_scene.h"
+#include "mapview/scenes/plot_car_navi_map_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/scene_classes.h"
-#include "mapview/plot_car_navi_layout.h"
+#include "app/core/scene_classes.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 #include "raster/dib_pixels.h"
 #include "tests/mapview/navi_scene_host.h"
 

@@ -8,15 +8,15 @@
 
 #include <cmath>
 
-#include "app/subsystem_links.h"
-#include "app/wendax_core_data.h"
+#include "app/core/subsystem_links.h"
+#include "app/core/wendax_core_data.h"
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/threed/square_view.h"
-#include "ui/paint_links.h"
-#include "ui/scene_loop.h"
-#include "ui/screen_scene.h"
+#include "ui/screenkit/paint_links.h"
+#include "ui/scenes/scene_loop.h"
+#include "ui/scenes/screen_scene.h"
 
 inline bool operator!=(const tagPOINT& a, const tagPOINT& b) {
     return !(a == b);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "mapview/map_display_objects.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/map_display_objects.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "tests/fixtures/ramp_pack_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

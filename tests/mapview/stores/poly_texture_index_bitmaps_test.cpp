@@ -1,4 +1,4 @@
-#include "mapview/poly_texture_index_bitmaps.h"
+#include "mapview/stores/poly_texture_index_bitmaps.h"
 
 #include <gtest/gtest.h>
 

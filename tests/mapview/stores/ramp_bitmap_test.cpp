@@ -1,4 +1,4 @@
-#include "mapview/ramp_bitmap.h"
+#include "mapview/stores/ramp_bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "mapview/rect_lmt_ctrl.h"
+#include "mapview/stores/rect_lmt_ctrl.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {

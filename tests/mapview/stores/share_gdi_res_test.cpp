@@ -5,7 +5,7 @@
 #include <set>
 
 #include "drawing/font_host.h"
-#include "mapview/share_gdi_res.h"
+#include "mapview/stores/share_gdi_res.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {

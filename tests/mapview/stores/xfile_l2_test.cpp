@@ -1,4 +1,4 @@
-#include "mapview/xfile_l2.h"
+#include "mapview/stores/xfile_l2.h"
 
 #include <gtest/gtest.h>
 

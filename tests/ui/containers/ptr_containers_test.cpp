@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/ptr_array.h"
-#include "ui/ptr_list.h"
+#include "ui/containers/ptr_array.h"
+#include "ui/containers/ptr_list.h"
 
 namespace {
 

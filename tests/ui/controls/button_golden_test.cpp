@@ -14,7 +14,7 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_font_scope.h"
 #include "tests/ui/ui_object_loading.h"
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 namespace {
 

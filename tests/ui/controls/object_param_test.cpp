@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "ui/log_font.h"
-#include "ui/object_param.h"
+#include "ui/fonts/log_font.h"
+#include "ui/controls/object_param.h"
 
 namespace {
 

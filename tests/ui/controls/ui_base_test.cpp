@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ui/rect_base.h"
-#include "ui/scene_base.h"
-#include "ui/ui_base.h"
-#include "ui/ui_view.h"
+#include "ui/containers/rect_base.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/controls/ui_base.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "tests/drawing/fake_font_backend.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_object_loading.h"
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 namespace {
 

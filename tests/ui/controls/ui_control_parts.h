@@ -6,7 +6,7 @@
 
 #include "raster/dib.h"
 #include "tests/ui/ui_package_files.h"
-#include "ui/ui_button.h"
+#include "ui/controls/ui_button.h"
 
 namespace ui_parts {
 

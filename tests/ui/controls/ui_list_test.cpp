@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tests/drawing/drawing_surface.h"
-#include "tests/ui/ui_control_parts.h"
-#include "ui/ui_list.h"
-#include "ui/ui_view.h"
+#include "tests/ui/controls/ui_control_parts.h"
+#include "ui/controls/ui_list.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

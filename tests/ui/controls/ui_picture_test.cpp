@@ -5,8 +5,8 @@
 #include "raster/dib.h"
 #include "raster/dib_pixels.h"
 #include "tests/ui/ui_object_loading.h"
-#include "ui/ui_animation.h"
-#include "ui/ui_picture.h"
+#include "ui/controls/ui_animation.h"
+#include "ui/controls/ui_picture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/drawing/drawing_surface.h"
-#include "tests/ui/ui_control_parts.h"
-#include "ui/ui_radio_button.h"
+#include "tests/ui/controls/ui_control_parts.h"
+#include "ui/controls/ui_radio_button.h"
 
 namespace {
 

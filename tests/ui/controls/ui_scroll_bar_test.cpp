@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "tests/drawing/drawing_surface.h"
-#include "tests/ui/ui_control_parts.h"
-#include "ui/ui_scroll_bar.h"
+#include "tests/ui/controls/ui_control_parts.h"
+#include "ui/controls/ui_scroll_bar.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "tests/drawing/fake_font_backend.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/ui_text.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "tests/drawing/drawing_surface.h"
 #include "tests/drawing/fake_font_backend.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/share_font.h"
-#include "ui/ui_font.h"
+#include "ui/fonts/share_font.h"
+#include "ui/fonts/ui_font.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/ui/list_test_parts.h"
-#include "ui/dynamic_list.h"
+#include "ui/lists/dynamic_list.h"
 
 namespace {
 

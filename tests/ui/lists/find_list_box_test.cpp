@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ui/list_test_parts.h"
-#include "ui/find_list_box.h"
+#include "ui/lists/find_list_box.h"
 
 namespace {
 

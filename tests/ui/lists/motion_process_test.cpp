@@ -13,11 +13,11 @@
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/ui/list_test_parts.h"
-#include "ui/list_slide_process.h"
-#include "ui/repeat_down_process.h"
-#include "ui/scene_base.h"
-#include "ui/scene_move_process.h"
-#include "ui/slide_dib_effect_process.h"
+#include "ui/lists/list_slide_process.h"
+#include "ui/tools/repeat_down_process.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/lists/scene_move_process.h"
+#include "ui/lists/slide_dib_effect_process.h"
 
 namespace {
 

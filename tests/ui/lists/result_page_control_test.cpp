@@ -11,10 +11,10 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/pointer_test_parts.h"
 #include "tests/ui/ui_package_files.h"
-#include "ui/find_list_box.h"
-#include "ui/page_through_result_control.h"
-#include "ui/result_page_control.h"
-#include "ui/ui_text.h"
+#include "ui/lists/find_list_box.h"
+#include "ui/lists/page_through_result_control.h"
+#include "ui/lists/result_page_control.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

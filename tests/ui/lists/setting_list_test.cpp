@@ -10,9 +10,9 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/list_test_parts.h"
 #include "tests/ui/ui_package_files.h"
-#include "ui/setting_list.h"
-#include "ui/ui_combo_box.h"
-#include "ui/ui_text.h"
+#include "ui/lists/setting_list.h"
+#include "ui/lists/ui_combo_box.h"
+#include "ui/controls/ui_text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/fixtures/ui_package_writer.h"
-#include "tests/ui/ui_write_parts.h"
-#include "ui/ui_array_file.h"
-#include "ui/ui_object.h"
+#include "tests/ui/packages/ui_write_parts.h"
+#include "ui/packages/ui_array_file.h"
+#include "ui/controls/ui_object.h"
 
 namespace {
 

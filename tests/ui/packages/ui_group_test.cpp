@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/ui/ui_package_files.h"
-#include "ui/ui_dy_group_manager.h"
-#include "ui/ui_group_manager.h"
+#include "ui/packages/ui_dy_group_manager.h"
+#include "ui/packages/ui_group_manager.h"
 
 namespace {
 

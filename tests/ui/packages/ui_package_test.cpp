@@ -12,11 +12,11 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/object_param.h"
-#include "ui/ui_file.h"
-#include "ui/ui_file_seeker.h"
-#include "ui/ui_group.h"
-#include "ui/ui_group_seeker.h"
+#include "ui/controls/object_param.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_file_seeker.h"
+#include "ui/packages/ui_group.h"
+#include "ui/packages/ui_group_seeker.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include "raster/dib_file.h"
 #include "tests/fixtures/ui_package_writer.h"
-#include "tests/ui/ui_write_parts.h"
-#include "ui/package_file_save.h"
-#include "ui/package_write_blocks.h"
-#include "ui/ui_file.h"
-#include "ui/ui_group.h"
-#include "ui/ui_object.h"
+#include "tests/ui/packages/ui_write_parts.h"
+#include "ui/packages/package_file_save.h"
+#include "ui/packages/package_write_blocks.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group.h"
+#include "ui/controls/ui_object.h"
 
 namespace {
 

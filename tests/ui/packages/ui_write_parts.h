@@ -15,7 +15,7 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/ui_object.h"
+#include "ui/controls/ui_object.h"
 
 namespace ui_writes {
 

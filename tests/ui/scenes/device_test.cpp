@@ -5,9 +5,9 @@
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
 #include "tests/fixtures/png_writer.h"
-#include "ui/host_frame_buffer.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/scenes/host_frame_buffer.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

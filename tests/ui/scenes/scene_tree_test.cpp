@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/mouse_tool.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The root screen scene: the mediator between the navigation scenes, its device and flip surface
 // across layout switches, and the cursor holder.
-#include "ui/screen_scene.h"
+#include "ui/scenes/screen_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ui/host_frame_buffer.h"
-#include "ui/scene_loop.h"
-#include "ui/ui_cursor_manager.h"
+#include "ui/scenes/host_frame_buffer.h"
+#include "ui/scenes/scene_loop.h"
+#include "ui/controls/ui_cursor_manager.h"
 
 namespace {
 

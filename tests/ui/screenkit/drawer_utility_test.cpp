@@ -8,10 +8,10 @@
 
 #include "tests/fixtures/process_harness.h"
 #include "tests/ui/ui_package_files.h"
-#include "ui/drawer_services.h"
-#include "ui/drawer_utility.h"
-#include "ui/layout_mode_view.h"
-#include "ui/scene_move_process.h"
+#include "ui/screenkit/drawer_services.h"
+#include "ui/screenkit/drawer_utility.h"
+#include "ui/views/layout_mode_view.h"
+#include "ui/lists/scene_move_process.h"
 
 namespace {
 

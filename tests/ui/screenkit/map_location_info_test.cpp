@@ -1,5 +1,5 @@
 // A place record filled from a '|'-separated place text or from explicit texts.
-#include "ui/map_location_info.h"
+#include "ui/screenkit/map_location_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The link records: which installed link function each kind of record calls when it is made, at
 // which address, and that a record without functions stays empty.
-#include "ui/paint_links.h"
+#include "ui/screenkit/paint_links.h"
 
 #include <gtest/gtest.h>
 

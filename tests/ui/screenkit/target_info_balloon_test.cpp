@@ -25,11 +25,11 @@
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_font_scope.h"
-#include "ui/map_target_info.h"
-#include "ui/my_poi_info.h"
-#include "ui/scene_base.h"
-#include "ui/target_info_balloon.h"
-#include "ui/target_info_services.h"
+#include "ui/screenkit/map_target_info.h"
+#include "ui/screenkit/my_poi_info.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/screenkit/target_info_balloon.h"
+#include "ui/screenkit/target_info_services.h"
 
 // The map display's font resource set; the fake services below hand out its fonts.
 class CShareGDIRes {};

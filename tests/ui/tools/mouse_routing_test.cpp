@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host/host_entry.h"
-#include "ui/mouse_tool.h"
-#include "ui/scene_base.h"
-#include "ui/scene_loop.h"
+#include "ui/tools/mouse_tool.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/scenes/scene_loop.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "host/host_entry.h"
-#include "ui/mouse_tool_container.h"
-#include "ui/ui_base.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_tool.h"
-#include "ui/ui_view.h"
+#include "ui/tools/mouse_tool_container.h"
+#include "ui/controls/ui_base.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/tools/ui_tool.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

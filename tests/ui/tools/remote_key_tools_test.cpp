@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "host/host_entry.h"
-#include "ui/focus_manager.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_list.h"
-#include "ui/ui_radio_button.h"
-#include "ui/ui_remote_tool.h"
-#include "ui/ui_view.h"
+#include "ui/views/focus_manager.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/controls/ui_list.h"
+#include "ui/controls/ui_radio_button.h"
+#include "ui/tools/ui_remote_tool.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/pointer_test_parts.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_scroll_bar_tool.h"
-#include "ui/ui_tool.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/tools/ui_scroll_bar_tool.h"
+#include "ui/tools/ui_tool.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_font_scope.h"
 #include "tests/ui/ui_object_loading.h"
-#include "ui/ui_button.h"
-#include "ui/focus_manager.h"
-#include "ui/layout_mode_view.h"
-#include "ui/scene_loop.h"
-#include "ui/ui_group_data.h"
+#include "ui/controls/ui_button.h"
+#include "ui/views/focus_manager.h"
+#include "ui/views/layout_mode_view.h"
+#include "ui/scenes/scene_loop.h"
+#include "ui/packages/ui_group_data.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
 #include "tests/ui/pointer_test_parts.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_dragging_child_view.h"
-#include "ui/ui_scroll_bar_tool.h"
-#include "ui/ui_tool.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/views/ui_dragging_child_view.h"
+#include "ui/tools/ui_scroll_bar_tool.h"
+#include "ui/tools/ui_tool.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/focus_manager.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_view.h"
+#include "ui/views/focus_manager.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "host/host_entry.h"
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
-#include "ui/focus_manager.h"
-#include "ui/pop_select_group_item.h"
-#include "ui/ui_button.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_group_data.h"
-#include "ui/ui_tool.h"
+#include "ui/views/focus_manager.h"
+#include "ui/views/pop_select_group_item.h"
+#include "ui/controls/ui_button.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/packages/ui_group_data.h"
+#include "ui/tools/ui_tool.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "tests/ui/screen_package.h"
+#include "tests/ui/views/screen_package.h"
 #include "tests/ui/ui_font_scope.h"
-#include "ui/ui_button.h"
-#include "ui/ui_button_tool.h"
-#include "ui/ui_scroll_bar.h"
-#include "ui/ui_text.h"
-#include "ui/ui_tool.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_button.h"
+#include "ui/tools/ui_button_tool.h"
+#include "ui/controls/ui_scroll_bar.h"
+#include "ui/controls/ui_text.h"
+#include "ui/tools/ui_tool.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

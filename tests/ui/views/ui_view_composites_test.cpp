@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "tests/ui/ui_package_files.h"
-#include "ui/ui_list.h"
-#include "ui/ui_radio_button.h"
-#include "ui/ui_scroll_bar.h"
-#include "ui/ui_view.h"
+#include "ui/controls/ui_list.h"
+#include "ui/controls/ui_radio_button.h"
+#include "ui/controls/ui_scroll_bar.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "tests/ui/ui_package_files.h"
-#include "ui/package_file_read.h"
-#include "ui/ui_animation.h"
-#include "ui/ui_button.h"
-#include "ui/ui_file.h"
-#include "ui/ui_text.h"
-#include "ui/ui_view.h"
+#include "ui/packages/package_file_read.h"
+#include "ui/controls/ui_animation.h"
+#include "ui/controls/ui_button.h"
+#include "ui/packages/ui_file.h"
+#include "ui/controls/ui_text.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

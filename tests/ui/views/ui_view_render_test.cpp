@@ -10,10 +10,10 @@
 #include "drawing/shape_tables.h"
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
-#include "ui/host_frame_buffer.h"
-#include "ui/scene_loop.h"
-#include "ui/ui_button.h"
-#include "ui/ui_view.h"
+#include "ui/scenes/host_frame_buffer.h"
+#include "ui/scenes/scene_loop.h"
+#include "ui/controls/ui_button.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 

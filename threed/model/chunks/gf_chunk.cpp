@@ -1,4 +1,4 @@
-#include "threed/model/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk.h"
 
 #include <cstdint>
 

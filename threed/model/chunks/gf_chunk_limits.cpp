@@ -1,4 +1,4 @@
-#include "threed/model/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
 
 #include <cstdint>
 

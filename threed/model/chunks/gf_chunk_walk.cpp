@@ -1,4 +1,4 @@
-#include "threed/model/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
 
 int GFWriteFixedChunkHeader(unsigned short id, unsigned int payloadBytes, FILE* s) {
     _SGFChunk chunk{};

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk.h"
 
 // The header of a chunk whose payload has a known size.
 int GFWriteFixedChunkHeader(unsigned short id, unsigned int payloadBytes, FILE* s);

@@ -1,4 +1,4 @@
-#include "threed/model/gf_chunk_window_file.h"
+#include "threed/model/chunks/gf_chunk_window_file.h"
 
 #include "foundation/gf_read_write.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 // Runs use(stream) on the file at path opened with mode; 0 when it does not open, else 1 or 0 by
 // use's result. The file is closed either way.

@@ -1,6 +1,6 @@
 #pragma once
 // Replacing the record a holder keeps by a new one it owns.
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 // The holder holds and owns record from now on; the record held before is destroyed when the
 // holder owned it. Returns record.

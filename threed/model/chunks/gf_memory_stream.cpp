@@ -1,4 +1,4 @@
-#include "threed/model/gf_memory_stream.h"
+#include "threed/model/chunks/gf_memory_stream.h"
 
 #include <cstdlib>
 

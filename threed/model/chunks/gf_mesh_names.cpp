@@ -1,4 +1,4 @@
-#include "threed/model/gf_mesh_names.h"
+#include "threed/model/chunks/gf_mesh_names.h"
 
 #include <cstring>
 

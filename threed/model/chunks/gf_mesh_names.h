@@ -3,7 +3,7 @@
 // terminator, stored in chunks as zero-terminated strings.
 #include <cstdio>
 
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 // Copies name (an empty name for null) into field, cut after kGFMeshNameChars characters.
 void GFSetMeshName(char* field, const char* name);

@@ -1,4 +1,4 @@
-#include "threed/model/gf_model_rw.h"
+#include "threed/model/chunks/gf_model_rw.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,8 +14,8 @@
 // Writers return 1 when everything was written.
 #include <cstdio>
 
-#include "threed/model/gf_color.h"
-#include "threed/model/gf_light.h"
+#include "threed/model/materials/gf_color.h"
+#include "threed/model/nodes/gf_light.h"
 
 class CGFModelRW final {
 public:

@@ -1,10 +1,10 @@
 // The action frame wrapper: its node-collection access, the release of its parts and its whole-file
 // load and save.
-#include "threed/model/gf_action_frame.h"
+#include "threed/model/frames/gf_action_frame.h"
 
-#include "threed/model/gf_file_use.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_node_collection_records.h"
+#include "threed/model/chunks/gf_file_use.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/frames/gf_node_collection_records.h"
 
 int CGFActionFrame::g_bVirDiskEnable = 0;
 

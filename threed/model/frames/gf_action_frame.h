@@ -10,8 +10,8 @@
 // container, 0x670D the texture maps (count, the maps); then a terminator.
 #include <cstdio>
 
-#include "threed/model/gf_action_frame_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/frames/gf_action_frame_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 struct _SGFMeshContainer;
 struct _SGFNode;

@@ -3,12 +3,12 @@
 // unique), and renaming the mesh ids of node forests.
 #include <cstdio>
 
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_node_frame_records.h"
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/frames/gf_node_frame_records.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

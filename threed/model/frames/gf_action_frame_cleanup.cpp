@@ -3,11 +3,11 @@
 // collections.
 #include <vector>
 
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The next free mesh id and material id of an action frame, for the meshes and materials merged in.
 // Unset ids (0xFFFF) name nothing and are not counted.
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_frame_records.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/frames/gf_frame_records.h"
 
 int CGFActionFrame::GetNextMeshId() const {
     if (m_pObject == nullptr || m_pObject->m_pFrame == nullptr) {

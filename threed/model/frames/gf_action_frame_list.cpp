@@ -1,10 +1,10 @@
 // The action-frame list wrapper and its chunk 0x7001: one action frame 0x6706 per cell, then a
 // terminator.
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_file_use.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_file_use.h"
 
 CGFActionFrameDataContainer::CGFActionFrameDataContainer(_SGFActionFrameData* record)
     : TGFRecordHolder(New_SGFActionFrameDataContainer(record), 1) {}

@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_material_container.h"
-#include "threed/model/gf_memory_stream.h"
-#include "threed/model/gf_node_collection.h"
-#include "threed/model/gf_texture_table_io.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/materials/gf_material_container.h"
+#include "threed/model/chunks/gf_memory_stream.h"
+#include "threed/model/frames/gf_node_collection.h"
+#include "threed/model/materials/gf_texture_table_io.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "threed/model/gf_action_frame_records.h"
+#include "threed/model/frames/gf_action_frame_records.h"
 
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_ptr_array.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/chunks/gf_ptr_array.h"
 
 namespace {
 

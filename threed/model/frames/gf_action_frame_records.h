@@ -5,7 +5,7 @@
 // texture maps to which the materials' texture references point by index. The small list cells
 // that build and tidy action frames, the action-frame lists of the scene project streams and the
 // node references of their draw frames are here too.
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
 struct _SGFFrame;
 struct _SGFNodeCollection;

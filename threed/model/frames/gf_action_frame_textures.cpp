@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "threed/model/gf_action_frame.h"
+#include "threed/model/frames/gf_action_frame.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The frame handle's list operations.
-#include "threed/model/gf_frame.h"
+#include "threed/model/frames/gf_frame.h"
 
 namespace {
 

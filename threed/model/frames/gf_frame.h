@@ -13,8 +13,8 @@
 // is held); a read that fails keeps what it had read before.
 #include <cstdio>
 
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 class CGFFrame final : public TGFRecordHolder<_SGFFrame> {
 public:

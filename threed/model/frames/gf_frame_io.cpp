@@ -2,15 +2,15 @@
 #include <memory>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_material_container.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_mesh_names.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/materials/gf_material_container.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/chunks/gf_mesh_names.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "threed/model/gf_frame_records.h"
+#include "threed/model/frames/gf_frame_records.h"
 
 _SGFFrame::~_SGFFrame() {
     Delete_SGFMeshContainer(m_pMeshes);

@@ -3,8 +3,8 @@
 // behind one another; a frame owns its lists and the frames behind it.
 #include <cstdint>
 
-#include "threed/model/gf_material_records.h"
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/materials/gf_material_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 struct _SGFFrame {
     _SGFFrame() = default;

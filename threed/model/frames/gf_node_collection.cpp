@@ -1,15 +1,15 @@
 // Node collections (chunk 0x6705): the fixed fields, the forest as a node list and the nested Neb
 // collections, read and written at most kGFMaxCollectionNesting levels deep.
-#include "threed/model/gf_node_collection.h"
+#include "threed/model/frames/gf_node_collection.h"
 
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_file_use.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_file_use.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // order. Reading gives a dense Neb array of C entries.
 #include <cstdio>
 
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 // When owning, the collection goes with its forest and its Neb collections.
 class CGFNodeCollection final : public TGFRecordHolder<_SGFNodeCollection> {

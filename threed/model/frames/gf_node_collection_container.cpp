@@ -1,14 +1,14 @@
 // Node collection containers: list editing and searches, and the container chunk 0x6709.
-#include "threed/model/gf_node_collection_container.h"
+#include "threed/model/frames/gf_node_collection_container.h"
 
 #include <cstring>
 
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_file_use.h"
-#include "threed/model/gf_node_collection.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_file_use.h"
+#include "threed/model/frames/gf_node_collection.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // file lists its collections in the reverse of the file's order.
 #include <cstdio>
 
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 // When owning, the whole list goes with the container, every collection in it fully.
 class CGFNodeCollectionContainer final : public TGFRecordHolder<_SGFNodeCollectionContainer> {

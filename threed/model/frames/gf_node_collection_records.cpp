@@ -1,6 +1,6 @@
-#include "threed/model/gf_node_collection_records.h"
+#include "threed/model/frames/gf_node_collection_records.h"
 
-#include "threed/model/gf_ptr_array.h"
+#include "threed/model/chunks/gf_ptr_array.h"
 
 _SGFNodeCollection::~_SGFNodeCollection() {
     delete m_pNodes;

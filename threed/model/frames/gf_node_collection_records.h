@@ -6,7 +6,7 @@
 // cannot exhaust the stack. Every Delete_ function accepts null and returns null.
 #include <cstdint>
 
-#include "threed/model/gf_node.h"
+#include "threed/model/nodes/gf_node.h"
 
 // Characters of a collection name, without its terminator.
 constexpr int kGFNodeCollectionNameChars = 64;

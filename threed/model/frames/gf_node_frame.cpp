@@ -1,9 +1,9 @@
 // Node frames: construction, access to the frame and the forest, and the whole-file operations.
-#include "threed/model/gf_node_frame.h"
+#include "threed/model/frames/gf_node_frame.h"
 
-#include "threed/model/gf_file_use.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_node.h"
+#include "threed/model/chunks/gf_file_use.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/nodes/gf_node.h"
 
 CGFNodeFrame::CGFNodeFrame() : TGFRecordHolder(New_SGFNodeFrameData(nullptr, nullptr), 1) {}
 

@@ -8,8 +8,8 @@
 // held), then a terminator. Results are 1 on success and 0 on failure; nothing throws.
 #include <cstdio>
 
-#include "threed/model/gf_node_frame_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/frames/gf_node_frame_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 struct _SGFMeshContainer;
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "threed/gf_node_names.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_node_frame.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/frames/gf_node_frame.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The node frame chunk 0x6707: the frame (0x6704) and the forest (0x670A), each only when its part
 // is accessed.
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_node_frame.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/frames/gf_node_frame.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "threed/model/gf_node_frame_records.h"
+#include "threed/model/frames/gf_node_frame_records.h"
 
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_node.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/nodes/gf_node.h"
 
 _SGFNodeFrameData::~_SGFNodeFrameData() {
     Delete_SGFFrame(m_pFrame);

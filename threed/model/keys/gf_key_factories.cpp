@@ -1,7 +1,7 @@
 // The key factories of the node-data base: new keys without successor, for the caller to insert.
 #include <cstring>
 
-#include "threed/model/gf_node_data_base.h"
+#include "threed/model/nodes/gf_node_data_base.h"
 
 namespace {
 

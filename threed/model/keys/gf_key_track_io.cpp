@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_model_rw.h"
-#include "threed/model/gf_node_data_base.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/chunks/gf_model_rw.h"
+#include "threed/model/nodes/gf_node_data_base.h"
 
 namespace {
 

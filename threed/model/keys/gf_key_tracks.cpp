@@ -1,4 +1,4 @@
-#include "threed/model/gf_key_tracks.h"
+#include "threed/model/keys/gf_key_tracks.h"
 
 void GFReleaseKeyValue(_SGFTextureFile& file) {
     Destroy_SGFTextureFile(&file);

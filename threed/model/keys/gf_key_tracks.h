@@ -10,10 +10,10 @@
 // a long list from a file cannot exhaust the stack.
 #include <cstdint>
 
-#include "threed/model/gf_color.h"
-#include "threed/model/gf_light.h"
-#include "threed/model/gf_pixel_shader.h"
-#include "threed/model/gf_texture_file.h"
+#include "threed/model/materials/gf_color.h"
+#include "threed/model/nodes/gf_light.h"
+#include "threed/model/materials/gf_pixel_shader.h"
+#include "threed/model/materials/gf_texture_file.h"
 
 // Camera parameters: thirteen 32-bit words, carried as they are held in memory.
 struct SGFCamera {

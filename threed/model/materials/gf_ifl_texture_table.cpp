@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "threed/model/gf_node_data_base.h"
+#include "threed/model/nodes/gf_node_data_base.h"
 
 namespace {
 

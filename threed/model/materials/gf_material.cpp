@@ -1,13 +1,13 @@
 // Materials (chunk 0xafff): id, colours and power, mode word, texture maps and pixel shader data.
-#include "threed/model/gf_material.h"
+#include "threed/model/materials/gf_material.h"
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_model_rw.h"
-#include "threed/model/gf_node_data_kinds.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_model_rw.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 int CGFMaterial::m_bReadAsDib = 0;
 int CGFMaterial::m_bWriteAsContent = 0;

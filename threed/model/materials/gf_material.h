@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
 class CGFMaterial final {
 public:

@@ -1,13 +1,13 @@
 // Material containers (chunk 0xaaaa): the main material (0xabbb, after its reference index) and
 // the sub-materials (0xaccc).
-#include "threed/model/gf_material_container.h"
+#include "threed/model/materials/gf_material_container.h"
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // index (0xabbb) and the sub-materials (0xaccc). Results are 1 on success and 0 on failure.
 #include <cstdio>
 
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
 class CGFMaterialContainer final {
 public:

@@ -1,4 +1,4 @@
-#include "threed/model/gf_material_manager.h"
+#include "threed/model/materials/gf_material_manager.h"
 
 _SGFMaterialContainer* CGFMaterialManager::FindMaterial(_SGFMaterialContainer* list, unsigned short index) {
     while (list != nullptr && list->m_wRefIndex != index) {

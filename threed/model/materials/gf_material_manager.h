@@ -1,6 +1,6 @@
 #pragma once
 // Searches and edits of a frame's material list (containers linked by m_pNext).
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
 class CGFMaterialManager final {
 public:

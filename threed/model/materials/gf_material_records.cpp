@@ -1,6 +1,6 @@
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
-#include "threed/model/gf_ptr_array.h"
+#include "threed/model/chunks/gf_ptr_array.h"
 
 _SGFMaterial* New_SGFMaterial() {
     _SGFMaterial* material = new _SGFMaterial;

@@ -3,9 +3,9 @@
 // functions that make and free them. Every Delete_ function accepts null and returns null.
 #include <cstdint>
 
-#include "threed/model/gf_color.h"
-#include "threed/model/gf_node_data_records.h"
-#include "threed/model/gf_texture_file.h"
+#include "threed/model/materials/gf_color.h"
+#include "threed/model/nodes/gf_node_data_records.h"
+#include "threed/model/materials/gf_texture_file.h"
 
 // Codes of the texture stage operations and arguments; carried unchanged, never interpreted.
 enum _GF_eTEXOPS : uint32_t {};

@@ -1,4 +1,4 @@
-#include "threed/model/gf_pixel_shader.h"
+#include "threed/model/materials/gf_pixel_shader.h"
 
 #include <cstring>
 

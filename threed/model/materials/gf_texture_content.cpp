@@ -1,4 +1,4 @@
-#include "threed/model/gf_texture_content.h"
+#include "threed/model/materials/gf_texture_content.h"
 
 #include <unistd.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "threed/model/gf_texture_file.h"
+#include "threed/model/materials/gf_texture_file.h"
 
-#include "threed/model/gf_ptr_array.h"
+#include "threed/model/chunks/gf_ptr_array.h"
 
 _SGFTextureFile* New_SGFTextureFile() {
     _SGFTextureFile* file = new _SGFTextureFile;

@@ -3,14 +3,14 @@
 
 #include "foundation/gf_read_write.h"
 #include "raster/dib_file.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_chunk_window_file.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_node_data_kinds.h"
-#include "threed/model/gf_texture_content.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_chunk_window_file.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
+#include "threed/model/materials/gf_texture_content.h"
 
 namespace {
 

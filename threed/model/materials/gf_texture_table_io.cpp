@@ -1,8 +1,8 @@
-#include "threed/model/gf_texture_table_io.h"
+#include "threed/model/materials/gf_texture_table_io.h"
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_material.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/materials/gf_material.h"
 
 namespace {
 

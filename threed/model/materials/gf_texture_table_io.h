@@ -4,7 +4,7 @@
 // into the table still names the same position when it is read back.
 #include <cstdio>
 
-#include "threed/model/gf_material_records.h"
+#include "threed/model/materials/gf_material_records.h"
 
 // Reads the count and the maps into a new table (*maps, *count), replacing and freeing the table
 // held there. The count is checked against the bytes up to end first. 0 when the count does not

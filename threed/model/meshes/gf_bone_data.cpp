@@ -1,4 +1,4 @@
-#include "threed/model/gf_bone_data.h"
+#include "threed/model/meshes/gf_bone_data.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,14 +6,14 @@
 #include <new>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_holder_replace.h"
-#include "threed/model/gf_mesh_names.h"
-#include "threed/model/gf_model_rw.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_holder_replace.h"
+#include "threed/model/chunks/gf_mesh_names.h"
+#include "threed/model/chunks/gf_model_rw.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "threed/model/gf_mesh_records.h"
-#include "threed/model/gf_node.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/meshes/gf_mesh_records.h"
+#include "threed/model/nodes/gf_node.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 class CGFBoneData final : public TGFRecordHolder<_SGFBoneData> {
 public:

@@ -1,15 +1,15 @@
 // The mesh handle: creation, the accessors of the held mesh, its bounds and the face order.
-#include "threed/model/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_mesh_bounds.h"
-#include "threed/model/gf_mesh_faces.h"
-#include "threed/model/gf_mesh_names.h"
-#include "threed/model/gf_skin_mesh.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/meshes/gf_mesh_bounds.h"
+#include "threed/model/meshes/gf_mesh_faces.h"
+#include "threed/model/chunks/gf_mesh_names.h"
+#include "threed/model/meshes/gf_skin_mesh.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 CGFMesh::CGFMesh(const char* name) : CGFMesh(New(name), 1) {}
 

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_mesh_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/meshes/gf_mesh_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 class CGFMesh : public TGFRecordHolder<_SGFMesh> {
 public:

@@ -1,4 +1,4 @@
-#include "threed/model/gf_mesh_bounds.h"
+#include "threed/model/meshes/gf_mesh_bounds.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Bounding box and bounding sphere of a mesh's points.
 #include <cstdint>
 
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 // The box's start values, which a mesh without points keeps: min at +100000, max at -100000.
 constexpr float kGFBoundingBoxStart = 100000.0f;

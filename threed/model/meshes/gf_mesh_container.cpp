@@ -1,13 +1,13 @@
-#include "threed/model/gf_mesh_container.h"
+#include "threed/model/meshes/gf_mesh_container.h"
 
 #include <cstring>
 #include <memory>
 
 #include "foundation/gf_read_write.h"
 #include "threed/gf_node_names.h"
-#include "threed/model/gf_holder_replace.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_stdio_file.h"
+#include "threed/model/chunks/gf_holder_replace.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/chunks/gf_stdio_file.h"
 
 namespace {
 

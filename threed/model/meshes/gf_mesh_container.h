@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "threed/model/gf_mesh_records.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/meshes/gf_mesh_records.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 class CGFMeshContainer final : public TGFRecordHolder<_SGFMeshContainer> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The faces of a mesh against its points.
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
 // True when every face's three indexes are below the point count (also without faces).
 bool GFMeshFacesIndexPoints(const _SGFMesh* mesh);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_mesh_faces.h"
-#include "threed/model/gf_mesh_names.h"
-#include "threed/model/gf_model_rw.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh_faces.h"
+#include "threed/model/chunks/gf_mesh_names.h"
+#include "threed/model/chunks/gf_model_rw.h"
 
 namespace {
 

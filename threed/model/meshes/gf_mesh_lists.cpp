@@ -1,7 +1,7 @@
 // The lists of a mesh: points, faces, texture-coordinate sets and vertex colours.
 #include <new>
 
-#include "threed/model/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh.h"
 
 namespace {
 

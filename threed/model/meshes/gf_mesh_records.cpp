@@ -1,6 +1,6 @@
-#include "threed/model/gf_mesh_records.h"
+#include "threed/model/meshes/gf_mesh_records.h"
 
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

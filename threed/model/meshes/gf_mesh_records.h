@@ -6,7 +6,7 @@
 // null.
 #include <cstdint>
 
-#include "threed/model/gf_color.h"
+#include "threed/model/materials/gf_color.h"
 
 struct _SGFNodeManager;
 

@@ -1,8 +1,8 @@
-#include "threed/model/gf_skin_mesh.h"
+#include "threed/model/meshes/gf_skin_mesh.h"
 
-#include "threed/model/gf_bone_data.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_mesh_names.h"
+#include "threed/model/meshes/gf_bone_data.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_mesh_names.h"
 
 namespace {
 

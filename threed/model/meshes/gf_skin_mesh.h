@@ -5,7 +5,7 @@
 // holding a rigid mesh reads and writes it without bones.
 #include <cstdio>
 
-#include "threed/model/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh.h"
 
 class CGFSkinMesh final : public CGFMesh {
 public:

@@ -1,8 +1,8 @@
 // The node wrapper, the node factories and the destroyers of the texture and shader nodes.
-#include "threed/model/gf_cgf_node.h"
+#include "threed/model/nodes/gf_cgf_node.h"
 
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "threed/model/gf_node.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/nodes/gf_node.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 // Node types (m_byType).
 enum _GF_eNODETYPES : uint8_t {

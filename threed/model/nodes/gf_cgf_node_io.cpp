@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_memory_stream.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_memory_stream.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

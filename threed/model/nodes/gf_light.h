@@ -4,7 +4,7 @@
 // engine carries the values unchanged.
 #include <cstdint>
 
-#include "threed/model/gf_color.h"
+#include "threed/model/materials/gf_color.h"
 
 struct SGFLight {
     // Point, spot or directional.

@@ -1,4 +1,4 @@
-#include "threed/model/gf_node.h"
+#include "threed/model/nodes/gf_node.h"
 
 #include <vector>
 

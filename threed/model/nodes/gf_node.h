@@ -5,7 +5,7 @@
 // exhaust the stack.
 #include <cstdint>
 
-#include "threed/model/gf_node_data_records.h"
+#include "threed/model/nodes/gf_node_data_records.h"
 
 // Characters of a node name, without its terminator.
 constexpr int kGFNodeNameChars = 64;

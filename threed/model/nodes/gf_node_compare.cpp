@@ -1,8 +1,8 @@
 // Whether two nodes hold the same values and key tracks.
 #include "threed/gf_key_compare.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_node_data_records.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/nodes/gf_node_data_records.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "threed/model/gf_node_data_records.h"
+#include "threed/model/nodes/gf_node_data_records.h"
 
 class CGFNodeDataBase {
 public:

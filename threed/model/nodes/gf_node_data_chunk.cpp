@@ -1,9 +1,9 @@
-#include "threed/model/gf_node_data_chunk.h"
+#include "threed/model/nodes/gf_node_data_chunk.h"
 
 #include <cstring>
 
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_node_data_records.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/nodes/gf_node_data_records.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
 
 // The name child: the name (or "Unknow Name" when empty) with its terminator, then for light,
 // ambient and camera data (global not null) the low 16 bits of the global flag.

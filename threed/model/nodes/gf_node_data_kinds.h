@@ -8,7 +8,7 @@
 // destroys its record; a borrowing one leaves the record, its texture file included, as it is.
 #include <cstdio>
 
-#include "threed/model/gf_node_data_base.h"
+#include "threed/model/nodes/gf_node_data_base.h"
 
 // The kind's defaults on a new record (the object record is built with them).
 inline void GFInitNodeDataRecord(_SGFObjectData*) {}

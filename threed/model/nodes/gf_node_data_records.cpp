@@ -1,4 +1,4 @@
-#include "threed/model/gf_node_data_records.h"
+#include "threed/model/nodes/gf_node_data_records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // destroys its tracks and whatever it owns (the pixel shader, the texture file's contents).
 #include <cstdint>
 
-#include "threed/model/gf_key_tracks.h"
+#include "threed/model/keys/gf_key_tracks.h"
 
 // Characters of a node-data name, without its terminator.
 constexpr int kGFNodeDataNameChars = 64;

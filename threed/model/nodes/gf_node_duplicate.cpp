@@ -1,8 +1,8 @@
 // Copies of node forests, node by node through CGFNode::Clone.
 #include <vector>
 
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Node linker lists: the nodes a search of the node manager found, each linker naming one node and
 // holding the list of the nodes found below it. Lists never own the nodes they name.
-#include "threed/model/gf_node.h"
+#include "threed/model/nodes/gf_node.h"
 
 struct _SGFNodeLinker {
     _SGFNode* m_pNode;

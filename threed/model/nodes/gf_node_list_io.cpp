@@ -2,11 +2,11 @@
 // a name-ordered list.
 #include <vector>
 
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_node_manager.h"
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/nodes/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

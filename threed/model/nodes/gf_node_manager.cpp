@@ -1,11 +1,11 @@
 // The node manager record and wrapper, and the insertion of nodes by their parent ids with the
 // adoption of nodes that arrived before their parent.
-#include "threed/model/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_manager.h"
 
 #include <cstring>
 #include <vector>
 
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 // Delete_SGFNodeLinker.
 #include <cstdio>
 
-#include "threed/model/gf_node.h"
-#include "threed/model/gf_node_linker.h"
-#include "threed/model/gf_record_holder.h"
+#include "threed/model/nodes/gf_node.h"
+#include "threed/model/nodes/gf_node_linker.h"
+#include "threed/model/chunks/gf_record_holder.h"
 
 // The most nodes one node list chunk may hold; a list with more is refused at the node past it.
 constexpr int kGFMaxNodesInList = 4096;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "threed/model/gf_node_manager.h"
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/nodes/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <utility>
 #include <vector>
 
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_node_data_records.h"
-#include "threed/model/gf_node_manager.h"
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/nodes/gf_node_data_records.h"
+#include "threed/model/nodes/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

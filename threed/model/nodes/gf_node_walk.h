@@ -4,7 +4,7 @@
 // program's stack.
 #include <vector>
 
-#include "threed/model/gf_node.h"
+#include "threed/model/nodes/gf_node.h"
 
 // The first node, in pre-order over the forest from first (a node, its children, then its next
 // sibling), for which match(node) is true; null when none is.

@@ -1,10 +1,10 @@
 // Object node data: pivot, visibility and three matrices as one fixed child, the name and five
 // key tracks.
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_model_rw.h"
-#include "threed/model/gf_node_data_chunk.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_model_rw.h"
+#include "threed/model/nodes/gf_node_data_chunk.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

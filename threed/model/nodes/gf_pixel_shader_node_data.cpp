@@ -1,9 +1,9 @@
 // Pixel shader node data: the name, then one child holding the data's own pixel shader (behind a
 // flag) followed by the pixel shader key track.
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_node_data_chunk.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/nodes/gf_node_data_chunk.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

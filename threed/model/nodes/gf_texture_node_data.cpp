@@ -1,9 +1,9 @@
 // Image-list animated texture, UV animated texture and texture factor node data.
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_node_data_chunk.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/nodes/gf_node_data_chunk.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The model store: reading its groups whole or as an index, and the group records.
-#include "threed/model/gf_model_store.h"
+#include "threed/model/store/gf_model_store.h"
 
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_scene_project.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/store/gf_scene_project.h"
 
 CObjectPtrList<SGFModelGroupOwner> m_obModelGroupPtrList;
 

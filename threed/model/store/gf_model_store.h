@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "foundation/object_ptr_list.h"
-#include "threed/model/gf_action_frame_records.h"
+#include "threed/model/frames/gf_action_frame_records.h"
 
 // One group's models: m_nModelCount owned records.
 struct SGFModelGroup {

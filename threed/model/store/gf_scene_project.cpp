@@ -1,16 +1,16 @@
 // Scene project streams: the project chunk, its draw frames and node references, action frames in
 // both stored forms, scene material textures, and the stream records.
-#include "threed/model/gf_scene_project.h"
+#include "threed/model/store/gf_scene_project.h"
 
 #include <cstring>
 
 #include "foundation/gf_read_write.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_chunk_limits.h"
-#include "threed/model/gf_chunk_walk.h"
-#include "threed/model/gf_file_use.h"
-#include "threed/model/gf_texture_table_io.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_limits.h"
+#include "threed/model/chunks/gf_chunk_walk.h"
+#include "threed/model/chunks/gf_file_use.h"
+#include "threed/model/materials/gf_texture_table_io.h"
 
 namespace {
 

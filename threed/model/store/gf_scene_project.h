@@ -13,8 +13,8 @@
 // Results are 1 on success and 0 on failure; a failed read keeps what it had read.
 #include <cstdio>
 
-#include "threed/model/gf_action_frame_records.h"
-#include "threed/model/gf_model_store.h"
+#include "threed/model/frames/gf_action_frame_records.h"
+#include "threed/model/store/gf_model_store.h"
 
 // A project: its draw-frame node references (owned, entries may be null) and its action-frame
 // list (owned).

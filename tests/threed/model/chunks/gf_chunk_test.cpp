@@ -1,4 +1,4 @@
-#include "threed/model/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/fixtures/chunk_writer.h"
-#include "threed/model/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
 
 namespace {
 

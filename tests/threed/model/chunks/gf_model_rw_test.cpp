@@ -1,4 +1,4 @@
-#include "threed/model/gf_model_rw.h"
+#include "threed/model/chunks/gf_model_rw.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "tests/fixtures/chunk_writer.h"
-#include "threed/model/gf_chunk.h"
-#include "threed/model/gf_chunk_ids.h"
+#include "threed/model/chunks/gf_chunk.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_node_collection_records.h"
-#include "threed/model/gf_node_frame_records.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/frames/gf_node_collection_records.h"
+#include "threed/model/frames/gf_node_frame_records.h"
 
 namespace {
 

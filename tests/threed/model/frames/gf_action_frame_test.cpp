@@ -9,10 +9,10 @@
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/threed/action_frame_chunks.h"
-#include "threed/model/gf_action_frame.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_node_collection_records.h"
+#include "threed/model/frames/gf_action_frame.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/frames/gf_node_collection_records.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_frame.h"
-#include "threed/model/gf_mesh.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/frames/gf_frame.h"
+#include "threed/model/meshes/gf_mesh.h"
 
 namespace {
 

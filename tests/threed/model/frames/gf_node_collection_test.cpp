@@ -9,10 +9,10 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_node_collection.h"
-#include "threed/model/gf_node_collection_container.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/frames/gf_node_collection.h"
+#include "threed/model/frames/gf_node_collection_container.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/threed/node_forest.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_node_frame.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/frames/gf_node_frame.h"
 
 namespace {
 

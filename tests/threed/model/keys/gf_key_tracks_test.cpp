@@ -1,6 +1,6 @@
 // Key tracks: ordered insertion, track payloads read and written, the image-list texture table and
 // the key factories. Payloads are built byte by byte from the format, independent of the writers.
-#include "threed/model/gf_key_tracks.h"
+#include "threed/model/keys/gf_key_tracks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "threed/gf_key_compare.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_node_data_base.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/nodes/gf_node_data_base.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_material.h"
-#include "threed/model/gf_material_container.h"
-#include "threed/model/gf_material_manager.h"
-#include "threed/model/gf_node_data_kinds.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/materials/gf_material.h"
+#include "threed/model/materials/gf_material_container.h"
+#include "threed/model/materials/gf_material_manager.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
 
 namespace {
 

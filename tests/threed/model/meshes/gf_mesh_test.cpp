@@ -10,14 +10,14 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "threed/model/gf_bone_data.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_mesh.h"
-#include "threed/model/gf_mesh_bounds.h"
-#include "threed/model/gf_mesh_container.h"
-#include "threed/model/gf_node_manager.h"
-#include "threed/model/gf_skin_mesh.h"
+#include "threed/model/meshes/gf_bone_data.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/meshes/gf_mesh.h"
+#include "threed/model/meshes/gf_mesh_bounds.h"
+#include "threed/model/meshes/gf_mesh_container.h"
+#include "threed/model/nodes/gf_node_manager.h"
+#include "threed/model/meshes/gf_skin_mesh.h"
 
 namespace {
 

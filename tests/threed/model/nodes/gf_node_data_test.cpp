@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "tests/fixtures/chunk_writer.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_node.h"
-#include "threed/model/gf_node_data_kinds.h"
-#include "threed/model/gf_node_linker.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/nodes/gf_node.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
+#include "threed/model/nodes/gf_node_linker.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/threed/node_forest.h"
-#include "threed/model/gf_cgf_node.h"
-#include "threed/model/gf_chunk_ids.h"
-#include "threed/model/gf_node_data_kinds.h"
-#include "threed/model/gf_node_manager.h"
-#include "threed/model/gf_node_walk.h"
+#include "threed/model/nodes/gf_cgf_node.h"
+#include "threed/model/chunks/gf_chunk_ids.h"
+#include "threed/model/nodes/gf_node_data_kinds.h"
+#include "threed/model/nodes/gf_node_manager.h"
+#include "threed/model/nodes/gf_node_walk.h"
 
 namespace {
 

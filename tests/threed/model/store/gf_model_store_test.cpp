@@ -7,8 +7,8 @@
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/threed/action_frame_chunks.h"
-#include "threed/model/gf_frame_records.h"
-#include "threed/model/gf_model_store.h"
+#include "threed/model/frames/gf_frame_records.h"
+#include "threed/model/store/gf_model_store.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/threed/action_frame_chunks.h"
-#include "threed/model/gf_scene_project.h"
+#include "threed/model/store/gf_scene_project.h"
 
 namespace {
 
