@@ -1,25 +1,10 @@
 #pragma once
 // The batch-draw target: the one surface that all drawing calls of a frame write into, made
-// current by MBeginBatchDraw and released by MEndBatchDraw. The globals below describe it and
-// belong to the host's frame thread; they are written only by the functions declared here.
-#include <cstdint>
-
+// current by MBeginBatchDraw and released by MEndBatchDraw. The globals that describe it
+// (drawing/batch_target.h) are written only by the functions declared here.
+#include "drawing/batch_target.h"
 #include "foundation/geometry_types.h"
 #include "raster/dib.h"
-
-extern unsigned char g_begin_batch_draw;  // 1 while drawing is enabled
-extern M_DIB* g_batch_draw_dib;           // the current target; null when none
-extern unsigned char* g_lpBits;           // the target's pixel rows (bottom-up)
-extern int32_t g_width;
-extern int32_t g_height;
-extern int32_t g_height_minus_one;  // picture row y starts at g_lpBits + g_byte_line * (this - y)
-extern int32_t g_byte_line;         // row stride in bytes
-extern int32_t g_biBitCount;        // 16 or 24
-// Target bounds, always 0, 0, width, height (right and bottom exclusive).
-extern int32_t g_left;
-extern int32_t g_top;
-extern int32_t g_right;
-extern int32_t g_bottom;
 
 // Makes a 16- or 24-bit surface the target; 1 on success. Any other depth ends the batch and
 // gives 0; a surface that does not exist gives 0 and changes nothing.

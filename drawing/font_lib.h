@@ -1,9 +1,11 @@
 #pragma once
 // The per-font text caches: an image cache of rendered cluster images and a size cache of
 // measured cluster sizes, each keeping up to 32 fonts at a time and sharing one fixed pool of
-// entries among them. Built by MGraphFontInit from the two start-up settings, switched by
-// MSetFont, torn down by MGraphFontExit; nothing is allocated while text is measured or drawn.
+// entries among them. Built by MGraphFontInit (drawing/graph_setup.h) from the two start-up
+// settings, switched by MSetFont, torn down by MGraphFontExit; nothing is allocated while text is
+// measured or drawn.
 // Without built caches or a current font every lookup misses and text measures (0, 0).
+#include "drawing/graph_setup.h"
 #include "drawing/text_cluster.h"
 #include "foundation/geometry_types.h"
 #include "raster/dib.h"
@@ -19,13 +21,6 @@ void MGraphSetFontCacheSize(unsigned bytes);
 // The settings as they stand.
 tagSIZE MGraphGetMaxFontSize();
 unsigned MGraphGetFontCacheSize();
-
-// Builds both caches (freeing what an earlier run left), records and selects the back end's
-// default font and re-applies the text style. When the settings leave no entry or memory runs out the caches
-// stay empty.
-void MGraphFontInit();
-// Tears both caches down and clears the current font; fonts themselves are not deleted.
-void MGraphFontExit();
 
 // Makes `font` current (null: the default font) and returns the previous one.
 void* MSetFont(void* font);

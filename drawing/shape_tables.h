@@ -1,7 +1,12 @@
 #pragma once
 // Tables built once when the graphics library starts and read by every anti-aliased drawing
-// routine: the thin-line slope tables, the 256 x 256 blend table and the anti-aliased disc tables.
+// routine: the thin-line slope tables, the 256 x 256 blend table (drawing/blend_table.h) and the
+// anti-aliased disc tables. MGraphShapeInit builds them and MGraphShapeExit frees them
+// (drawing/graph_setup.h).
 #include <cstdint>
+
+#include "drawing/blend_table.h"
+#include "drawing/graph_setup.h"
 
 // One slope k / 1024 of a thin line (minor over major axis).
 struct AALineSlope {
@@ -29,19 +34,7 @@ constexpr int kCircleMaxRadius = 51;
 
 extern AALineSlope AALine_test[kAALineSlopes];
 extern int32_t g_diagonal;  // the screen diagonal; every coverage array has g_diagonal + 1 entries
-extern unsigned char g_alpha_table[256 * 256];         // [a][b] = a * b / 255 rounded down
 extern CircleRecord g_circle_table[kCircleMaxRadius];  // record r - 1 for radius r
 
 // Builds every table for a screen of that size; MGraphShapeInit does exactly this.
 void MGraphBuildShapeTables(int width, int height);
-void MGraphShapeInit(int width, int height);
-// Frees the run, coverage and row arrays and sets g_diagonal to 0; the blend table and the
-// slope-match pairs stay.
-void MGraphShapeExit();
-
-// Row a of the blend table: entry b is a * b / 255 rounded down.
-unsigned char* MGetAlphaTable(unsigned char a);
-// The same row for the pixel loops, inline (a at most 255).
-inline const unsigned char* BlendRow(unsigned a) {
-    return g_alpha_table + 256 * a;
-}

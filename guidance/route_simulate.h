@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundation/geometry_types.h"
-#include "host/gps_records.h"
+#include "foundation/gps_records.h"
 
 class CRouteCtrl;
 struct SRoutingPath;

@@ -13,7 +13,7 @@
 // used list.
 #include <string>
 
-#include "host/gps_records.h"
+#include "foundation/gps_records.h"
 
 // One field of a sentence: where it starts in the text and how long it is.
 struct CFieldItem {

@@ -7,8 +7,8 @@
 // bits which kinds of position they receive. Device and listener list live on the frame thread.
 #include <memory>
 
+#include "foundation/gps_records.h"
 #include "foundation/object_ptr_list.h"
-#include "host/gps_records.h"
 
 class CNmeaRawDataPhaser;
 

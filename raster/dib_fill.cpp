@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "drawing/batch_draw.h"
+#include "drawing/batch_target.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "raster/graph_lib.h"
 
-#include "drawing/font_lib.h"
-#include "drawing/shape_tables.h"
+#include "drawing/graph_setup.h"
 
 namespace {
 

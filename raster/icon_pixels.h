@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "drawing/batch_draw.h"
-#include "drawing/shape_tables.h"
+#include "drawing/batch_target.h"
+#include "drawing/blend_table.h"
 #include "raster/dib.h"
 #include "raster/icon_state.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "drawing/batch_draw.h"
-#include "drawing/shape_tables.h"
+#include "drawing/batch_target.h"
+#include "drawing/blend_table.h"
 #include "raster/icon_pixels.h"
 #include "raster/icon_state.h"
 

@@ -5,9 +5,10 @@
 // the process core, the scene loop), takes touch messages, bridges the host's text input box to
 // the screen that asked for it, keeps external commands until their converted position comes
 // back from the position service, rebuilds what depends on the screen size when the host's
-// surface changes, and offers the shut-down sequence.
-#include "host/host_entry.h"
+// surface changes, and offers the shut-down sequence. The host bridge's entry functions include
+// this declaration, so it includes nothing of the host bridge.
 
+struct tagMSG;
 class CScreenScene;
 class CImePrcsOwner;
 

@@ -7,6 +7,7 @@
 #include "app/core/wendax_core_data.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
+#include "host/host_entry.h"
 #include "host/position_device.h"
 #include "host/socket_clients.h"
 

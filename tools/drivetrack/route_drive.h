@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/geometry_types.h"
-#include "host/gps_records.h"
+#include "foundation/gps_records.h"
 
 namespace drivetrack_tool {
 

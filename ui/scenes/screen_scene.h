@@ -7,7 +7,7 @@
 //
 // The application core makes it at start-up with the host's size, 24 bits asked (the primary
 // device gives 16) and the windowed flag, and clears its back buffer with its back colour.
-#include "app/core/layout_switch_note.h"
+#include "ui/scenes/layout_switch_note.h"
 #include "ui/scenes/mediator.h"
 #include "ui/scenes/scene_base.h"
 

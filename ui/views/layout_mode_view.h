@@ -3,7 +3,7 @@
 // the screen layout switches (landscape and portrait) and gives the host's button feedback on a
 // press of a control that asks for it. CUILayoutModeDialog is such a view that can also be started
 // as a dialog, and can darken everything drawn behind it.
-#include "app/core/layout_switch_note.h"
+#include "ui/scenes/layout_switch_note.h"
 #include "ui/views/dialog_base.h"
 #include "ui/views/ui_view.h"
 

@@ -11,7 +11,6 @@
 #include "app/core/foreground_job_info.h"
 #include "app/core/ime_prcs_owner.h"
 #include "app/core/ix_wendax.h"
-#include "app/core/layout_switch_note.h"
 #include "app/core/wendax_core_data.h"
 #include "drawing/font_lib.h"
 #include "foundation/math_tables.h"
@@ -19,6 +18,7 @@
 #include "host/process_core.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/jvm_host.h"
+#include "ui/scenes/layout_switch_note.h"
 #include "ui/scenes/screen_scene.h"
 
 namespace {

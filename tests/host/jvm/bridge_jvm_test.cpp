@@ -9,6 +9,7 @@
 #include "app/core/wendax_core_data.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
+#include "host/host_entry.h"
 #include "host/socket_clients.h"
 #include "host/thread_process.h"
 #include "tests/fixtures/host_port.h"

@@ -2,8 +2,8 @@
 // CLayoutSwitchServiceNote: the observer base of screen-layout switches. Every object of a class
 // derived from it is listed from its construction to its destruction; when the screen changes
 // between landscape and portrait the application core calls NotifyChanges, and each listed
-// object's ServiceNote runs. The screens' base view derives from it to rebuild its resources, so
-// the class lives wholly in this header: the UI framework uses it without linking the core.
+// object's ServiceNote runs. The root screen scene and the screens' base view derive from it to
+// rebuild their resources; the class lives wholly in this header.
 #include "foundation/object_ptr_list.h"
 
 class CLayoutSwitchServiceNote {

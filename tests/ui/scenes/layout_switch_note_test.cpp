@@ -1,5 +1,5 @@
 // The layout-switch observers: told oldest first, free to destroy themselves while being told.
-#include "app/core/layout_switch_note.h"
+#include "ui/scenes/layout_switch_note.h"
 
 #include <gtest/gtest.h>
 
