@@ -7,9 +7,9 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 

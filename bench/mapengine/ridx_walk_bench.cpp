@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/map_filename.h"
 #include "mapengine/database/ridx_codec.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
+#include "mapbuilder/map_generator.h"
 #include "mapbuilder/osm_import.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/view/map_view_elements.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"

@@ -15,8 +15,8 @@
 
 #include "mapbuilder/map_builder_header.h"
 #include "mapbuilder/map_builder_scene_text.h"
+#include "mapbuilder/map_generator.h"
 #include "tests/fixtures/map_breakage.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/geometry_types.h"
-#include "tests/fixtures/map_generator.h"
+#include "mapbuilder/map_generator.h"
 
 namespace mapbuilder_tool {
 
