@@ -31,7 +31,7 @@ struct GridMap {
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         params.roads = 100000;
         params.spacing = kSpacing;
-        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"));
+        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "");
         // A square grid of n crossings a side has about 2 n^2 streets.
         int32_t side = 1;

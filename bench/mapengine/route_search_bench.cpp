@@ -37,7 +37,7 @@ struct GridCity {
         fixtures::GridMapParams params;
         params.roads = 2 * kSide * (kSide - 1);
         scene = fixtures::GenerateGridMap(params);
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "") == 1 && routing.Open(&core) == 1;
         int zones[3][2] = {{5, 7}, {20, 6}, {60, 3}};
         float factors[12];
@@ -113,7 +113,7 @@ struct FiveRoads {
             road.name = "Road";
             scene.roads.push_back(road);
         }
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "") == 1 && routing.Open(&core) == 1;
     }
     ~FiveRoads() {

@@ -182,7 +182,7 @@ TEST_F(RouteSearchEquivalence, RealExtractsGiveTheSameRoutes) {
         options.offset = c.offset;
         const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.path), options);
         fixtures::ScratchDir dir;
-        fixtures::WriteOsmMapFolder(map, dir.File("map"));
+        fixtures::WriteOsmMapFolder(map, dir.File("map"), fixtures::kMapTestKeys);
         CSSCore core;
         CRouting routing;
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);

@@ -144,7 +144,7 @@ TEST(RouteSearchMemory, NodePagesPastTheBudgetAreDroppedAndReadAgainAlike) {
     params.segmentsPerEdge = 2;
     params.roads = 2 * 30 * 29;
     fixtures::ScratchDir dir;
-    fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"));
+    fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
     CNodePath& path = core.GetNodePath();

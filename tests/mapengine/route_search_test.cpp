@@ -421,7 +421,7 @@ protected:
     // Builds and opens the scene; edit may change the stored files first.
     void Open(const MapScene& scene, const fixtures::RestrictionScene& extra = {},
               const std::function<void(MapFiles&)>& edit = {}) {
-        fixtures::BuiltMap built = fixtures::BuildMap(scene);
+        fixtures::BuiltMap built = fixtures::BuildMap(scene, fixtures::kMapTestKeys);
         for (auto& [name, bytes] : fixtures::BuildRestrictionFiles(extra)) {
             built.files[name] = bytes;
         }

@@ -14,9 +14,8 @@
 #include "foundation/geodesic.h"
 #include "host/process_core.h"
 #include "host/socket_clients.h"
-#include "mapengine/database/rijndael.h"
+#include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
-#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/wide_text.h"
 #include "tools/drivetrack/dense_track.h"
 #include "ui/scenes/scene_base.h"
@@ -58,7 +57,6 @@ double Metres(tagPOINT a, tagPOINT b) {
 }
 
 void DriveJvmFixture::SetUpTestSuite() {
-    CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     RegisterSceneClass(CRoutingPathProcess::kPlanningSceneID, &MakePlanningScreen);
 }
 
@@ -66,6 +64,8 @@ void DriveJvmFixture::SetUp() {
     if (!fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr")) {
         GTEST_SKIP() << "no map built from the extract";
     }
+    // The keys the map builder made for the map, from the key file it wrote beside the folder.
+    ASSERT_EQ(LoadMapKeyFile(NAVCORE_DRIVE_MAP ".keys"), 1);
     host.SetScreen(800, 480);
     host.SetInt("width", 800);
     host.SetInt("height", 480);
