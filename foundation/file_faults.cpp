@@ -1,0 +1,73 @@
+#include "foundation/file_faults.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+
+namespace {
+
+std::atomic<long long> g_steps{0};
+std::atomic<long long> g_killAtStep{-1};
+std::atomic<long long> g_bytesLeft{-1};
+
+// Counts one step, and ends the process there when a test asked for it.
+void Step() {
+    const long long step = g_steps.fetch_add(1);
+    if (step == g_killAtStep.load()) {
+        raise(SIGKILL);
+    }
+}
+
+// How many of n bytes the disk still takes.
+size_t TakeSpace(size_t n) {
+    long long left = g_bytesLeft.load();
+    while (left >= 0) {
+        const long long taken = std::min(left, static_cast<long long>(n));
+        if (g_bytesLeft.compare_exchange_weak(left, left - taken)) {
+            return static_cast<size_t>(taken);
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+size_t MFileWrite(const void* bytes, size_t n, FILE* stream) {
+    Step();
+    const size_t fits = TakeSpace(n);
+    const size_t written = fits ? std::fwrite(bytes, 1, fits, stream) : 0;
+    if (fits < n) {
+        errno = ENOSPC;
+    }
+    return written;
+}
+
+int MFileRename(const char* from, const char* to) {
+    Step();
+    return std::rename(from, to);
+}
+
+int MFileRemove(const char* path) {
+    Step();
+    return std::remove(path);
+}
+
+void MFileFaultDiskFullAfter(long long bytes) {
+    g_bytesLeft = bytes < 0 ? -1 : bytes;
+}
+
+void MFileFaultKillAtStep(long long step) {
+    g_killAtStep = step < 0 ? -1 : g_steps.load() + step;
+}
+
+long long MFileFaultSteps() {
+    return g_steps.load();
+}
+
+void MFileFaultReset() {
+    g_killAtStep = -1;
+    g_bytesLeft = -1;
+    g_steps = 0;
+}
