@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "app/settings/config_file_pair.h"
 #include "app/settings/config_service_note.h"
 #include "app/settings/system_config_file.h"
 #include "foundation/gf_read_write.h"
 #include "foundation/text_convert.h"
-#include "foundation/whole_file_writer.h"
 
 SWendax_Config* CSystemConfigAgenda::m_pConfig = nullptr;
 CKuWrapperFile* CSystemConfigAgenda::m_pSysParamFile = nullptr;
@@ -126,7 +126,8 @@ int CSystemConfigAgenda::GetSelectedVoiceId() const {
 
 int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
     char narrowPath[kNarrowPathCapacity];
-    FILE* stream = MNarrowPath(path, narrowPath, sizeof(narrowPath))
+    // A save of the pair that was cut short is settled first, so both files load as one save.
+    FILE* stream = MNarrowPath(path, narrowPath, sizeof(narrowPath)) && SettleConfigFilePair(narrowPath)
                        ? CGFReadWrite::OpenFile(narrowPath, "rb")
                        : nullptr;
     if (!stream) {
@@ -156,11 +157,13 @@ int CSystemConfigAgenda::SaveToFile(const unsigned short* path) {
     }
     WriteSetting();
     char narrowPath[kNarrowPathCapacity];
-    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath)) ||
-        !ReplaceWholeFile(narrowPath, EncodeConfigFile(m_Config))) {
+    std::vector<unsigned char> keys;
+    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath)) || !m_SysParamFile.Encode(&keys) ||
+        !SaveConfigFilePair(narrowPath, EncodeConfigFile(m_Config), keys)) {
         return 0;
     }
-    return m_SysParamFile.Save(keyFilePath.data());
+    // A store without keys saves no key file, and answers 0 as the key store's save does.
+    return keys.empty() ? 0 : 1;
 }
 
 int CSystemConfigAgenda::ServiceUpdate(const CConfigServiceNote* except) {

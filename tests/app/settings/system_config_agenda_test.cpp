@@ -10,6 +10,7 @@
 
 #include "app/settings/config_service_note.h"
 #include "app/settings/system_config_file.h"
+#include "tests/fixtures/file_faults.h"
 #include "tests/fixtures/kill_during_save.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -342,6 +343,76 @@ TEST_F(SystemConfigAgendaTest, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhol
     ASSERT_TRUE(result.distinct);
     EXPECT_EQ(result.rounds, 20);
     EXPECT_EQ(result.torn, 0) << result.lastSeen.size();
+}
+
+// One save of the file pair: its browse scale comes back through the key file (which overlays
+// the binary file's), its selected UI set only through the binary file. A load that mixed two
+// saves would show the scale of one and the set of the other.
+struct PairSave {
+    int scale;
+    int uiSet;
+    bool operator==(const PairSave& other) const { return scale == other.scale && uiSet == other.uiSet; }
+};
+constexpr PairSave kOldPair{3, 1};
+constexpr PairSave kNewPair{7, 5};
+
+int SavePair(const std::string& path, const PairSave& save) {
+    CSystemConfigAgenda agenda;
+    agenda.SetScale(save.scale);
+    agenda.SetSelectedUISet(save.uiSet);
+    return agenda.SaveToFile(WideText(path.c_str()));
+}
+
+PairSave LoadPair(const std::string& path) {
+    CSystemConfigAgenda agenda;
+    agenda.LoadFromFile(WideText(path.c_str()));
+    return PairSave{agenda.GetScale(), agenda.GetSelectedUISet()};
+}
+
+// What a save leaves beside the pair until it is settled.
+bool LeftoversOfASave(const std::string& path) {
+    for (const char* suffix : {".new", ".kua.new", ".commit"}) {
+        if (std::filesystem::exists(path + suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SystemConfigAgendaTest, AKillAtAnyStepOfASaveLoadsTheOldPairOrTheNewPair) {
+    const std::string path = Path("sys.cfg");
+    const auto save = [&] { SavePair(path, kNewPair); };
+    ASSERT_EQ(SavePair(path, kOldPair), 1);
+    const long long steps = fixtures::FileStepsOf(save);
+    ASSERT_GT(steps, 6);  // at least two files written and renamed, and the commit mark
+    bool sawNew = false;
+    for (long long step = 0; step <= steps; ++step) {
+        ASSERT_EQ(SavePair(path, kOldPair), 1);
+        EXPECT_EQ(fixtures::KilledAtFileStep(save, step), step < steps) << step;
+        const PairSave loaded = LoadPair(path);
+        EXPECT_TRUE(loaded == kOldPair || loaded == kNewPair)
+            << "step " << step << ": scale " << loaded.scale << ", UI set " << loaded.uiSet;
+        EXPECT_FALSE(LeftoversOfASave(path)) << step;
+        sawNew = sawNew || loaded == kNewPair;
+    }
+    EXPECT_TRUE(sawNew);  // a kill after the commit mark finishes the save at the next load
+}
+
+TEST_F(SystemConfigAgendaTest, ASaveOnADiskThatFillsUpAnywhereReportsItAndKeepsTheOldPair) {
+    const std::string path = Path("sys.cfg");
+    int result = 0;
+    long long bytes = 0;
+    for (; bytes < 100000 && result == 0; bytes += 61) {
+        ASSERT_EQ(SavePair(path, kOldPair), 1);
+        {
+            fixtures::DiskFullAfter full(bytes);
+            result = SavePair(path, kNewPair);
+        }
+        EXPECT_EQ(LoadPair(path), result ? kNewPair : kOldPair) << "disk full after " << bytes << " bytes";
+        EXPECT_FALSE(LeftoversOfASave(path)) << bytes;
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(bytes, static_cast<long long>(kConfigFileBytes));  // both files were cut somewhere
 }
 
 }  // namespace
