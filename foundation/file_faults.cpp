@@ -1,6 +1,7 @@
 #include "foundation/file_faults.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,13 +21,30 @@ void Step() {
     }
 }
 
-// How many of n bytes the disk still takes.
-size_t TakeSpace(size_t n) {
+// How many of the n bytes a write at the stream's position would put past the file's end: only
+// those need room on the disk (bytes still in the stream's buffer count as past the end).
+size_t GrowingBytes(FILE* stream, size_t n) {
+    struct stat status;
+    const long at = std::ftell(stream);
+    if (at < 0 || fstat(fileno(stream), &status) != 0) {
+        return n;
+    }
+    const long long end = static_cast<long long>(at) + static_cast<long long>(n);
+    return end <= status.st_size ? 0 : static_cast<size_t>(std::min<long long>(n, end - status.st_size));
+}
+
+// How many of the n bytes of a write the disk takes: all that stay inside the file, and of those
+// that grow it as many as there is room left for.
+size_t TakeSpace(FILE* stream, size_t n) {
     long long left = g_bytesLeft.load();
+    if (left < 0) {
+        return n;
+    }
+    const size_t growing = GrowingBytes(stream, n);
     while (left >= 0) {
-        const long long taken = std::min(left, static_cast<long long>(n));
+        const long long taken = std::min(left, static_cast<long long>(growing));
         if (g_bytesLeft.compare_exchange_weak(left, left - taken)) {
-            return static_cast<size_t>(taken);
+            return n - growing + static_cast<size_t>(taken);
         }
     }
     return n;
@@ -36,7 +54,7 @@ size_t TakeSpace(size_t n) {
 
 size_t MFileWrite(const void* bytes, size_t n, FILE* stream) {
     Step();
-    const size_t fits = TakeSpace(n);
+    const size_t fits = TakeSpace(stream, n);
     const size_t written = fits ? std::fwrite(bytes, 1, fits, stream) : 0;
     if (fits < n) {
         errno = ENOSPC;

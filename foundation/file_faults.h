@@ -6,15 +6,17 @@
 #include <cstddef>
 #include <cstdio>
 
-// fwrite of n bytes. On a disk made full by a test, writes what still fits and fails with
-// ENOSPC (the result is then below n).
+// fwrite of n bytes. On a disk made full by a test, a write that would grow the file writes what
+// still fits and fails with ENOSPC (the result is then below n); bytes inside the file need no
+// room and are always written.
 size_t MFileWrite(const void* bytes, size_t n, FILE* stream);
 // rename and remove of the C library.
 int MFileRename(const char* from, const char* to);
 int MFileRemove(const char* path);
 
 // For tests. Every call above is one step; steps are counted from the last reset.
-// Lets `bytes` more bytes be written, then every write falls short (negative: no limit).
+// Lets files grow by `bytes` more bytes, then every write that grows one falls short (negative:
+// no limit).
 void MFileFaultDiskFullAfter(long long bytes);
 // Kills the process (SIGKILL) at the start of step `step` (0: the next one; negative: never).
 void MFileFaultKillAtStep(long long step);

@@ -22,7 +22,7 @@ std::vector<unsigned char> Bytes(const std::string& text) {
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
-TEST(FileFaults, AFullDiskCutsAWriteAtTheChosenByteAndAWholeFileReplaceKeepsTheOldFile) {
+TEST(FileFaults, AFullDiskCutsAGrowingWriteAtTheChosenByteAndAWholeFileReplaceKeepsTheOldFile) {
     ScratchDir dir;
     const std::string path = dir.File("f");
     {
@@ -32,6 +32,13 @@ TEST(FileFaults, AFullDiskCutsAWriteAtTheChosenByteAndAWholeFileReplaceKeepsTheO
         EXPECT_EQ(file.Write("456789", 6), 0u);
     }
     EXPECT_EQ(ScratchDir::Read(path), "0123");  // the cut bytes stay, as on a real disk
+    {
+        CGFile file(fixtures::WideText(path.c_str()), GFILE_READWRITE | GFILE_BINARY);
+        fixtures::DiskFullAfter full(0);
+        EXPECT_EQ(file.Write("ab", 2), 2u);  // inside the file: no room needed
+        EXPECT_EQ(file.Write("cde", 3), 0u);
+    }
+    EXPECT_EQ(ScratchDir::Read(path), "abcd");
 
     ASSERT_TRUE(ReplaceWholeFile(path, Bytes("old")));
     {
