@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/core/folder_name.h"
 #include "app/settings/config_file_pair.h"
 #include "app/settings/config_service_note.h"
 #include "app/settings/system_config_file.h"
@@ -133,7 +134,7 @@ int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
     if (!stream) {
         return 0;
     }
-    const int applied = ReadFile(stream);
+    const int applied = ReadMapSafeFile(stream);
     CGFReadWrite::CloseFile(stream);
     m_SysParamFile.Read(PathWithSuffix(path, ".kua").data());
     ReadSetting();
@@ -142,6 +143,18 @@ int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
 
 int CSystemConfigAgenda::ReadFile(FILE* stream) {
     return ReadConfigFile(stream, &m_Config);
+}
+
+int CSystemConfigAgenda::ReadMapSafeFile(FILE* stream) {
+    unsigned short before[SWendaxCfg_General::kMapPrefixUnits];
+    unsigned short loaded[SWendaxCfg_General::kMapPrefixUnits];
+    GetMapPrefix(before);
+    const int applied = ReadFile(stream);
+    GetMapPrefix(loaded);
+    if (!IsPlainFileNamePrefix(loaded)) {
+        SetMapPrefix(before);
+    }
+    return applied;
 }
 
 int CSystemConfigAgenda::WriteFile(FILE* stream) const {

@@ -345,6 +345,36 @@ TEST_F(SystemConfigAgendaTest, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhol
     EXPECT_EQ(result.torn, 0) << result.lastSeen.size();
 }
 
+TEST_F(SystemConfigAgendaTest, AMapPrefixThatCouldNameFilesOutsideTheMapFolderIsNotTaken) {
+    const std::string path = Path("sys.cfg");
+    struct Case {
+        std::u16string stored;
+        std::u16string loaded;
+    };
+    const Case cases[] = {
+        {u"A7_", u"A7_"},
+        {u"\u5730\u56FE_", u"\u5730\u56FE_"},  // any character a file name may hold
+        {u"../../etc/", u"J8_Q2_"},
+        {u"sub/J8_", u"J8_Q2_"},
+        {u"..", u"J8_Q2_"},
+        {u"win\\J8_", u"J8_Q2_"},
+        {u"J8\nQ2_", u"J8_Q2_"},
+    };
+    for (const Case& c : cases) {
+        {
+            CSystemConfigAgenda saved;
+            saved.SetMapPrefix(fixtures::Wide(c.stored).data());
+            ASSERT_EQ(saved.SaveToFile(WideText(path.c_str())), 1);
+        }
+        CSystemConfigAgenda agenda;
+        agenda.SetMapPrefix(WideText("J8_Q2_"));
+        EXPECT_EQ(agenda.LoadFromFile(WideText(path.c_str())), 1);
+        unsigned short prefix[SWendaxCfg_General::kMapPrefixUnits];
+        agenda.GetMapPrefix(prefix);
+        EXPECT_EQ(fixtures::Text(prefix), c.loaded) << fixtures::Narrow(fixtures::Wide(c.stored).data());
+    }
+}
+
 // One save of the file pair: its browse scale comes back through the key file (which overlays
 // the binary file's), its selected UI set only through the binary file. A load that mixed two
 // saves would show the scale of one and the set of the other.
