@@ -54,12 +54,13 @@ bool WriteAt(FILE* file, size_t offset, const unsigned char* bytes, size_t count
     return SeekTo(file, offset) && WriteAll(file, bytes, count);
 }
 
-// Cuts the file back to size when it is longer.
-void CutBack(FILE* file, size_t size) {
+// Cuts the file back to size when it is longer; false when that fails.
+bool CutBack(FILE* file, size_t size) {
     struct stat status;
-    if (fstat(fileno(file), &status) == 0 && static_cast<size_t>(status.st_size) > size) {
-        (void)ftruncate(fileno(file), static_cast<off_t>(size));
+    if (fstat(fileno(file), &status) != 0) {
+        return false;
     }
+    return static_cast<size_t>(status.st_size) <= size || ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }
 
 }  // namespace
