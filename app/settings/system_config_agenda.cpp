@@ -20,6 +20,12 @@ int ListCount(const SWendaxCfg_Runtime& runtime, unsigned offset) {
     return std::clamp(runtime.Int(offset), 0, static_cast<int>(SWendaxCfg_Runtime::kListCapacity));
 }
 
+// An empty path names no file: its key file and the files of a save would land in the working
+// directory.
+bool NamesAFile(const unsigned short* path) {
+    return path && path[0];
+}
+
 }  // namespace
 
 CSystemConfigAgenda::CSystemConfigAgenda() {
@@ -128,7 +134,8 @@ int CSystemConfigAgenda::GetSelectedVoiceId() const {
 int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
     char narrowPath[kNarrowPathCapacity];
     // A save of the pair that was cut short is settled first, so both files load as one save.
-    FILE* stream = MNarrowPath(path, narrowPath, sizeof(narrowPath)) && SettleConfigFilePair(narrowPath)
+    FILE* stream = NamesAFile(path) && MNarrowPath(path, narrowPath, sizeof(narrowPath)) &&
+                           SettleConfigFilePair(narrowPath)
                        ? CGFReadWrite::OpenFile(narrowPath, "rb")
                        : nullptr;
     if (!stream) {
@@ -163,6 +170,9 @@ int CSystemConfigAgenda::WriteFile(FILE* stream) const {
 }
 
 int CSystemConfigAgenda::SaveToFile(const unsigned short* path) {
+    if (!NamesAFile(path)) {
+        return 0;
+    }
     const std::vector<unsigned short> keyFilePath = PathWithSuffix(path, ".kua");
     // A store never loaded (no file existed yet) is opened at the key file, so the keys are kept.
     if (!m_SysParamFile.GetPath()) {

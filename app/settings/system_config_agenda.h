@@ -69,6 +69,7 @@ public:
     // Writes the map-view keys into the key store, then saves the binary file at path and the key
     // file beside it as one save (config_file_pair.h): 1 when both were saved; 0 when the pair
     // could not be saved (the old pair stays) or the store held no key (the key file is removed).
+    // An empty path names no file: both operations answer 0 and touch nothing.
     int SaveToFile(const unsigned short* path);
     int SaveConfig(const unsigned short* path) { return SaveToFile(path); }
     // The binary blocks from an open stream: 1 when applied.

@@ -332,6 +332,16 @@ TEST_F(SystemConfigAgendaTest, AFailedSaveReportsItAndWritesNoKeyFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".kua"));
 }
 
+TEST_F(SystemConfigAgendaTest, AnEmptyPathNamesNoFileInTheWorkingDirectory) {
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(Path(""));
+    CSystemConfigAgenda agenda;
+    EXPECT_EQ(agenda.SaveToFile(WideText("")), 0);
+    EXPECT_EQ(agenda.LoadFromFile(WideText("")), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+    std::filesystem::current_path(working);
+}
+
 TEST_F(SystemConfigAgendaTest, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhole) {
     const std::string path = Path("sys.cfg");
     auto save = [&](int which) {
