@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/core/ix_wendax.h"
+#include "app/core/wendax_environment.h"
 #include "foundation/text_convert.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
@@ -62,6 +63,10 @@ bool SkipToCommand(CReceiveClient& client, int wantedId) {
 int test_init(const unsigned short* dataRoot, const unsigned short* /*second*/) {
     if (g_obApp.IsStartUpDone()) {
         return 0;
+    }
+    // A data root the folder tree cannot be built on is refused before anything starts.
+    if (!SWendaxCfg_Environment::AcceptsRoot(dataRoot)) {
+        return -1;
     }
     // Set first: a start-up that fails half-way is not tried again.
     g_obApp.SetStartUpDone();

@@ -74,6 +74,10 @@ CIxWendax::~CIxWendax() {
 }
 
 int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
+    // A data root the folder tree cannot be built on stops here, before anything is made.
+    if (!SWendaxCfg_Environment::AcceptsRoot(dataRoot)) {
+        return 0;
+    }
     int width = Ext_GetWidth();
     int height = Ext_GetHeight();
     MHeapInit(kHeapBytes);
