@@ -102,7 +102,8 @@ void AddReadingLine(const std::string& line, PendingReadings* pending) {
     std::vector<std::string>& readings = (*pending)[static_cast<char32_t>(code)][which];
     for (const std::string& marked : MarkedReadings(which, line.substr(secondTab + 1))) {
         const std::string syllable = ToneNumberedSyllable(marked);
-        if (!syllable.empty()) {
+        if (!syllable.empty() && readings.size() < kMostCharacterReadings &&
+            std::find(readings.begin(), readings.end(), syllable) == readings.end()) {
             readings.push_back(syllable);
         }
     }
