@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,9 @@ constexpr int kVehicleSceneID = 3005;
 constexpr uint8_t kFlatMapPlot = 1;
 // The fix after which the frame is written: well into the drive, before a turn.
 constexpr size_t kPictureFix = 40;
+// How far the fall of the distance to go may differ from the distance driven: the fixes lie on the
+// route, but the straight line between two of them cuts its corners.
+constexpr double kToGoSlackMetres = 5;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -48,12 +52,30 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 // What the panel shows after a fix: its layout, the number of its turn distance text (-1 when the
-// layout has none or it is empty), and the navigation's distance to the turn.
+// layout has none or it is empty), the minutes of its time to go (-1 likewise), and the
+// navigation's distances to the turn and to the destination and the fix's speed.
 struct SPanelShot {
     uint32_t layout = 0;
     double shown = -1;
+    int minutesToGo = -1;
     uint32_t turnDistance = 0;
+    int32_t distanceToGo = 0;
+    uint16_t speed = 0;
 };
+
+// The text of object id of the layout group, empty when it has none.
+std::string ShownText(CUIDyGroupObject& group, uint16_t id) {
+    const auto* text = dynamic_cast<const CUIText*>(group.TestFindID(id));
+    return text && text->GetText() ? fixtures::Narrow(text->GetText()) : std::string();
+}
+
+// The minutes of a time "HH:MM"; -1 for any other text.
+int Minutes(const std::string& time) {
+    int hours = 0;
+    int minutes = 0;
+    char end = 0;
+    return std::sscanf(time.c_str(), "%d:%d%c", &hours, &minutes, &end) == 2 ? hours * 60 + minutes : -1;
+}
 
 class DrivePanelJvmTest : public drive::DriveJvmFixture {
 protected:
@@ -86,15 +108,18 @@ protected:
         SPanelShot shot;
         shot.layout = panel.GetLayout();
         shot.turnDistance = g_pCoreData->m_NaviCtrlData.turnInfo.turnDistance;
+        shot.distanceToGo = g_pCoreData->m_NaviCtrlData.arrivalDistance;
+        shot.speed = g_pCoreData->m_NaviCtrlData.fix.speed;
         fixtures::NaviTurnIds ids{};
         CUIDyGroupObject* group = panel.GetLayoutGroups().FindUIResource(static_cast<int>(shot.layout));
         if (!group || !fixtures::NaviPanelTurnIds(shot.layout, &ids)) {
             return shot;
         }
-        const auto* text = dynamic_cast<const CUIText*>(group->TestFindID(ids.turnDistance));
-        if (text && text->GetText() && text->GetText()[0]) {
-            shot.shown = std::atof(fixtures::Narrow(text->GetText()).c_str());
+        const std::string turnDistance = ShownText(*group, ids.turnDistance);
+        if (!turnDistance.empty()) {
+            shot.shown = std::atof(turnDistance.c_str());
         }
+        shot.minutesToGo = Minutes(ShownText(*group, ids.routeTime));
         return shot;
     }
 };
@@ -158,6 +183,37 @@ TEST_F(DrivePanelJvmTest, ThePanelCountsTheTurnDistanceDownAndTheCarIsDrawnAtThe
         runStart = i;
     }
     EXPECT_GE(countDownsToTheTurn, 2);
+}
+
+// From the start to the arrival the distance to go falls with every fix by about the distance the
+// car drove since the fix before, and the time to go is always shown: on this steady drive it
+// rises by a minute at most where a corner slows the car, and never from a fix to the next at the
+// same speed.
+TEST_F(DrivePanelJvmTest, TheDistanceAndTheTimeToGoFallSteadilyFromTheStartToTheArrival) {
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    const std::vector<SCPS_BASE_RIPINFO> drive = RouteTrack();
+    ASSERT_GT(drive.size(), 50u);
+
+    std::vector<SPanelShot> shots;
+    for (const SCPS_BASE_RIPINFO& fix : drive) {
+        DriveFix(fix);
+        if (!g_pCoreData->m_RouteCtrl.GetNavigatorResult(0)) {
+            break;  // arrived: the destination ended the route
+        }
+        CPlotCarNaviMapScene* panel = Panel();
+        ASSERT_NE(panel, nullptr) << "no panel at fix " << shots.size();
+        shots.push_back(Shot(*panel));
+    }
+    ASSERT_GT(shots.size(), drive.size() * 9 / 10) << "the car arrived too early";
+    for (size_t i = 1; i < shots.size(); ++i) {
+        const double driven = Metres({drive[i - 1].x, drive[i - 1].y}, {drive[i].x, drive[i].y});
+        EXPECT_NEAR(shots[i - 1].distanceToGo - shots[i].distanceToGo, driven, kToGoSlackMetres) << "fix " << i;
+        ASSERT_GE(shots[i].minutesToGo, 0) << "fix " << i << " layout " << shots[i].layout;
+        if (shots[i].speed == shots[i - 1].speed) {
+            EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo) << "fix " << i;
+        }
+        EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo + 1) << "fix " << i;
+    }
 }
 
 }  // namespace
