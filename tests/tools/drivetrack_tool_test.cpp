@@ -142,8 +142,8 @@ TEST_F(DrivetrackTool, FixesFollowTheRouteOneSpacingApartWithTheHeadingsOfTheirS
         // or on the west street heading west; the last one at most a spacing after the one before.
         for (size_t i = 0; i + 1 < fixes.size(); ++i) {
             const bool onNorthStreet = fixes[i].x == kX && fixes[i].y < corner.y;
-            const double along = onNorthStreet ? Metres(start, fixes[i])
-                                               : Metres(start, corner) + Metres(corner, fixes[i]);
+            const double along =
+                onNorthStreet ? Metres(start, fixes[i]) : Metres(start, corner) + Metres(corner, fixes[i]);
             // Half a metre, and a thousandth for this test's own earth radius.
             EXPECT_NEAR(along, i * spacing, 0.5 + along / 1000) << "fix " << i;
             EXPECT_EQ(fixes[i].heading, onNorthStreet ? 0 : 90) << "fix " << i;

@@ -116,7 +116,8 @@ void DriveJvmFixture::SendFix(tagPOINT p, int heading, int speedKmh) {
 void DriveJvmFixture::DriveFix(const SCPS_BASE_RIPINFO& fix) {
     const tagPOINT at{fix.x, fix.y};
     constexpr double kFixSeconds = kFramesPerFix * kFrameMs / 1000.0;
-    const int speed = m_lastDriven ? static_cast<int>(std::lround(Metres(*m_lastDriven, at) / kFixSeconds * 3.6)) : 0;
+    const int speed =
+        m_lastDriven ? static_cast<int>(std::lround(Metres(*m_lastDriven, at) / kFixSeconds * 3.6)) : 0;
     m_lastDriven = at;
     SendFix(at, fix.heading, speed);
     for (int frame = 0; frame < kFramesPerFix; ++frame) {

@@ -207,7 +207,8 @@ TEST_F(DrivePanelJvmTest, TheDistanceAndTheTimeToGoFallSteadilyFromTheStartToThe
     ASSERT_GT(shots.size(), drive.size() * 9 / 10) << "the car arrived too early";
     for (size_t i = 1; i < shots.size(); ++i) {
         const double driven = Metres({drive[i - 1].x, drive[i - 1].y}, {drive[i].x, drive[i].y});
-        EXPECT_NEAR(shots[i - 1].distanceToGo - shots[i].distanceToGo, driven, kToGoSlackMetres) << "fix " << i;
+        EXPECT_NEAR(shots[i - 1].distanceToGo - shots[i].distanceToGo, driven, kToGoSlackMetres)
+            << "fix " << i;
         ASSERT_GE(shots[i].minutesToGo, 0) << "fix " << i << " layout " << shots[i].layout;
         if (shots[i].speed == shots[i - 1].speed) {
             EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo) << "fix " << i;
