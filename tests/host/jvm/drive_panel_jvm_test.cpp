@@ -19,7 +19,10 @@
 #include "app/core/scene_classes.h"
 #include "app/functions/scene_function_app.h"
 #include "app/core/wendax_core_data.h"
+#include "app/processes/navi_kickoff_process.h"
+#include "mapview/scenes/map_gps_scene.h"
 #include "mapview/scenes/map_gps_scene_navi.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 #include "mapview/painters/map_view_state.h"
 #include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_fill.h"
@@ -41,6 +44,8 @@ constexpr int kVehicleSceneID = 3005;
 constexpr uint8_t kFlatMapPlot = 1;
 // The fix after which the frame is written: well into the drive, before a turn.
 constexpr size_t kPictureFix = 40;
+// The free browse job navigation ends in.
+constexpr uint32_t kBrowseMapJob = 0x09010000;
 // How far the fall of the distance to go may differ from the distance driven: the fixes lie on the
 // route, but the straight line between two of them cuts its corners.
 constexpr double kToGoSlackMetres = 5;
@@ -100,6 +105,8 @@ protected:
     static CPlotCarNaviMapScene* Panel() {
         return dynamic_cast<CPlotCarNaviMapScene*>(CSceneBase::Find(CPlotCarNaviMapScene::kSceneID));
     }
+    // The screen as the host shows it: the root scene's back buffer.
+    static M_DIB* Screen() { return CSceneBase::Find(SCENE_ROOT)->GetBackBuffer(); }
     static CNaviGPSScene* Vehicle() {
         return dynamic_cast<CNaviGPSScene*>(CSceneBase::Find(kVehicleSceneID));
     }
@@ -215,6 +222,49 @@ TEST_F(DrivePanelJvmTest, TheDistanceAndTheTimeToGoFallSteadilyFromTheStartToThe
         }
         EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo + 1) << "fix " << i;
     }
+}
+
+// At the destination: while the arrival is spoken the panel shows it, the destination's stop icon
+// with the last distances; then navigation ends and the map is browsed where the car arrived, the
+// browse view's car scene over it and no panel. Both screens are left as drive_arrival.png and
+// drive_browse.png in the test's build folder for a look.
+TEST_F(DrivePanelJvmTest, AtTheDestinationThePanelShowsTheArrivalThenTheMapIsBrowsed) {
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    const std::vector<SCPS_BASE_RIPINFO> drive = RouteTrack();
+    ASSERT_GT(drive.size(), 50u);
+    size_t arrivalFix = 0;
+    while (arrivalFix < drive.size() && g_pCoreData->m_RouteCtrl.GetNavigatorResult(0)) {
+        DriveFix(drive[arrivalFix++]);
+    }
+    ASSERT_EQ(g_pCoreData->m_NaviCtrlData.destinationReached, 1)
+        << "no arrival in " << arrivalFix << " fixes";
+    const tagPOINT arrived{drive[arrivalFix - 1].x, drive[arrivalFix - 1].y};
+
+    // The arrival stands its time, counted from the fix that reached the destination.
+    const std::string folder = NAVCORE_DRIVE_PANEL_DIR;
+    const int arrivalFrames =
+        static_cast<int>(CNaviKickOffModeProcess::kArrivalSeconds * 1000 / drive::kFrameMs);
+    int frames = drive::kFramesPerFix;
+    for (; Panel() && frames <= arrivalFrames; ++frames) {
+        const CPlotCarNaviMapScene& panel = *Panel();
+        ASSERT_NE(panel.GetLayout(), static_cast<uint32_t>(NAVI_PANEL_NO_GUIDANCE)) << "frame " << frames;
+        ASSERT_EQ(panel.m_nStopIcon, 5) << "frame " << frames;  // the destination
+        if (frames == arrivalFrames / 2) {
+            EXPECT_TRUE(fixtures::WriteDibPng(*Screen(), folder + "/drive_arrival.png"));
+        }
+        Frame();
+    }
+    EXPECT_GE(frames, arrivalFrames - drive::kFramesPerFix);
+
+    ASSERT_TRUE(FramesUntil([] { return !Running(CNaviKickOffModeProcess::kProcessID) && !Panel(); }, 16));
+    EXPECT_EQ(g_pCoreData->m_ForegroundJobInfo.m_nActiveJob, kBrowseMapJob);
+    EXPECT_NE(dynamic_cast<CMapGPSScene*>(CSceneBase::Find(SCENE_MAP_GPS)), nullptr);
+    const CZoomCtrl& zoom = g_pCoreData->m_ZoomCtrl;
+    EXPECT_LT(Metres({zoom.m_ptHeart.x, zoom.m_ptHeart.y}, arrived), 30.0) << "browsed where the car arrived";
+    ASSERT_NE(CSceneBase::Find(SCENE_MAP_ATLAS), nullptr);
+    Frame();  // the new scenes' first frame shows nothing of them yet
+    Frame();
+    EXPECT_TRUE(fixtures::WriteDibPng(*Screen(), folder + "/drive_browse.png"));
 }
 
 }  // namespace
