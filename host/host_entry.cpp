@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/core/ix_wendax.h"
-#include "app/core/wendax_environment.h"
 #include "foundation/text_convert.h"
 #include "host/gps_satellite.h"
 #include "host/host_bridge.h"
@@ -65,7 +64,7 @@ int test_init(const unsigned short* dataRoot, const unsigned short* /*second*/) 
         return 0;
     }
     // A data root the folder tree cannot be built on is refused before anything starts.
-    if (!SWendaxCfg_Environment::AcceptsRoot(dataRoot)) {
+    if (!CIxWendax::AcceptsDataRoot(dataRoot)) {
         return -1;
     }
     // Set first: a start-up that fails half-way is not tried again.
