@@ -141,6 +141,7 @@ void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {
                                     m_bSimulating,
                                     {},
                                     0};
+    m_marchTarget.panning = &status.m_bPanOn;
     CProcessTarget* marchTarget = GetOwnerTarget(OWNER_MARCH);
     marchTarget->SetData(&m_marchTarget, 0);
     if (!g_obProcessFunctionApp.InsertStdLocalProcess(this, marchTarget, kMarchProcess)) {
