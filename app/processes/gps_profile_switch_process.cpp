@@ -110,13 +110,7 @@ bool CGPSProfileSwitchProcess::ReferencePosition(CWendaxCoreData& core, tagPOINT
 bool CGPSProfileSwitchProcess::CurrentTimeUTC(time_t* out) const {
     tm local{};
     if (ValidFix()) {
-        const SCPS_BASE_RAWINFO& raw = *m_fix.Raw();
-        local.tm_year = raw.year;
-        local.tm_mon = raw.month - 1;
-        local.tm_mday = raw.day;
-        local.tm_hour = raw.hour;
-        local.tm_min = raw.minute;
-        local.tm_sec = raw.second;
+        local = RawRecordTime(*m_fix.Raw());
     } else {
         DeviceClock().GetLocalTime(&local);
     }
