@@ -105,7 +105,7 @@ void FillAreasAndPoints(MM6_PROFILE_SCALEOBJECT& r, double factor) {
     r.PolygonFont = MM6_PROFILE_FONT_1{kNamesShown, Sized(13, factor)};
     r.POIFont = MM6_PROFILE_FONT_1{kNamesShown, Sized(12, factor)};
     r.MaxTextRoadLen = 40;
-    r.MaxTextRoadObj = 60;
+    r.MaxTextRoadObj = 12;
     r.MaxTextPolygonObj = 30;
     r.MaxTextPOIObj = 60;
     r.MaxDrawPOIObj = 120;
