@@ -150,6 +150,8 @@ void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {
     }
     status.m_bAutoZoomOn = 1;
     status.m_bZoomHeld = 0;
+    // A navigation starts on the car, even when the last one ended with the map panned away.
+    status.m_bPanOn = 0;
     CProcessTarget* zoomTarget = GetOwnerTarget(OWNER_AUTO_ZOOM);
     zoomTarget->SetData(&m_shared, 0);
     if (!g_obProcessFunctionApp.InsertStdLocalProcess(GetLocalProcess(), zoomTarget, kAutoZoomProcess)) {
