@@ -3,6 +3,7 @@
 
 #include "app/core/foreground_job_process.h"
 #include "app/functions/function_apps.h"
+#include "app/functions/map_function_app.h"
 #include "app/core/job_screen_calls.h"
 #include "app/functions/process_function_app.h"
 #include "app/functions/scene_function_app.h"
@@ -45,7 +46,10 @@ void OpenPanel(_ESceneID id, _ESceneID parent) {
     g_obSceneFunctionApp.OpenScene(id, 1, parent, 1, 1, 0, 1);
 }
 
-void RefreshMap() {
+// The configuration's map layout (road names, points of interest, 3-D buildings) for the map
+// fetch and the map scene, then a new fetch.
+void ApplyMapLayout(int hidePOI) {
+    g_obMapFunctionApp.SetMapLayout(SET_MAP_LAYOUT_BROWSE, hidePOI);
     g_obProcessFunctionApp.UpdateFuntion(APP_PROCESS_MAP_FETCH);
 }
 
@@ -79,7 +83,7 @@ int CForegroundJobProcess::SwitchJobToNavi(uint32_t job) {
     UseZoomProfile(kProfileMap);
     const int done = SetupNavi(job);
     if (done) {
-        RefreshMap();
+        ApplyMapLayout(0);
     }
     return done;
 }
@@ -120,7 +124,7 @@ int CForegroundJobProcess::SwitchJobToBrowser(uint32_t job) {
     OpenJobScene(job, SCENE_BROWSER_ZOOM, SCENE_MAP_ATLAS);
     const int done = SetupBrowser(job);
     if (done) {
-        RefreshMap();
+        ApplyMapLayout(m_bBrowseLayout);
     }
     return done;
 }

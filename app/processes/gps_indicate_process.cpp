@@ -20,14 +20,7 @@ bool RawTime(const SCPS_BASE_RAWINFO& raw, tm* out) {
     if (!valid) {
         return false;
     }
-    *out = tm{};
-    out->tm_year = raw.year;
-    out->tm_mon = raw.month - 1;
-    out->tm_mday = raw.day;
-    out->tm_hour = raw.hour;
-    out->tm_min = raw.minute;
-    out->tm_sec = raw.second;
-    out->tm_isdst = -1;
+    *out = RawRecordTime(raw);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // What the GPS background processes share: they run on a process target whose data is the core
 // data object (the trip computer's is the configuration's GPS block), and those that listen to
 // positions are GPS listeners that act only while their target runs.
+#include <ctime>
+
 #include "host/position_device.h"
 #include "host/process_core.h"
 #include "host/process_target.h"
@@ -12,6 +14,20 @@ T* ProcessTargetData(const CBaseProcess& process) {
     const CProcessSeed* seed = process.GetSeed();
     const CProcessTarget* target = seed ? seed->GetTarget() : nullptr;
     return target ? static_cast<T*>(target->GetData()) : nullptr;
+}
+
+// The date and time of a raw record (full year in tm_year, daylight saving left to mktime), as
+// the device clock gives its local time.
+inline tm RawRecordTime(const SCPS_BASE_RAWINFO& raw) {
+    tm time{};
+    time.tm_year = raw.year;
+    time.tm_mon = raw.month - 1;
+    time.tm_mday = raw.day;
+    time.tm_hour = raw.hour;
+    time.tm_min = raw.minute;
+    time.tm_sec = raw.second;
+    time.tm_isdst = -1;
+    return time;
 }
 
 // A process on Base that is also a GPS listener.

@@ -1,5 +1,7 @@
 #include "app/processes/gps_profile_switch_process.h"
 
+#include <cmath>
+
 #include "app/functions/process_function_app.h"
 
 #include "app/core/device_clock.h"
@@ -7,24 +9,43 @@
 
 namespace {
 
-// The route's start, else the map centre; false when neither has both coordinates.
-bool ReferencePosition(CWendaxCoreData& core, tagPOINT* out) {
-    const tagPOINT start = core.m_RouteCtrl.GetStartNode()->point.snapped;
-    if (start.x && start.y) {
-        *out = start;
-        return true;
-    }
-    const SHeartPoint& centre = core.m_ZoomCtrl.m_ptHeart;
-    *out = {centre.x, centre.y};
-    return centre.x && centre.y;
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kSecondsPerHour = 3600;
+
+bool IsSet(tagPOINT p) {
+    return p.x && p.y;
 }
 
-// True when hour:minute is at or after the event, or strictly after it.
-bool AtOrAfter(const tm& now, const S_SUNRISESUNSET_TIME& event) {
-    return now.tm_hour > event.hour || (now.tm_hour == event.hour && now.tm_min >= event.minute);
+// A date and time of the device's clock (full year in tm_year) as seconds since 1970 in UTC,
+// through the machine's time zone; false when the machine cannot represent it.
+bool DeviceTimeToUTC(tm local, time_t* out) {
+    local.tm_year -= 1900;
+    local.tm_isdst = -1;
+    const time_t utc = mktime(&local);
+    if (utc == static_cast<time_t>(-1)) {
+        return false;
+    }
+    *out = utc;
+    return true;
 }
-bool After(const tm& now, const S_SUNRISESUNSET_TIME& event) {
-    return now.tm_hour > event.hour || (now.tm_hour == event.hour && now.tm_min > event.minute);
+
+// The whole-hour zone of the sun's own time at a longitude: the hours by which its noon comes
+// before noon at Greenwich, so that the place's day runs from about 6:00 to 18:00 in it.
+int SolarZoneHours(double longitude) {
+    return static_cast<int>(std::lround(longitude / 15.0));
+}
+
+int MinuteOfDay(const S_SUNRISESUNSET_TIME& time) {
+    return time.hour * 60 + time.minute;
+}
+
+// True when minute lies after the sunrise minute and before the sunset minute, on a clock whose
+// day may run past midnight: at the sunrise minute it is still night, from the sunset minute on
+// it is night again.
+bool BetweenSunriseAndSunset(int minute, int sunrise, int sunset) {
+    const int sinceSunrise = ((minute - sunrise) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    const int dayLength = ((sunset - sunrise) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+    return sinceSunrise > 0 && sinceSunrise < dayLength;
 }
 
 }  // namespace
@@ -65,20 +86,42 @@ int CGPSProfileSwitchProcess::DoFunction() {
     return PROCESS_CONTINUE;
 }
 
-tm CGPSProfileSwitchProcess::CurrentTime() const {
-    tm now{};
-    const SCPS_BASE_RAWINFO* raw = m_fix.Raw();
+const SCPS_BASE_RIPINFO* CGPSProfileSwitchProcess::ValidFix() const {
     const SCPS_BASE_RIPINFO* rip = m_fix.Rip();
-    if (raw && rip && rip->status == 'A') {
-        now.tm_year = raw->year;
-        now.tm_mon = raw->month - 1;
-        now.tm_mday = raw->day;
-        now.tm_hour = raw->hour;
-        now.tm_min = raw->minute;
-        return now;
+    return m_fix.Raw() && rip && rip->status == 'A' ? rip : nullptr;
+}
+
+bool CGPSProfileSwitchProcess::ReferencePosition(CWendaxCoreData& core, tagPOINT* out) const {
+    if (const SCPS_BASE_RIPINFO* fix = ValidFix()) {
+        *out = {fix->x, fix->y};
+        if (IsSet(*out)) {
+            return true;
+        }
     }
-    DeviceClock().GetLocalTime(&now);
-    return now;
+    *out = core.m_RouteCtrl.GetStartNode()->point.snapped;
+    if (IsSet(*out)) {
+        return true;
+    }
+    const SHeartPoint& centre = core.m_ZoomCtrl.m_ptHeart;
+    *out = {centre.x, centre.y};
+    return IsSet(*out);
+}
+
+bool CGPSProfileSwitchProcess::CurrentTimeUTC(time_t* out) const {
+    tm local{};
+    if (ValidFix()) {
+        local = RawRecordTime(*m_fix.Raw());
+    } else {
+        DeviceClock().GetLocalTime(&local);
+    }
+    return DeviceTimeToUTC(local, out);
+}
+
+int CGPSProfileSwitchProcess::EventMinute(int event, int zoneHours) {
+    S_SUNRISESUNSET_TIME time{};
+    m_sun.Calculate(event);
+    m_sun.GetTime(zoneHours, &time);
+    return MinuteOfDay(time);
 }
 
 uint8_t CGPSProfileSwitchProcess::SwitchDayNiteProfile_BySun(CWendaxCoreData& core) {
@@ -91,20 +134,22 @@ uint8_t CGPSProfileSwitchProcess::SwitchDayNiteProfile_BySun(CWendaxCoreData& co
             break;
     }
     tagPOINT position;
-    if (!ReferencePosition(core, &position)) {
+    time_t utc = 0;
+    if (!ReferencePosition(core, &position) || !CurrentTimeUTC(&utc)) {
         return STYLE_DAY;
     }
-    const tm now = CurrentTime();
-    m_sun.SetLongLat(position.x / 1e6, position.y / 1e6);
-    m_sun.CalDayofYear(now.tm_year, now.tm_mon + 1, now.tm_mday);
-    S_SUNRISESUNSET_TIME sunrise{};
-    S_SUNRISESUNSET_TIME sunset{};
-    m_sun.Calculate(0);
-    m_sun.GetTime(kTimeZoneHours, &sunrise);
-    m_sun.Calculate(1);
-    m_sun.GetTime(kTimeZoneHours, &sunset);
-    if (AtOrAfter(now, sunset)) {
-        return STYLE_NIGHT;
+    // Sunrise, sunset and the time are all read on the sun's clock of the place, whatever zone
+    // the machine is set to; its date is the place's own.
+    const double longitude = position.x / 1e6;
+    const int zone = SolarZoneHours(longitude);
+    const time_t placeTime = utc + static_cast<time_t>(zone) * kSecondsPerHour;
+    tm now{};
+    if (!gmtime_r(&placeTime, &now)) {
+        return STYLE_DAY;
     }
-    return After(now, sunrise) ? STYLE_DAY : STYLE_NIGHT;
+    m_sun.SetLongLat(longitude, position.y / 1e6);
+    m_sun.CalDayofYear(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
+    const int sunrise = EventMinute(0, zone);
+    const int sunset = EventMinute(1, zone);
+    return BetweenSunriseAndSunset(now.tm_hour * 60 + now.tm_min, sunrise, sunset) ? STYLE_DAY : STYLE_NIGHT;
 }

@@ -8,22 +8,6 @@
 #include "foundation/date_time.h"
 #include "foundation/geodesic.h"
 
-namespace {
-
-tm FixTime(const SCPS_BASE_RAWINFO& raw) {
-    tm time{};
-    time.tm_year = raw.year;
-    time.tm_mon = raw.month - 1;
-    time.tm_mday = raw.day;
-    time.tm_hour = raw.hour;
-    time.tm_min = raw.minute;
-    time.tm_sec = raw.second;
-    time.tm_isdst = -1;
-    return time;
-}
-
-}  // namespace
-
 CGPSTripComputerProcess::CGPSTripComputerProcess() : TGPSListenerProcess(APP_PROCESS_GPS_TRIP_COMPUTER) {
     Construct(0);
 }
@@ -64,7 +48,7 @@ int CGPSTripComputerProcess::ServiceNote(SCPS_BASE_RAWINFO* raw, SCPS_BASE_RIPIN
 void CGPSTripComputerProcess::CountFix(SWendaxCfg_GPS& gps, const SCPS_BASE_RAWINFO* raw,
                                        const SCPS_BASE_RIPINFO& fix) {
     const tagPOINT position{fix.x, fix.y};
-    const tm time = raw ? FixTime(*raw) : tm{};
+    const tm time = raw ? RawRecordTime(*raw) : tm{};
     // A clock that stepped back gives a negative gap: no driving is counted for it either.
     const double dt = raw && m_bPreviousTime ? MDT_PeriodsBetween(1, &m_previousTime, &time) : -1.0;
     if (dt >= 0.0 && dt < kMaxFixGapSeconds) {

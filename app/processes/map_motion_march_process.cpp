@@ -12,8 +12,9 @@ namespace {
 constexpr int kMaxTurnStep = 10;
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 
-bool ZoomHeld(const SMapMarchTarget& data) {
-    return data.zoomHeld && *data.zoomHeld == 1;
+// The user holds the view (browsing) or pans the navigation map: the map does not follow the car.
+bool ViewHeld(const SMapMarchTarget& data) {
+    return (data.zoomHeld && *data.zoomHeld == 1) || (data.panning && *data.panning != 0);
 }
 
 int Interpolate(int32_t from, int32_t to, float fraction) {
@@ -126,14 +127,14 @@ void CMapMarchProcess::Jump(SMapMarchTarget& data) {
 
 void CMapMarchProcess::SetHeart(SMapMarchTarget& data, tagPOINT point) {
     data.centre = point;
-    if (!ZoomHeld(data) && data.zoomCtrl) {
+    if (!ViewHeld(data) && data.zoomCtrl) {
         data.zoomCtrl->m_ptHeart = {point.x, point.y, 0};
     }
 }
 
 void CMapMarchProcess::SetNorthAngle(SMapMarchTarget& data, int angle) {
     data.northAngle = angle;
-    if (ZoomHeld(data) || !data.zoomCtrl) {
+    if (ViewHeld(data) || !data.zoomCtrl) {
         return;
     }
     // The zoom control keeps no view-mode word: the navigation view is its only mode, so the

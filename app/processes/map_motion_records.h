@@ -40,4 +40,7 @@ struct SMapMarchTarget {
     uint32_t simulating = 0;
     tagPOINT centre{};
     int northAngle = 0;
+    // Non-zero while the user pans the navigation map: the map stays where the finger left it
+    // until panning ends, then follows the car again.
+    const uint8_t* panning = nullptr;
 };

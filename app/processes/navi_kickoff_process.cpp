@@ -142,6 +142,7 @@ void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {
                                     m_bSimulating,
                                     {},
                                     0};
+    m_marchTarget.panning = &status.m_bPanOn;
     CProcessTarget* marchTarget = GetOwnerTarget(OWNER_MARCH);
     marchTarget->SetData(&m_marchTarget, 0);
     if (!g_obProcessFunctionApp.InsertStdLocalProcess(this, marchTarget, kMarchProcess)) {
@@ -150,6 +151,8 @@ void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {
     }
     status.m_bAutoZoomOn = 1;
     status.m_bZoomHeld = 0;
+    // A navigation starts on the car, even when the last one ended with the map panned away.
+    status.m_bPanOn = 0;
     CProcessTarget* zoomTarget = GetOwnerTarget(OWNER_AUTO_ZOOM);
     zoomTarget->SetData(&m_shared, 0);
     if (!g_obProcessFunctionApp.InsertStdLocalProcess(GetLocalProcess(), zoomTarget, kAutoZoomProcess)) {

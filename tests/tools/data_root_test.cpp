@@ -30,6 +30,7 @@
 #include "mapview/stores/map_display_objects.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
+#include "raster/dib_pixels.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
@@ -72,6 +73,20 @@ std::set<std::string> Tree(const std::string& root) {
 // Perceived brightness 0-255 of a 0x00BBGGRR colour.
 double Luma(unsigned colour) {
     return 0.299 * MGetRed(colour) + 0.587 * MGetGreen(colour) + 0.114 * MGetBlue(colour);
+}
+
+// The mean perceived brightness of a picture's pixels.
+double MeanLuma(M_DIB& picture) {
+    double sum = 0;
+    for (int y = 0; y < MDibHeight(&picture); ++y) {
+        for (int x = 0; x < MDibWidth(&picture); ++x) {
+            unsigned colour = 0;
+            int mask = 0;
+            MDibGetPixel(&picture, x, y, &colour, &mask);
+            sum += Luma(colour);
+        }
+    }
+    return sum / (MDibWidth(&picture) * MDibHeight(&picture));
 }
 
 class DataRootTest : public ::testing::Test {
@@ -140,12 +155,17 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     EXPECT_EQ(data.LoadMapLangFile(), 1);  // the navigation icons of the screen's UI folder
 
     const MM6_PROFILE_SCALEOBJECT& map = *data.m_MapProfile.GetProfile(1);
-    const MM6_PROFILE_COLOR_PALETTE& day = map.ColorPalette[0];
-    for (unsigned area : {0u, 1u}) {  // land and water
-        EXPECT_NE(
-            data.m_pDisplay->GetPolyTextures()->GetDib(100 + static_cast<long>(day.PolyTextureIndex[area])),
-            nullptr)
-            << "area class " << area;
+    // The textures of land and water follow the palette: by day and at night each is about as
+    // bright as the palette's fill of its area.
+    for (unsigned palette : {0u, 1u}) {
+        const MM6_PROFILE_COLOR_PALETTE& colours = map.ColorPalette[palette];
+        for (unsigned area : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << "palette " << palette << ", area class " << area);
+            M_DIB* texture = data.m_pDisplay->GetPolyTextures()->GetDib(
+                100 + static_cast<long>(colours.PolyTextureIndex[area]));
+            ASSERT_NE(texture, nullptr);
+            EXPECT_NEAR(MeanLuma(*texture), Luma(colours.PolyRGBBrush[area]), 12);
+        }
     }
     CAniPOIShareBitmaps& icons = *core.Display().GetAniPOIBitmaps();
     for (unsigned char level : {12, 16, 20, 26, 32, 40}) {
@@ -267,6 +287,13 @@ TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
         }
         EXPECT_GT(std::fabs(Luma(day.LineRouteRGB) - Luma(ground)), 80);
         EXPECT_LT(Luma(map.ColorPalette[1].BackgroundRGB[0]), 80) << "night ground";
+        // Buildings stand as boxes in the tilted map at the navigation's close scales.
+        MM6_PROFILE_SCALEOBJECT& navi = *profiles.GetProfile(2);
+        zoom.SetProfile(&navi);
+        zoom.UpdateScaleV4();
+        constexpr unsigned kBuildings = 2;
+        EXPECT_EQ(zoom.m_ScaleSet.PolySet[kBuildings].Show, 1u) << "at the start scale " << zoom.m_nScale;
+        EXPECT_EQ(zoom.m_ScaleSet.PolySet[kBuildings].LayerType, 2) << "raised as buildings";
     }
 }
 

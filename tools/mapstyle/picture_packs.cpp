@@ -7,6 +7,7 @@
 #include "databuilder/ramp_pack_writer.h"
 #include "raster/dib.h"
 #include "tools/mapstyle/picture_canvas.h"
+#include "tools/mapstyle/style_palette.h"
 
 namespace mapstyle {
 namespace {
@@ -15,22 +16,24 @@ constexpr uint16_t kBitmapRecord = 1;
 constexpr int kTextureSide = 32;
 constexpr int kJunctionSide = 200;
 
-// Woods: light green ground with darker tree crowns, repeating without seams.
-CPictureCanvas WoodsTexture() {
-    CPictureCanvas canvas(kTextureSide, kTextureSide, MRGB(196, 226, 170));
+// Woods: light green ground with darker tree crowns, repeating without seams; every colour at
+// the brightness (1 by day).
+CPictureCanvas WoodsTexture(double brightness) {
+    CPictureCanvas canvas(kTextureSide, kTextureSide, Scaled(MRGB(196, 226, 170), brightness));
     const PicturePoint crowns[] = {{8, 8}, {24, 14}, {12, 25}, {28, 29}};
     for (const PicturePoint& c : crowns) {
-        canvas.FillCircle(c, 4.5, MRGB(184, 216, 158));
+        canvas.FillCircle(c, 4.5, Scaled(MRGB(184, 216, 158), brightness));
     }
     return canvas;
 }
 
 // Water: blue with faint lighter ripples.
-CPictureCanvas WaterTexture() {
-    CPictureCanvas canvas(kTextureSide, kTextureSide, MRGB(160, 200, 238));
+CPictureCanvas WaterTexture(double brightness) {
+    CPictureCanvas canvas(kTextureSide, kTextureSide, Scaled(MRGB(160, 200, 238), brightness));
+    const unsigned ripple = Scaled(MRGB(184, 216, 244), brightness);
     for (double y : {6.0, 22.0}) {
-        canvas.StrokeLine({{2, y}, {8, y - 2}, {14, y}}, 1.5, MRGB(184, 216, 244));
-        canvas.StrokeLine({{18, y + 8}, {24, y + 6}, {30, y + 8}}, 1.5, MRGB(184, 216, 244));
+        canvas.StrokeLine({{2, y}, {8, y - 2}, {14, y}}, 1.5, ripple);
+        canvas.StrokeLine({{18, y + 8}, {24, y + 6}, {30, y + 8}}, 1.5, ripple);
     }
     return canvas;
 }
@@ -74,8 +77,12 @@ CPictureCanvas JunctionPicture(bool takeRight) {
 
 std::string TexturePack() {
     return fixtures::BuildPackedRecordContainer({
-        {kFirstTextureRecord + kWoodsTexture, kBitmapRecord, 0, WoodsTexture().ToBitmapFile()},
-        {kFirstTextureRecord + kWaterTexture, kBitmapRecord, 0, WaterTexture().ToBitmapFile()},
+        {kFirstTextureRecord + kWoodsTexture, kBitmapRecord, 0, WoodsTexture(1.0).ToBitmapFile()},
+        {kFirstTextureRecord + kWaterTexture, kBitmapRecord, 0, WaterTexture(1.0).ToBitmapFile()},
+        {kFirstTextureRecord + kWoodsNightTexture, kBitmapRecord, 0,
+         WoodsTexture(kNightAreaBrightness).ToBitmapFile()},
+        {kFirstTextureRecord + kWaterNightTexture, kBitmapRecord, 0,
+         WaterTexture(kNightAreaBrightness).ToBitmapFile()},
     });
 }
 

@@ -7,9 +7,11 @@
 
 namespace mapstyle {
 
-// The texture numbers the style profile gives its area classes.
+// The texture numbers the style profile gives its area classes, by day and at night.
 constexpr unsigned kWoodsTexture = 1;
 constexpr unsigned kWaterTexture = 2;
+constexpr unsigned kWoodsNightTexture = 3;
+constexpr unsigned kWaterNightTexture = 4;
 constexpr long kFirstTextureRecord = 100;
 
 // The junction pictures' ids: the exit to the right taken, the way straight on taken.

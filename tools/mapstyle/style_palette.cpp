@@ -23,13 +23,12 @@ constexpr SRoadColours kRoadColours[kRoadClassCount] = {
     {MRGB(248, 248, 248), MRGB(186, 186, 186)}, {MRGB(246, 246, 246), MRGB(190, 190, 190)},
 };
 
-// The colour times factor, channel by channel.
+}  // namespace
+
 unsigned Scaled(unsigned colour, double factor) {
     auto channel = [&](unsigned value) { return static_cast<unsigned>(std::min(255.0, value * factor)); };
     return MRGB(channel(MGetRed(colour)), channel(MGetGreen(colour)), channel(MGetBlue(colour)));
 }
-
-}  // namespace
 
 MM6_PROFILE_COLOR_PALETTE DayPalette() {
     MM6_PROFILE_COLOR_PALETTE p{};
@@ -69,13 +68,15 @@ MM6_PROFILE_COLOR_PALETTE DayPalette() {
     return p;
 }
 
-// Night: dark ground and areas, dimmed roads, light names on dark frames; the route, the arrows
-// and the marks keep their day colours so that they stand out more.
+// Night: dark ground and areas (their textures dimmed alike), dimmed roads, light names on dark
+// frames; the route, the arrows and the marks keep their day colours so that they stand out more.
 MM6_PROFILE_COLOR_PALETTE NightPalette() {
     MM6_PROFILE_COLOR_PALETTE p = DayPalette();
     for (unsigned& c : p.PolyRGBBrush) {
-        c = Scaled(c, 0.30);
+        c = Scaled(c, kNightAreaBrightness);
     }
+    p.PolyTextureIndex[kLandAreaClass] = kWoodsNightTexture;
+    p.PolyTextureIndex[kWaterAreaClass] = kWaterNightTexture;
     for (unsigned& c : p.PolyRGBFrame) {
         c = Scaled(c, 0.40);
     }

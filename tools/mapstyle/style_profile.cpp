@@ -38,6 +38,10 @@ constexpr SRoadStyle kRoadStyles[kRoadClassCount] = {
 };
 
 constexpr unsigned char kNamesShown = 0x10;
+// The polygon kind of buildings, which the tilted map raises as boxes (the flat map leaves them
+// out), and the last scale they are drawn at.
+constexpr unsigned char kBuildingKind = 2;
+constexpr unsigned kLastBuildingScale = 500;
 
 unsigned char Sized(double pixels, double factor) {
     return static_cast<unsigned char>(std::clamp(std::lround(pixels * factor), 0L, 255L));
@@ -83,6 +87,9 @@ void FillAreasAndPoints(MM6_PROFILE_SCALEOBJECT& r, double factor) {
     water.Range = Segment(0, 100000);
     water.FontRange = Segment(0, 5000);
     water.TextureRange = Segment(0, 500);
+    MM6_PROFILE_POLYGON_SET& buildings = r.PolyLayer[kBuildingAreaClass];
+    buildings.LayerType = kBuildingKind;
+    buildings.Range = Segment(0, kLastBuildingScale);
     // The map's point layers: amenity, shop, tourism, drawn with the icons of those families.
     for (unsigned char layer = 0; layer < 3; ++layer) {
         MMF_PROFILE_POI_SET& poi = r.POILayer[layer];
@@ -98,7 +105,7 @@ void FillAreasAndPoints(MM6_PROFILE_SCALEOBJECT& r, double factor) {
     r.PolygonFont = MM6_PROFILE_FONT_1{kNamesShown, Sized(13, factor)};
     r.POIFont = MM6_PROFILE_FONT_1{kNamesShown, Sized(12, factor)};
     r.MaxTextRoadLen = 40;
-    r.MaxTextRoadObj = 60;
+    r.MaxTextRoadObj = 12;
     r.MaxTextPolygonObj = 30;
     r.MaxTextPOIObj = 60;
     r.MaxDrawPOIObj = 120;

@@ -255,6 +255,11 @@ TEST_F(ForegroundJobs, NavigationOpensTheMapWithItsPanels) {
     EXPECT_EQ(FindRecording(3022)->TakesInput(), 1);
     EXPECT_EQ(Calls("UpdateMapBitmaps"), 1);
     EXPECT_EQ(m_root->ClearsBack(), 0) << "the map covers the screen";
+    // The configuration's layout reaches the map: road names and 3-D buildings, which it shows
+    // by default, and a new fetch.
+    EXPECT_EQ(g_pCoreData->m_Status.m_byRoadNameShow, 1);
+    EXPECT_EQ(g_pCoreData->m_MapFetch.building3D, 1);
+    EXPECT_EQ(g_pCoreData->m_MapFetch.refetchRequest, 1);
 
     Go(kMain);
     EXPECT_EQ(Find(3001), nullptr);
@@ -359,8 +364,13 @@ TEST_F(ForegroundJobs, BrowseOpensTheMapAndSetsTheListLayout) {
     }
     EXPECT_EQ(m_process->GetBrowseLayout(), 1);
     EXPECT_EQ(m_root->ClearsBack(), 0);
+    // A list of results over the map hides the points of interest; the plain browser shows them.
+    constexpr int kShowPOI = SWendaxCfg_Option::kViewShowPOI - SWendaxCfg_Option::kViewShowRoadName;
+    EXPECT_EQ(g_pCoreData->m_MapFetch.layout[kShowPOI], 0);
+    EXPECT_EQ(g_pCoreData->m_Status.m_byRoadNameShow, 1);
     Go(0x09010000);
     EXPECT_EQ(m_process->GetBrowseLayout(), 0);
+    EXPECT_EQ(g_pCoreData->m_MapFetch.layout[kShowPOI], 1);
     EXPECT_NE(Find(3029), nullptr);
     EXPECT_EQ(Find(3031), nullptr);
 

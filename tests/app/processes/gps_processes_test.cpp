@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -304,9 +305,62 @@ TEST_F(GPSProcessTest, FixesAreIgnoredWhileTheTargetIsNotRunning) {
 
 // --- day and night ------------------------------------------------------------------------------
 
+// The machine's time zone, set for one test and put back afterwards.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        const char* before = std::getenv("TZ");
+        m_bHadZone = before != nullptr;
+        m_before = before ? before : "";
+        Set(zone);
+    }
+    ~ScopedTimeZone() {
+        if (m_bHadZone) {
+            Set(m_before.c_str());
+        } else {
+            unsetenv("TZ");
+            tzset();
+        }
+    }
+    static void Set(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+private:
+    bool m_bHadZone = false;
+    std::string m_before;
+};
+
+// Machine zones as POSIX rules, so that no zone database is needed.
+constexpr char kUTC[] = "UTC0";
+constexpr char kShanghai[] = "CST-8";
+constexpr char kNewYork[] = "EST5EDT,M3.2.0,M11.1.0";
+constexpr char kZurich[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+// The machine's local time of a moment, with the full year, as the device clock and the fixes
+// give it.
+tm MachineTimeOf(time_t utc) {
+    tm local{};
+    localtime_r(&utc, &local);
+    local.tm_year += 1900;
+    return local;
+}
+
+time_t UTC(int year, int month, int day, int hour, int minute) {
+    tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    return timegm(&t);
+}
+
 class ProfileSwitchTest : public GPSProcessTest {
 protected:
-    // Sunrise (event 0) or sunset at the place on the date, local time of zone +8.
+    // Sunrise (event 0) or sunset at the place on the date, local time of zone +8 (the sun's own
+    // zone at Beijing's longitude).
     static S_SUNRISESUNSET_TIME Event(int event, int32_t x, int32_t y, const tm& date) {
         CSunriseSunsetAlgorith sun;
         sun.SetZenith(90.833333);
@@ -322,6 +376,7 @@ protected:
         m_switch->DoFunction();
         return m_core.m_Status.m_byNightMode;
     }
+    ScopedTimeZone m_zone{kShanghai};
     std::unique_ptr<CGPSProfileSwitchProcess> m_switch = OnTarget<CGPSProfileSwitchProcess>(&m_core);
 };
 
@@ -341,6 +396,50 @@ TEST_F(ProfileSwitchTest, WithoutAFixTheStyleFollowsTheLocalTimeAgainstSunriseAn
     EXPECT_EQ(1, StyleAt(set.hour, set.minute));  // night from the sunset minute on
     EXPECT_EQ(1, StyleAt(set.hour + 1, 0));
     EXPECT_EQ(1, StyleAt(0, 30));
+}
+
+// The sun where the car is decides, at the fix's moment, whatever zone the machine is set to:
+// the fix carries the machine's local time, as the position service's fixes do. The route
+// starts in Beijing in every case, so that the places elsewhere show that the fix's position
+// counts. Every moment lies at least half an hour from sunrise and sunset.
+TEST_F(ProfileSwitchTest, TheSunAtTheFixDecidesWhateverTheMachinesZone) {
+    constexpr int32_t kVaduz[] = {9521500, 47139500};
+    constexpr int32_t kBeijing[] = {kX, kY};
+    constexpr int32_t kKashgar[] = {75990000, 39470000};
+    constexpr int32_t kSanFrancisco[] = {-122420000, 37770000};
+    constexpr uint8_t kDay = 0, kNight = 1;
+    const struct Case {
+        const char* what;
+        const int32_t* place;
+        time_t utc;
+        uint8_t style;
+    } cases[] = {
+        {"Vaduz at 14:00 in winter", kVaduz, UTC(2027, 1, 1, 13, 0), kDay},
+        {"Vaduz at 18:30 in winter", kVaduz, UTC(2027, 1, 1, 17, 30), kNight},
+        {"Vaduz at 20:30 in summer", kVaduz, UTC(2027, 7, 1, 18, 30), kDay},
+        {"Vaduz at 04:50 in summer", kVaduz, UTC(2027, 7, 1, 2, 50), kNight},
+        {"Beijing at 10:00 in winter", kBeijing, UTC(2027, 1, 1, 2, 0), kDay},
+        {"Beijing at 20:00 in winter", kBeijing, UTC(2027, 1, 1, 12, 0), kNight},
+        {"Beijing at 05:30 on 22 June, the 21st in UTC", kBeijing, UTC(2027, 6, 21, 21, 30), kDay},
+        {"Kashgar at 08:30 Beijing time in winter, before its late sunrise", kKashgar,
+         UTC(2027, 1, 1, 0, 30), kNight},
+        {"Kashgar at 18:00 Beijing time in winter", kKashgar, UTC(2027, 1, 1, 10, 0), kDay},
+        {"San Francisco at noon, its day running past midnight UTC", kSanFrancisco, UTC(2027, 1, 1, 20, 0),
+         kDay},
+        {"San Francisco at 22:00", kSanFrancisco, UTC(2027, 1, 1, 6, 0), kNight},
+    };
+    SetRouteStart(kX, kY);
+    for (const char* zone : {kUTC, kShanghai, kNewYork, kZurich}) {
+        ScopedTimeZone::Set(zone);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " on a machine in " << zone);
+            const tm local = MachineTimeOf(c.utc);
+            m_clock.now = local;
+            SendFix('A', c.place[0], c.place[1], 30, local);
+            m_switch->DoFunction();
+            EXPECT_EQ(c.style, m_core.m_Status.m_byNightMode);
+        }
+    }
 }
 
 TEST_F(ProfileSwitchTest, AValidFixGivesTheTimeAndTheSettingCanForceEitherStyle) {

@@ -179,16 +179,29 @@ TEST_F(MapMarchTest, NorthUpKeepsTheMapAtZero) {
     EXPECT_EQ(m_data.northAngle, 30);  // the car's angle is still followed
 }
 
-TEST_F(MapMarchTest, HeldViewDoesNotFollowTheCar) {
-    m_zoomHeld = 1;
-    m_zoom.m_ptHeart = {1, 2, 0};
-    m_zoom.SetNorthAngle(45);
-    NewPosition({kX, kY}, 36.0f, 90);
-    Frames(3);
-    EXPECT_EQ(Heart().x, 1);
-    EXPECT_EQ(Heart().y, 2);
-    EXPECT_EQ(m_zoom.m_nNorthAngle, 45);
-    EXPECT_EQ(m_data.centre.x, kX);  // the march itself goes on
+// A view the user holds (browsing) or pans (during navigation) stays where it is while the car
+// moves on; once panning ends the next frame brings the map back to the car.
+TEST_F(MapMarchTest, HeldOrPannedViewDoesNotFollowTheCarUntilReleased) {
+    uint8_t panning = 0;
+    m_data.panning = &panning;
+    for (const bool panned : {false, true}) {
+        SCOPED_TRACE(panned ? "panned" : "held");
+        m_zoomHeld = panned ? 0 : 1;
+        panning = panned ? 1 : 0;
+        m_zoom.m_ptHeart = {1, 2, 0};
+        m_zoom.SetNorthAngle(45);
+        NewPosition({kX, kY}, 36.0f, 90);
+        Frames(3);
+        EXPECT_EQ(Heart().x, 1);
+        EXPECT_EQ(Heart().y, 2);
+        EXPECT_EQ(m_zoom.m_nNorthAngle, 45);
+        EXPECT_EQ(m_data.centre.x, kX);  // the march itself goes on
+    }
+    panning = 0;
+    Frames(1);
+    EXPECT_EQ(Heart().x, kX);
+    EXPECT_EQ(Heart().y, kY);
+    EXPECT_NE(m_zoom.m_nNorthAngle, 45);
 }
 
 }  // namespace

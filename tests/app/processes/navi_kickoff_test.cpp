@@ -89,6 +89,7 @@ SCPS_BASE_RIPINFO Fix(tagPOINT p, char status) {
 }
 
 TEST_F(NaviKickOffTest, FirstStepStartsTheMarchWithTheAutoZoomAsItsChild) {
+    g_pCoreData->m_pStatus->m_bPanOn = 1;  // the last navigation ended with the map panned
     StartNavigation();
     CBaseProcess* march = m_kickOff->GetLocalProcess();
     ASSERT_NE(march, nullptr);
@@ -97,6 +98,7 @@ TEST_F(NaviKickOffTest, FirstStepStartsTheMarchWithTheAutoZoomAsItsChild) {
     EXPECT_EQ(march->GetLocalProcess()->GetProcessID(), 285);
     EXPECT_EQ(g_pCoreData->m_pStatus->m_bAutoZoomOn, 1u);
     EXPECT_EQ(g_pCoreData->m_pStatus->m_bZoomHeld, 0u);
+    EXPECT_EQ(g_pCoreData->m_pStatus->m_bPanOn, 0) << "the map follows the car";
     EXPECT_EQ(m_kickOff->GetNoteFlags(), 5);
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_ROUTE_SIMULATION), 0);
     // The march starts from the stored navigation centre.
