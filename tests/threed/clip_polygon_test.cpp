@@ -188,6 +188,24 @@ TEST(ClipPolygonArea, BothClippersKeepTheAreaInside) {
     }
 }
 
+// The shapes as the map stores areas, without their closing points: the ring clippers close them.
+TEST(ClipPolygonArea, RingsWithoutTheClosingPointKeepTheSameArea) {
+    for (const std::vector<tagPOINT>& shape : kShapes) {
+        const std::vector<tagPOINT> ring(shape.begin(), shape.end() - 1);
+        const std::vector<int32_t> flat = Flatten(ring);
+        std::vector<int32_t> pairs(128);
+        const int rectCount = clip_ring(kRect, static_cast<int>(ring.size()), flat.data(), pairs.data(), 64);
+        std::vector<tagPOINT> byRect;
+        for (int i = 0; i < rectCount; ++i) {
+            byRect.push_back({pairs[2 * i], pairs[2 * i + 1]});
+        }
+        std::vector<tagPOINT> byQuad(64);
+        byQuad.resize(clip_ring(kQuad, ring.data(), static_cast<int>(ring.size()), byQuad.data(), 64));
+        EXPECT_EQ(SignedArea(byRect), SignedArea(ClipRect(shape))) << shape.size();
+        EXPECT_EQ(SignedArea(byQuad), SignedArea(ClipQuad(shape))) << shape.size();
+    }
+}
+
 TEST(ClipPolygonArguments, BadArgumentsReturnZero) {
     const std::vector<tagPOINT> square = {{10, 10}, {90, 10}, {90, 90}, {10, 10}};
     const std::vector<int32_t> flat = Flatten(square);
