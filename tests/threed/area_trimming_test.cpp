@@ -6,19 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/pool_heap.h"
+#include "tests/threed/pool_heap_environment.h"
 #include "tests/threed/tilted_camera.h"
 #include "threed/line_intersection.h"
 #include "threed/point_in_polygon.h"
 
 namespace {
-
-class PoolHeapEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(MHeapInit(1 << 20), 1); }
-    void TearDown() override { MHeapExit(); }
-};
-::testing::Environment* const kPoolHeap = ::testing::AddGlobalTestEnvironment(new PoolHeapEnvironment);
 
 constexpr tagPOINT kCentre{9521500, 47139500};
 constexpr int kWidth = 320;

@@ -5,17 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/pool_heap.h"
+#include "tests/threed/pool_heap_environment.h"
 
 namespace {
-
-// The working lists come from the pool heap, as in the engine.
-class PoolHeapEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(MHeapInit(1 << 20), 1); }
-    void TearDown() override { MHeapExit(); }
-};
-::testing::Environment* const kPoolHeap = ::testing::AddGlobalTestEnvironment(new PoolHeapEnvironment);
 
 const tagRECT kRect{0, 0, 100, 100};
 // The same square as a quadrilateral running counter-clockwise with y upwards.
