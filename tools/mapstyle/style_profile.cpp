@@ -117,7 +117,7 @@ void FillRouteAndArrows(MM6_PROFILE_SCALEOBJECT& r, double factor) {
     // The turn arrow's width is the half-width of its band: a band a little wider than the route
     // line, with a head three band widths across.
     r.TurnArrow = MM6_PROFILE_ARROW{
-        Pair(6, 4, factor), Pair(10, 6, factor), Pair(0, 0, factor), {}, Segment(10, 2000)};
+        Pair(8, 6, factor), Pair(10, 6, factor), Pair(0, 0, factor), {}, Segment(10, 2000)};
 }
 
 // Only the navigation view tilts the map; the menus and the map keep it flat (a pitch of 0).

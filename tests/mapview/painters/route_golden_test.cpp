@@ -140,7 +140,7 @@ TEST_F(RouteGoldenTest, PlannedRouteThroughSchaan) {
 
 // The end of the demo drive into Schaan: right, then left 61 m on, and the target soon after;
 // one turn arrow covers both turns. The map scene's style draws the route 8 pixels wide and the
-// turn arrow 28 pixels wide, white, over a view of about 6 units a pixel.
+// turn arrow of half-width 8, white, over a view of about 6 units a pixel.
 TEST_F(RouteGoldenTest, OneTurnArrowThroughTwoCloseTurns) {
     const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
     const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
@@ -150,7 +150,7 @@ TEST_F(RouteGoldenTest, OneTurnArrowThroughTwoCloseTurns) {
     SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
     ASSERT_NE(leg, nullptr);
     m_zoom.m_ScaleSet.RouteLineWidth = 8;
-    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{6, 0, 0};
+    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
     m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
     const tagPOINT turns{9509500, 47165750};
     threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
