@@ -1,9 +1,12 @@
 #include "threed/band_outline.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "threed/outline_offsets.h"
+#include "threed/polygon_union.h"
 #include "threed/segment_intersection.h"
 
 namespace {
@@ -66,40 +69,24 @@ SBandSides BuildBand(const tagPOINT* pts, int n, OffsetOf offsetOf) {
     return sides;
 }
 
+SOffsetSegment OffsetSegmentGis(const tagPOINT& a, const tagPOINT& b, int w) {
+    SOffsetSegment s;
+    GetRectBy2PointsGis(a, b, w, &s.aPlus, &s.aMinus, &s.bPlus, &s.bMinus);
+    return s;
+}
+
+bool Same(const tagPOINT& a, const tagPOINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
 tagPOINT Truncated(const SFPOINT& p) {
     return tagPOINT{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
 }
 
-// Writes points into a bounded outline, each once when it repeats the last written.
-class COutlineWriter {
-public:
-    COutlineWriter(tagPOINT* out, int capacity) : m_out(out), m_capacity(capacity) {}
-
-    void Add(const tagPOINT& p) {
-        if (m_count < m_capacity && (m_count == 0 || !Same(p, m_out[m_count - 1]))) {
-            m_out[m_count++] = p;
-        }
-    }
-    int Count() const { return m_count; }
-    const tagPOINT& Last() const { return m_out[m_count - 1]; }
-    const tagPOINT& First() const { return m_out[0]; }
-
-private:
-    static bool Same(const tagPOINT& a, const tagPOINT& b) { return a.x == b.x && a.y == b.y; }
-
-    tagPOINT* m_out;
-    int m_capacity;
-    int m_count = 0;
-};
-
 }  // namespace
 
 SBandSides BuildGisBand(const tagPOINT* pts, int n, int w) {
-    return BuildBand(pts, n, [w](const tagPOINT& a, const tagPOINT& b) {
-        SOffsetSegment s;
-        GetRectBy2PointsGis(a, b, w, &s.aPlus, &s.aMinus, &s.bPlus, &s.bMinus);
-        return s;
-    });
+    return BuildBand(pts, n, [w](const tagPOINT& a, const tagPOINT& b) { return OffsetSegmentGis(a, b, w); });
 }
 
 SBandSides BuildScreenBand(const tagPOINT* pts, int n, int w) {
@@ -109,6 +96,59 @@ SBandSides BuildScreenBand(const tagPOINT* pts, int n, int w) {
         return SOffsetSegment{Truncated(rightA), Truncated(leftA), Truncated(rightB), Truncated(leftB)};
     });
 }
+
+namespace {
+
+// Outline details below a sixteenth of the half-width (a pixel or two on the screen) are dropped.
+double OutlineDetail(int w) {
+    return std::max(1.5, std::abs(w) / 16.0);
+}
+
+// The polyline without its repeated points.
+std::vector<tagPOINT> DistinctPoints(const tagPOINT* pts, int n) {
+    std::vector<tagPOINT> points;
+    points.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        if (points.empty() || !Same(points.back(), pts[i])) {
+            points.push_back(pts[i]);
+        }
+    }
+    return points;
+}
+
+// The band's outline side by side as the segments come, with an arrow head at the end: the right
+// side forward, the head, the left side backward. At each joint the outside of the turn gets a
+// bevel (both offset segments kept) and the inside runs through the joint itself, from the end
+// of one offset segment to the start of the next. Around any point the path winds as often as
+// the segments' rectangles, the bevels and the head cover it, so the region it winds around is
+// their union even where the sides cross and fold over each other.
+std::vector<tagPOINT> RawOutline(const std::vector<tagPOINT>& points, int w) {
+    std::vector<tagPOINT> right, left;
+    right.reserve(3 * points.size());
+    left.reserve(3 * points.size());
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const SOffsetSegment s = OffsetSegmentGis(points[i], points[i + 1], w);
+        const int64_t turn = i == 0 ? 0 : TurnSide(s, points[i], points[i - 1]);
+        if (turn > 0) {
+            right.push_back(points[i]);  // a right turn: the right side is inside
+        }
+        if (turn < 0) {
+            left.push_back(points[i]);
+        }
+        right.insert(right.end(), {s.aPlus, s.bPlus});
+        left.insert(left.end(), {s.aMinus, s.bMinus});
+    }
+    std::vector<tagPOINT> outline = right;
+    if (!Same(right.back(), left.back())) {
+        tagPOINT head[3];
+        BandHead(right.back(), left.back(), head);
+        outline.insert(outline.end(), head, head + 3);
+    }
+    outline.insert(outline.end(), left.rbegin(), left.rend());
+    return outline;
+}
+
+}  // namespace
 
 void BandHead(const tagPOINT& r, const tagPOINT& l, tagPOINT out[3]) {
     // In 64 bits: map points near the int range must not overflow on the way.
@@ -121,29 +161,32 @@ void BandHead(const tagPOINT& r, const tagPOINT& l, tagPOINT out[3]) {
     out[2] = point(2 * lx - rx, 2 * ly - ry);
 }
 
+std::vector<tagPOINT> FatlineOutline(const tagPOINT* pts, int n, int w) {
+    const std::vector<tagPOINT> points = pts != nullptr && n >= 2 ? DistinctPoints(pts, n) : std::vector<tagPOINT>{};
+    if (points.size() < 2) {
+        return {};
+    }
+    std::vector<tagPOINT> outline = SimpleOutline(RawOutline(points, w), OutlineDetail(w));
+    if (outline.size() < 3) {
+        return {};
+    }
+    // From the first corner of the right-hand side, as the band's sides run.
+    const tagPOINT first = OffsetSegmentGis(points[0], points[1], w).aPlus;
+    const auto start =
+        std::find_if(outline.begin(), outline.end(), [&](const tagPOINT& p) { return Same(p, first); });
+    std::rotate(outline.begin(), start == outline.end() ? outline.begin() : start, outline.end());
+    outline.push_back(outline.front());
+    return outline;
+}
+
 int make_fatline_polygon(tagPOINT* out, int outCap, const tagPOINT* pts, int n, int w) {
-    if (!out || !pts || outCap < 1 || n < 2) {
+    if (!out || outCap < 1) {
         return 0;
     }
-    const SBandSides sides = BuildGisBand(pts, n, w);
-    COutlineWriter outline(out, outCap);
-    for (const tagPOINT& p : sides.right) {
-        outline.Add(p);
+    const std::vector<tagPOINT> outline = FatlineOutline(pts, n, w);
+    if (outline.empty() || static_cast<int64_t>(outline.size()) > outCap) {
+        return 0;
     }
-    const tagPOINT r = outline.Last();
-    const tagPOINT& l = sides.left.back();
-    if (r.x != l.x || r.y != l.y) {
-        tagPOINT head[3];
-        BandHead(r, l, head);
-        for (const tagPOINT& p : head) {
-            outline.Add(p);
-        }
-    }
-    for (auto p = sides.left.rbegin(); p != sides.left.rend(); ++p) {
-        outline.Add(*p);
-    }
-    if (outline.Count() > 2) {
-        outline.Add(outline.First());
-    }
-    return outline.Count();
+    std::copy(outline.begin(), outline.end(), out);
+    return static_cast<int>(outline.size());
 }

@@ -25,8 +25,15 @@ SBandSides BuildScreenBand(const tagPOINT* pts, int n, int w);
 // ahead of the end.
 void BandHead(const tagPOINT& r, const tagPOINT& l, tagPOINT out[3]);
 
-// The closed outline of the band over pts with an arrow head at its end into out (outCap points):
-// the right side forward, the head, the left side backward and the first point again. Repeated
-// points are written once. Writing stops at outCap points. The count written; 0 for null arrays,
-// outCap < 1 or n < 2.
+// The closed outline of the band over the n points of pts with an arrow head at its end: the
+// outline of the union of the band's segments, the bevels on the outside of its turns and the
+// head, so that it is a simple polygon however short the segments, sharp the turns or wide the
+// band (details below a sixteenth of w dropped); counter-clockwise with y upwards from the first
+// corner of the right-hand side, the first point again at the end. Where the band does not fold
+// over itself this is the right side forward, the head and the left side backward. Empty for a
+// null array, fewer than 2 distinct points or a band of no area.
+std::vector<tagPOINT> FatlineOutline(const tagPOINT* pts, int n, int w);
+
+// FatlineOutline written into out (outCap points); the count written, 0 when there is none or
+// it does not fit (nothing is written then).
 int make_fatline_polygon(tagPOINT* out, int outCap, const tagPOINT* pts, int n, int w);

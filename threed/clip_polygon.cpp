@@ -148,19 +148,32 @@ bool ValidArguments(const void* in, int n, const void* out, int outCapacity) {
     return in != nullptr && out != nullptr && n >= 1 && outCapacity >= 1;
 }
 
-}  // namespace
-
-int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out) {
-    return clip_polygon(r, n, in, out, DefaultCapacity(n, 4));
+bool Same(tagPOINT a, tagPOINT b) {
+    return a.x == b.x && a.y == b.y;
 }
 
-int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity) {
-    ScratchList lists[2];
-    if (!ValidArguments(in, n, out, outCapacity) || !lists[0].Reserve(n)) {
-        return 0;
+// The n points of point(i) into the first working list; a ring gets its first point again at the
+// end unless it already ends there. False when the list cannot be had.
+template <typename PointAt>
+bool LoadPolygon(ScratchList& list, int n, bool ring, PointAt point) {
+    const bool closing = ring && !Same(point(0), point(n - 1));
+    if (!list.Reserve(int64_t{n} + (closing ? 1 : 0))) {
+        return false;
     }
     for (int i = 0; i < n; ++i) {
-        lists[0].Append({in[2 * i], in[2 * i + 1]});
+        list.Append(point(i));
+    }
+    if (closing) {
+        list.Append(point(0));
+    }
+    return true;
+}
+
+int ClipToRectangle(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity, bool ring) {
+    ScratchList lists[2];
+    if (!ValidArguments(in, n, out, outCapacity) ||
+        !LoadPolygon(lists[0], n, ring, [in](int i) { return tagPOINT{in[2 * i], in[2 * i + 1]}; })) {
+        return 0;
     }
     const tagPOINT edges[5] = {
         {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}, {r.left, r.bottom}};
@@ -176,17 +189,12 @@ int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapac
     return clipped.Count();
 }
 
-int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out) {
-    return clip_polygon(quad, in, n, out, DefaultCapacity(n, 2));
-}
-
-int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity) {
+int ClipToQuadrilateral(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity,
+                        bool ring) {
     ScratchList lists[2];
-    if (quad == nullptr || !ValidArguments(in, n, out, outCapacity) || !lists[0].Reserve(n)) {
+    if (quad == nullptr || !ValidArguments(in, n, out, outCapacity) ||
+        !LoadPolygon(lists[0], n, ring, [in](int i) { return in[i]; })) {
         return 0;
-    }
-    for (int i = 0; i < n; ++i) {
-        lists[0].Append(in[i]);
     }
     const tagPOINT edges[5] = {quad[0], quad[1], quad[2], quad[3], quad[4]};
     const int result = RunPasses(edges, KeepQuadrilateralSide, lists);
@@ -195,4 +203,30 @@ int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out,
     }
     std::copy(lists[result].Points(), lists[result].Points() + lists[result].Count(), out);
     return lists[result].Count();
+}
+
+}  // namespace
+
+int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out) {
+    return clip_polygon(r, n, in, out, DefaultCapacity(n, 4));
+}
+
+int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity) {
+    return ClipToRectangle(r, n, in, out, outCapacity, false);
+}
+
+int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out) {
+    return clip_polygon(quad, in, n, out, DefaultCapacity(n, 2));
+}
+
+int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity) {
+    return ClipToQuadrilateral(quad, in, n, out, outCapacity, false);
+}
+
+int clip_ring(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity) {
+    return ClipToRectangle(r, n, in, out, outCapacity, true);
+}
+
+int clip_ring(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity) {
+    return ClipToQuadrilateral(quad, in, n, out, outCapacity, true);
 }

@@ -25,3 +25,9 @@ int clip_polygon(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapac
 // corners run counter-clockwise with y upwards. Points on an edge line count as outside.
 int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out);
 int clip_polygon(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity);
+
+// The same two clippers for a ring as the map stores its areas: the closing edge from the last
+// point back to the first is implied (a ring that repeats its first point is taken as it is).
+// The result is closed as above.
+int clip_ring(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity);
+int clip_ring(const tagPOINT* quad, const tagPOINT* in, int n, tagPOINT* out, int outCapacity);

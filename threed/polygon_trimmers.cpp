@@ -1,5 +1,7 @@
 // Area polygons in the tilted view: trimmed to the visible ground in GIS integers (only polygons
-// whose box crosses an edge pay for clipping), then projected in place.
+// whose box crosses an edge pay for clipping), then projected in place. The map hands its areas
+// over as rings without the closing point, so they are clipped as rings: the edge from the last
+// point back to the first takes part as every other edge does.
 #include <algorithm>
 #include <vector>
 
@@ -41,7 +43,8 @@ int PointCount(const SBoundingLine* poly) {
 }  // namespace
 
 bool CLineIntersection::ReserveScreenPoints(int n) {
-    const int64_t needed = 2 * static_cast<int64_t>(n) + 1;
+    // 2n + 1 for the n points and the closing one a ring may get.
+    const int64_t needed = 2 * (static_cast<int64_t>(n) + 1) + 1;
     if (needed > INT32_MAX) {
         return false;
     }
@@ -61,7 +64,7 @@ int CLineIntersection::ClipPolygon(SBoundingLine* poly) {
     switch (AABBvsFrustum2D(poly->minCorner, poly->maxCorner, m_ptVisible)) {
         case kCrossing:
             m_nScreenCount =
-                clip_polygon(m_ptVisible, poly->points, n, m_pScreenPoints.get(), m_nPointCapacity);
+                clip_ring(m_ptVisible, poly->points, n, m_pScreenPoints.get(), m_nPointCapacity);
             break;
         case kInside:
             std::copy(poly->points, poly->points + n, m_pScreenPoints.get());
@@ -96,7 +99,7 @@ int CLineIntersection::MakeTrimPolygonGis(SBoundingLine* poly, int z, tagPOINT* 
     int count = n;
     switch (AABBvsFrustum2D(poly->minCorner, poly->maxCorner, clip)) {
         case kCrossing:
-            count = clip_polygon(clip, poly->points, n, m_pScreenPoints.get(), m_nPointCapacity);
+            count = clip_ring(clip, poly->points, n, m_pScreenPoints.get(), m_nPointCapacity);
             source = m_pScreenPoints.get();
             break;
         case kInside:
@@ -126,7 +129,7 @@ int CLineIntersection::ClipToRect(const tagRECT& r, const tagPOINT* in, int n) {
         pairs[2 * i + 1] = in[i].y;
     }
     std::vector<int32_t> clipped(2 * static_cast<size_t>(m_nPointCapacity));
-    const int count = clip_polygon(r, n, pairs.data(), clipped.data(), m_nPointCapacity);
+    const int count = clip_ring(r, n, pairs.data(), clipped.data(), m_nPointCapacity);
     for (int i = 0; i < count; ++i) {
         m_pScreenPoints[i] = tagPOINT{clipped[2 * i], clipped[2 * i + 1]};
     }

@@ -1,6 +1,7 @@
 // The car symbol, the GPS cross, the line to the matched road point and the GPS status icon.
 #include "mapview/painters/map_paint_gps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/navi_device_status.h"
@@ -35,6 +36,14 @@ bool IsDrawablePoint(tagPOINT p) {
     return p.x > -kFarOffScreen && p.x < kFarOffScreen && p.y > -kFarOffScreen && p.y < kFarOffScreen;
 }
 
+// The car's edges in a third of its body colour.
+uint32_t CarOutline(const _SGFMesh& mesh) {
+    const auto third = [](float channel) {
+        return static_cast<uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f / 3.0f);
+    };
+    return third(mesh.m_Color.r) | third(mesh.m_Color.g) << 8 | third(mesh.m_Color.b) << 16;
+}
+
 }  // namespace
 
 bool CMapPaintGPS::InVisibleGisRect(tagPOINT gis) const {
@@ -42,11 +51,24 @@ bool CMapPaintGPS::InVisibleGisRect(tagPOINT gis) const {
 }
 
 int CMapPaintGPS::CarSymbolHeading() const {
-    const bool northUp = m_pCfgOption && m_pCfgOption->Byte(SWendaxCfg_Option::kMap2North) != 0;
-    if (g_mapViewState.m_n3DView == 0 && northUp && m_pNaviCtrlData) {
+    if (m_pNaviCtrlData) {
         return m_pNaviCtrlData->fix.heading;
     }
     return m_pZoomCtrl ? m_pZoomCtrl->m_nNorthAngle : 0;
+}
+
+float CMapPaintGPS::UnitsPerPixelAt(tagPOINT pos) const {
+    // The ground under two screen points either side of the car's.
+    constexpr int kProbePixels = 16;
+    CLineIntersection& view = *m_pLineIntersection;
+    const tagPOINT at = view.ProjectGis(pos.x, pos.y, 0);
+    tagPOINT left, right;
+    if (!IsDrawablePoint(at) || !view.TransToGis(at.x - kProbePixels, at.y, &left) ||
+        !view.TransToGis(at.x + kProbePixels, at.y, &right)) {
+        return view.m_fScreenDotX;
+    }
+    const double across = std::hypot(double(right.x) - left.x, double(right.y) - left.y);
+    return static_cast<float>(across / (2 * kProbePixels));
 }
 
 void CMapPaintGPS::GisDrawGPS(void* /*dib*/, tagPOINT pos) {
@@ -61,7 +83,9 @@ void CMapPaintGPS::GisDrawGPS(void* /*dib*/, tagPOINT pos) {
     if (!mesh || !(mesh->m_fRadius > 0.0f) || !std::isfinite(mesh->m_fRadius)) {
         return;
     }
-    const float scale = m_pLineIntersection->m_fScreenDotX * kCarPixels / mesh->m_fRadius;
+    // Measured at the car rather than taken from the screen-dot factor, which holds only at the
+    // target distance and across the longer side of the viewport.
+    const float scale = UnitsPerPixelAt(pos) * kCarPixels / mesh->m_fRadius;
     DrawTurnedModel(pos, mesh, models.GetTextureDib(kCarModel, group), scale, CarSymbolHeading());
 }
 
@@ -78,7 +102,7 @@ void CMapPaintGPS::DrawTurnedModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture,
     CGFMatrixMath::RotateZ(world.m, static_cast<float>(heading) * kRadiansPerDegree);
     CGFMatrixMath::TranslateXyz(world.m, -px, -py, -pz);
     view.UpdateCompleteMatrix(&world);
-    DrawModel(pos, mesh, texture, scale);
+    DrawOutlinedModel(pos, mesh, texture, scale, CarOutline(*mesh));
     view.UpdateCompleteMatrix(nullptr);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CMapPaintGPS: what belongs to the vehicle on the map. The car symbol is the first mesh of the car
-// model of the landmark database, turned to the car's heading and about 36 pixels long at any
-// scale; a small black cross marks the raw GPS position, a dashed grey line joins the car to the
+// model of the landmark database, turned to the car's heading and of one size on the screen at any
+// scale and in any view (its bounding sphere kCarPixels pixels in radius across the screen at
+// the car's place, about 55 pixels from nose to tail); a small black cross marks the raw GPS position, a dashed grey line joins the car to the
 // point where it was matched onto the road, an icon tells the GPS fix, and the recorded tracks of
 // the track log are drawn as lines in their colours. The map frame draws the tracks; the GPS
 // scenes draw the car, the cross and the dashed line over the map.
@@ -20,8 +21,8 @@ class CMapPaintGPS : public virtual CMapPaintGround, public virtual CStatusLink 
 public:
     // The car symbol is model 0 of the car group of the landmark database.
     static constexpr int kCarModel = 0;
-    // The car's length in pixels.
-    static constexpr float kCarPixels = 36.0f;
+    // The radius of the car's bounding sphere in pixels across the screen.
+    static constexpr float kCarPixels = 30.0f;
     // The byte of the GPS settings block that shows the recorded tracks (1 shown).
     static constexpr unsigned kTrackShownByte = 26;
     // The track width of the style when the style gives none.
@@ -40,8 +41,9 @@ public:
     CMapPaintGPS& operator=(const CMapPaintGPS&) = delete;
 
     // The car symbol at pos: nothing at (0, 0), outside the visible GIS rectangle or without a
-    // car model. It points along the map's north angle, or in the flat north-up view along the
-    // car heading of the navigation data.
+    // car model. It points along the car heading of the navigation data, so that it follows the
+    // road also while a map turned to the heading is still catching up with a turn; without
+    // navigation data along the map's north angle.
     void GisDrawGPS(void* dib, tagPOINT pos);
     // A black cross at the current GPS position of the route controller.
     void GisDrawGPSCircle(void* dib);
@@ -60,6 +62,8 @@ public:
 
 private:
     bool InVisibleGisRect(tagPOINT gis) const;
+    // World units per screen pixel across the screen at the ground point pos.
+    float UnitsPerPixelAt(tagPOINT pos) const;
     // Draws the mesh turned by heading degrees about the vertical axis through pos.
     void DrawTurnedModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale, int heading);
     void DrawTrack(const tagTrackPointsForDisp& track, int width);

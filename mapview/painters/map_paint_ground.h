@@ -97,6 +97,10 @@ public:
     // from the mesh's last texel set, or filled in the mesh colour without a texture; faces seen
     // from behind or with a corner behind the camera are left out.
     void DrawModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale);
+    // The same with every face's edges (not the diagonals between two triangles of one flat
+    // side) drawn after it as anti-aliased lines in outline: a small model reads with crisp,
+    // smooth edges.
+    void DrawOutlinedModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale, uint32_t outline);
     // Every mesh of the frame (the first 100), in ascending screen y of its centre on the ground
     // (the bounding-sphere centre's x and y added to pos), so that far meshes are drawn first.
     void DrawModel(tagPOINT pos, _SGFFrame* frame, M_DIB* texture, float scale);
@@ -123,6 +127,8 @@ public:
 
 private:
     void DeleteBatchRecords();
+    // The faces of the mesh, each followed by its edges in *outline when outline is not null.
+    void DrawModelFaces(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale, const uint32_t* outline);
     // Writes the car height when the record is the matched road and its segment is valid.
     bool TrackCarOn(const SLineD3Attr& record);
 };

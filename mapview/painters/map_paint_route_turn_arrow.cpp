@@ -235,13 +235,14 @@ void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
         return;
     }
     const int width = m_pZoomCtrl->m_ScaleSet.TurnArrow.Size0 & ~1;
-    std::vector<tagPOINT> outline(static_cast<size_t>(4 * n + 3));
-    const int count =
-        make_fatline_polygon(outline.data(), static_cast<int>(outline.size()), g_pntAmpleLine, n,
-                             static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
-    std::reverse(outline.begin(), outline.begin() + count);
+    // The outline as a whole: an arrow through close or sharp turns may hold more corners than
+    // its line has points.
+    std::vector<tagPOINT> outline =
+        FatlineOutline(g_pntAmpleLine, n, static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
+    std::reverse(outline.begin(), outline.end());
     const STurnArrowColours c = TurnArrowColours(roof);
-    RenderBoxFrame(outline.data(), count, nullptr, nullptr, base, top, c.roof, c.lit, c.dark, c.last);
+    RenderBoxFrame(outline.data(), static_cast<int>(outline.size()), nullptr, nullptr, base, top, c.roof, c.lit,
+                   c.dark, c.last);
 }
 
 void CMapPaintRoute::GisDrawRouteAmpleTurnArrow(SRoutingPath* leg, uint8_t) {

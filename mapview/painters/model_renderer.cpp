@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/aa_lines.h"
 #include "drawing/texture_state.h"
 #include "mapview/painters/map_paint_ground.h"
 #include "mapview/painters/map_point_rect.h"
@@ -108,14 +109,55 @@ bool ProjectFace(const CMeshProjector& projector, const _SGFMeshFace& face, SMod
     return true;
 }
 
-void DrawFace(const SModelCorner* c) {
+// Draws the face when it faces the camera; whether it did.
+bool DrawFace(const SModelCorner* c) {
     const _D3DVECTOR screen[3] = {c[0].screen, c[1].screen, c[2].screen};
     if (ClockWise(screen, 3) != 1) {
-        return;  // a back face
+        return false;  // a back face
     }
     MTriangleTextureCorrect(Int32Of(c[0].screen.x), Int32Of(c[0].screen.y), c[0].w, Int32Of(c[1].screen.x),
                             Int32Of(c[1].screen.y), c[1].w, Int32Of(c[2].screen.x), Int32Of(c[2].screen.y),
                             c[2].w, c[0].u, c[0].v, c[1].u, c[1].v, c[2].u, c[2].v);
+    return true;
+}
+
+// Whether the edge from corner a to corner b of the face is the diagonal between the two triangles
+// of one flat side: another face of the mesh has the same two points and the same normal.
+bool IsFlatDiagonal(const _SGFMesh& mesh, uint32_t face, uint16_t a, uint16_t b) {
+    const auto same = [&](uint16_t i, uint16_t j) {
+        const GFMeshPoint& p = mesh.m_pPoints[i];
+        const GFMeshPoint& q = mesh.m_pPoints[j];
+        return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+    };
+    const _SGFMeshFace& own = mesh.m_pFaces[face];
+    for (uint32_t f = 0; f < mesh.m_dwFaces; ++f) {
+        const _SGFMeshFace& other = mesh.m_pFaces[f];
+        if (f == face || other.m_vNormal[0] != own.m_vNormal[0] || other.m_vNormal[1] != own.m_vNormal[1] ||
+            other.m_vNormal[2] != own.m_vNormal[2]) {
+            continue;
+        }
+        const uint16_t corners[3] = {other.m_wA, other.m_wB, other.m_wC};
+        int shared = 0;
+        for (uint16_t c : corners) {
+            shared += c < mesh.m_dwPoints && (same(c, a) || same(c, b));
+        }
+        if (shared >= 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawFaceEdges(const _SGFMesh& mesh, uint32_t face, const SModelCorner* c, uint32_t colour) {
+    const _SGFMeshFace& f = mesh.m_pFaces[face];
+    const uint16_t indexes[3] = {f.m_wA, f.m_wB, f.m_wC};
+    for (int k = 0; k < 3; ++k) {
+        const int next = (k + 1) % 3;
+        if (!IsFlatDiagonal(mesh, face, indexes[k], indexes[next])) {
+            AALine_0(Int32Of(c[k].screen.x), Int32Of(c[k].screen.y), Int32Of(c[next].screen.x),
+                     Int32Of(c[next].screen.y), colour);
+        }
+    }
 }
 
 struct SKeyedMesh {
@@ -126,6 +168,16 @@ struct SKeyedMesh {
 }  // namespace
 
 void CMapPaintGround::DrawModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale) {
+    DrawModelFaces(pos, mesh, texture, scale, nullptr);
+}
+
+void CMapPaintGround::DrawOutlinedModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale,
+                                        uint32_t outline) {
+    DrawModelFaces(pos, mesh, texture, scale, &outline);
+}
+
+void CMapPaintGround::DrawModelFaces(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale,
+                                     const uint32_t* outline) {
     if (!mesh || !m_pLineIntersection || (pos.x == 0 && pos.y == 0) ||
         !IsPointInRect(&m_pLineIntersection->m_rcMaxGis, pos)) {
         return;
@@ -135,8 +187,8 @@ void CMapPaintGround::DrawModel(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, fl
     const CMeshProjector projector(*m_pLineIntersection, pos, *mesh, scale, texture != nullptr);
     for (uint32_t f = 0; mesh->m_pFaces && mesh->m_pPoints && f < mesh->m_dwFaces; ++f) {
         SModelCorner corners[3];
-        if (ProjectFace(projector, mesh->m_pFaces[f], corners)) {
-            DrawFace(corners);
+        if (ProjectFace(projector, mesh->m_pFaces[f], corners) && DrawFace(corners) && outline) {
+            DrawFaceEdges(*mesh, f, corners, *outline);
         }
     }
     if (restore >= 0) {

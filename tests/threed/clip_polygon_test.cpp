@@ -5,17 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/pool_heap.h"
+#include "tests/threed/pool_heap_environment.h"
 
 namespace {
-
-// The working lists come from the pool heap, as in the engine.
-class PoolHeapEnvironment final : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_EQ(MHeapInit(1 << 20), 1); }
-    void TearDown() override { MHeapExit(); }
-};
-::testing::Environment* const kPoolHeap = ::testing::AddGlobalTestEnvironment(new PoolHeapEnvironment);
 
 const tagRECT kRect{0, 0, 100, 100};
 // The same square as a quadrilateral running counter-clockwise with y upwards.
@@ -185,6 +177,24 @@ TEST(ClipPolygonArea, BothClippersKeepTheAreaInside) {
             EXPECT_NEAR(SignedArea(clipped), expected, 250.0)
                 << "shape of " << shape.size() << " points, result of " << clipped.size();
         }
+    }
+}
+
+// The shapes as the map stores areas, without their closing points: the ring clippers close them.
+TEST(ClipPolygonArea, RingsWithoutTheClosingPointKeepTheSameArea) {
+    for (const std::vector<tagPOINT>& shape : kShapes) {
+        const std::vector<tagPOINT> ring(shape.begin(), shape.end() - 1);
+        const std::vector<int32_t> flat = Flatten(ring);
+        std::vector<int32_t> pairs(128);
+        const int rectCount = clip_ring(kRect, static_cast<int>(ring.size()), flat.data(), pairs.data(), 64);
+        std::vector<tagPOINT> byRect;
+        for (int i = 0; i < rectCount; ++i) {
+            byRect.push_back({pairs[2 * i], pairs[2 * i + 1]});
+        }
+        std::vector<tagPOINT> byQuad(64);
+        byQuad.resize(clip_ring(kQuad, ring.data(), static_cast<int>(ring.size()), byQuad.data(), 64));
+        EXPECT_EQ(SignedArea(byRect), SignedArea(ClipRect(shape))) << shape.size();
+        EXPECT_EQ(SignedArea(byQuad), SignedArea(ClipQuad(shape))) << shape.size();
     }
 }
 

@@ -121,8 +121,10 @@ void FillRouteAndArrows(MM6_PROFILE_SCALEOBJECT& r, double factor) {
         MM6_PROFILE_ARROW{Pair(12, 6, factor), Pair(5, 3, factor), Pair(0, 0, factor), {}, Segment(10, 500)};
     r.RouteArrow = MM6_PROFILE_ARROW{
         Pair(16, 10, factor), Pair(7, 5, factor), Pair(0, 0, factor), {}, Segment(10, 100000)};
+    // The turn arrow's width is the half-width of its band: a band a little wider than the route
+    // line, with a head three band widths across.
     r.TurnArrow = MM6_PROFILE_ARROW{
-        Pair(28, 16, factor), Pair(10, 6, factor), Pair(0, 0, factor), {}, Segment(10, 2000)};
+        Pair(8, 6, factor), Pair(10, 6, factor), Pair(0, 0, factor), {}, Segment(10, 2000)};
 }
 
 // Only the navigation view tilts the map; the menus and the map keep it flat (a pitch of 0).

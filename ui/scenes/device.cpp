@@ -44,8 +44,10 @@ int CDevice::CreateDevice(CDevice* ref, void* hWnd, int windowed, int width, int
     m_nHeight = height;
     m_nBitCount = kPrimaryBitCount;
     SHostFrameBuffer host = UIGetHostFrameBuffer();
+    // The surface has a mask plane of its own: the map's road pass keeps every border under
+    // every fill through it.
     if (!HostBufferHolds(host, width, height) ||
-        !MDibCreateNoBits(&m_SysBackDIB, width, height, kPrimaryBitCount, 0)) {
+        !MDibCreateNoBits(&m_SysBackDIB, width, height, kPrimaryBitCount, 1)) {
         return 0;
     }
     m_pSysBackBuffer = static_cast<unsigned short*>(host.bits);

@@ -165,7 +165,8 @@ protected:
 
 TEST_F(AtlasExtractGoldenTest, BendernRhineBridgeRaisedOverItsShadow) {
     LookAt(kBendern, 0.9f, 0.3f, 6000);
-    DrawingSurface back(kWidth, kHeight, 16, kBackground, false);
+    // A mask plane, as the screen surface has one: fills stay above borders.
+    DrawingSurface back(kWidth, kHeight, 16, kBackground);
     EXPECT_GT(DrawMap(back), 0);
     EXPECT_EQ(fixtures::CompareWithGolden(back.Dib(), "mapview", "extract_bendern_bridge"), "");
 }
@@ -174,7 +175,7 @@ TEST_F(AtlasExtractGoldenTest, BalzersBuildingsAndGutenbergCastleAsALandmark) {
     mapview_test::NamedPolygon hall(Corners(kCastleHall), mapview_test::kLandmarkClass, kHallName);
     mapview_test::NamedPolygon keep(Corners(kCastleKeep), mapview_test::kLandmarkClass, kKeepName);
     LookAt(kBalzers, 0.9f, -0.6f, 3800, {&hall, &keep});
-    DrawingSurface back(kWidth, kHeight, 16, kBackground, false);
+    DrawingSurface back(kWidth, kHeight, 16, kBackground);
     DrawMap(back);
     m_painter.GisDrawPolygon_3DBuilding(nullptr, CAtlasBuildingPass::kLandmarkPass);
     EXPECT_EQ(m_painter.m_BuildingPass.BuildingList().Count(), 2);

@@ -2,6 +2,7 @@
 // road point, the GPS status icon and the recorded tracks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,14 +58,6 @@ Shape ShapeOf(const std::vector<tagPOINT>& pixels) {
     return {cx, cy, std::fmod(degrees + 180.0, 180.0)};
 }
 
-// The screen axis of a car whose nose points `degrees` counter-clockwise from screen up.
-double ScreenAxisOf(double degrees) {
-    const double a = degrees * kPi / 180.0;
-    // The nose on a north-up map: (-sin a, cos a) with y north, so (-sin a, -cos a) with y down.
-    const double axis = std::atan2(-std::cos(a), -std::sin(a)) * 180.0 / kPi;
-    return std::fmod(axis + 360.0, 180.0);
-}
-
 double AxisDifference(double a, double b) {
     const double d = std::fmod(std::fabs(a - b), 180.0);
     return std::min(d, 180.0 - d);
@@ -77,14 +70,27 @@ struct CarCase {
     bool tilted;
     bool northUpOption;
     int northAngle;
-    uint16_t carHeading;
-    int cameraDegrees;         // the map's own turn, as the map-fetch process sets it
-    double screenNoseDegrees;  // where the nose points on the screen, counter-clockwise from up
+    uint16_t carHeading;  // the fix's, degrees counter-clockwise from north
+    int cameraDegrees;    // the map's own turn, as the map-fetch process sets it
 };
 
-class CarHeadingTest : public GpsPainterTest, public ::testing::WithParamInterface<CarCase> {};
+class CarHeadingTest : public GpsPainterTest, public ::testing::WithParamInterface<CarCase> {
+protected:
+    // The screen axis (0 to 180 degrees, y down) of a line on the ground through p heading
+    // `degrees` counter-clockwise from north, as the camera shows it.
+    double ScreenAxisOfHeading(tagPOINT p, int degrees) {
+        const double a = degrees * kPi / 180.0;
+        const tagPOINT ahead{p.x - static_cast<int>(std::lround(200 * std::sin(a))),
+                             p.y + static_cast<int>(std::lround(200 * std::cos(a)))};
+        const tagPOINT from = Screen(p);
+        const tagPOINT to = Screen(ahead);
+        const double axis = std::atan2(double(to.y) - from.y, double(to.x) - from.x) * 180.0 / kPi;
+        return std::fmod(axis + 360.0, 180.0);
+    }
+};
 
-TEST_P(CarHeadingTest, TheCarPointsWhereTheViewSays) {
+// The car lies along the fix's heading on the ground, however the map is turned.
+TEST_P(CarHeadingTest, TheCarLiesAlongTheFixHeading) {
     const CarCase& c = GetParam();
     OpenCarDatabase();
     const float cameraRadians = static_cast<float>(c.cameraDegrees * kPi / 180.0);
@@ -104,7 +110,8 @@ TEST_P(CarHeadingTest, TheCarPointsWhereTheViewSays) {
     const std::vector<tagPOINT> pixels = DrawnPixels(surface);
     ASSERT_GT(pixels.size(), 300u);
     const Shape shape = ShapeOf(pixels);
-    EXPECT_LT(AxisDifference(shape.axisDegrees, ScreenAxisOf(c.screenNoseDegrees)), 5.0) << shape.axisDegrees;
+    EXPECT_LT(AxisDifference(shape.axisDegrees, ScreenAxisOfHeading(car, c.carHeading)), 5.0)
+        << shape.axisDegrees;
     // Turned about its own place, not about the map centre.
     const tagPOINT at = Screen(car);
     EXPECT_NEAR(shape.cx, at.x, 8.0);
@@ -113,14 +120,41 @@ TEST_P(CarHeadingTest, TheCarPointsWhereTheViewSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, CarHeadingTest,
-    ::testing::Values(CarCase{"FlatNorthUpFollowsTheCarHeading", false, true, 200, 30, 0, 30},
-                      CarCase{"FlatNorthUpQuarterTurn", false, true, 0, 90, 0, 90},
-                      CarCase{"FlatWithoutNorthUpFollowsTheMap", false, false, 135, 30, 0, 135},
-                      CarCase{"TiltedHeadingUpPointsUp", true, true, 40, 100, 40, 0},
-                      CarCase{"TiltedMapTurnedAgainstTheCar", true, false, 300, 0, 300, 0}),
+    ::testing::Values(CarCase{"FlatNorthUp", false, true, 0, 30, 0},
+                      CarCase{"FlatNorthUpQuarterTurn", false, true, 0, 90, 0},
+                      // The map turned to the heading: the car points up the screen.
+                      CarCase{"FlatHeadingUp", false, false, 135, 135, 135},
+                      CarCase{"TiltedHeadingUp", true, false, 40, 40, 40},
+                      // The map still turning after the car through a turn.
+                      CarCase{"FlatMapCatchingUpWithATurn", false, false, 10, 80, 10},
+                      CarCase{"TiltedMapCatchingUpWithATurn", true, false, 300, 0, 300},
+                      CarCase{"TiltedNorthUpOption", true, true, 0, 100, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The car is about 36 pixels (its model's size value) from its centre to its far end.
+// Seen from above the car is about 55 pixels from nose to tail and 28 across, on a wide screen as
+// on a square one: a driver finds it at a glance.
+TEST_F(GpsPainterTest, TheCarIsOfASizeSeenAtAGlance) {
+    OpenCarDatabase();
+    m_option.SetByte(SWendaxCfg_Option::kMap2North, 1);
+    for (const int width : {320, 800}) {
+        SCOPED_TRACE(width);
+        MGraphShapeExit();
+        MGraphShapeInit(width, kHeight);
+        threed_test::UseTiltedCamera(m_view, mapview_test::kCentre, 0.0f, 0.0f, 1000.0f, 1.0f, width, kHeight);
+        DrawingSurface surface(width, kHeight, 24, kBackground);
+        m_painter.GisDrawGPS(nullptr, mapview_test::kCentre);
+        int top = kHeight, bottom = -1, left = width, right = -1;
+        for (const tagPOINT& p : DrawnPixels(surface)) {
+            top = std::min(top, static_cast<int>(p.y));
+            bottom = std::max(bottom, static_cast<int>(p.y));
+            left = std::min(left, static_cast<int>(p.x));
+            right = std::max(right, static_cast<int>(p.x));
+        }
+        EXPECT_NEAR(bottom - top + 1, 55, 4);
+        EXPECT_NEAR(right - left + 1, 28, 4);
+    }
+}
+
 TEST_F(GpsPainterTest, TheCarKeepsItsScreenSizeAtAnyDistance) {
     OpenCarDatabase();
     m_option.SetByte(SWendaxCfg_Option::kMap2North, 1);

@@ -85,6 +85,26 @@ protected:
         palette.PolyRGBBrush[1] = MRGB(160, 200, 235);
     }
 
+    // The map about centre, then the route of the leg over it as the map scene draws it.
+    void DrawRouteOver(tagPOINT centre, SRoutingPath* leg, DrawingSurface& surface) {
+        std::vector<std::vector<uint32_t>> enabled;
+        const SMapViewParam view = mapview_test::ExtractMap::ViewAround(centre, enabled);
+        ASSERT_EQ(1, m_map->engine.GetMapViewElements(&view, false));
+        surface.Begin();
+        m_painter.GisDrawAAPolygon_2D();
+        m_painter.GisDrawAALine_2D();
+        SRoutingResult route{leg->start, leg->end, leg->searchOptions, leg->records.data(), leg->Count()};
+        m_map->engine.GetMapViewElements_RtRstPath(&view, &route);
+        const SMapViewElements_SLine* lines = m_map->engine.GetSMapViewElementsSLineStut_RtRst_Ptr();
+        ASSERT_NE(lines, nullptr);
+        ASSERT_GT(lines->lineCount, 0u);
+        m_painter.GisDrawRoutingPath_3D(lines, 0, 0);
+        m_painter.SetRoutePathArrowParam(leg, lines);
+        m_painter.GisDrawRoutingPathArrow(kArrowFill, kArrowBorder);
+        m_painter.GisDrawRouteAmpleTurnArrow(leg, 0);
+        m_painter.GisDrawRouteNodes_2D();
+    }
+
     SROUTINGNODE_DATA Snapped(tagPOINT p) {
         SROUTINGNODE_DATA node{};
         EXPECT_EQ(m_map->engine.GetRoutingPoint(p, tagPOINT{0, 0}, &node.point), 1);
@@ -112,25 +132,31 @@ TEST_F(RouteGoldenTest, PlannedRouteThroughSchaan) {
     ASSERT_NE(leg, nullptr);
 
     threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
-    std::vector<std::vector<uint32_t>> enabled;
-    const SMapViewParam view = mapview_test::ExtractMap::ViewAround(kSchaan, enabled);
-    ASSERT_EQ(1, m_map->engine.GetMapViewElements(&view, false));
     DrawingSurface surface(kWidth, kHeight, 24, kBackground);
-    m_painter.GisDrawAAPolygon_2D();
-    m_painter.GisDrawAALine_2D();
-
-    SRoutingResult route{leg->start, leg->end, leg->searchOptions, leg->records.data(), leg->Count()};
-    m_map->engine.GetMapViewElements_RtRstPath(&view, &route);
-    const SMapViewElements_SLine* lines = m_map->engine.GetSMapViewElementsSLineStut_RtRst_Ptr();
-    ASSERT_NE(lines, nullptr);
-    ASSERT_GT(lines->lineCount, 0u);
-    m_painter.GisDrawRoutingPath_3D(lines, 0, 0);
-    m_painter.SetRoutePathArrowParam(leg, lines);
-    m_painter.GisDrawRoutingPathArrow(kArrowFill, kArrowBorder);
-    m_painter.GisDrawRouteAmpleTurnArrow(leg, 0);
-    m_painter.GisDrawRouteNodes_2D();
+    DrawRouteOver(kSchaan, leg, surface);
     m_painter.GisDrawTargetStraightLine();
     EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "route_schaan"), "");
+}
+
+// The end of the demo drive into Schaan: right, then left 61 m on, and the target soon after;
+// one turn arrow covers both turns. The map scene's style draws the route 8 pixels wide and the
+// turn arrow of half-width 8, white, over a view of about 6 units a pixel.
+TEST_F(RouteGoldenTest, OneTurnArrowThroughTwoCloseTurns) {
+    const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
+    const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
+    m_route.ctrl.SetStartRouteNode(&start);
+    m_route.ctrl.AddRouteNode(-1, &target);
+    ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
+    SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
+    ASSERT_NE(leg, nullptr);
+    m_zoom.m_ScaleSet.RouteLineWidth = 8;
+    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
+    m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
+    const tagPOINT turns{9509500, 47165750};
+    threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
+    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+    DrawRouteOver(turns, leg, surface);
+    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
 }
 
 }  // namespace
