@@ -11,7 +11,6 @@
 #include "mapbuilder/map_builder_names.h"
 #include "mapbuilder/map_builder_rtree.h"
 #include "mapbuilder/map_builder_topology.h"
-#include "tests/fixtures/map_test_keys.h"
 
 namespace fixtures {
 namespace {
@@ -35,11 +34,11 @@ tagPOINT SceneCentre(const MapScene& scene) {
             static_cast<int32_t>((int64_t{box.top} + box.bottom) / 2)};
 }
 
-std::string HeaderFile(const MapScene& scene) {
+std::string HeaderFile(const MapScene& scene, const MapKeySet& keys) {
     const uint32_t lastLineLayer =
         scene.lineLayers.empty() ? 0 : static_cast<uint32_t>(scene.lineLayers.size() - 1);
-    return EncryptMapHeader(PlainMapHeader(scene.header, lastLineLayer, SceneCentre(scene)), kMapTestKey,
-                            kMapTestChain);
+    return EncryptMapHeader(PlainMapHeader(scene.header, lastLineLayer, SceneCentre(scene)), keys.key.data(),
+                            keys.chain.data());
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -54,7 +53,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-BuiltMap BuildMap(const MapScene& scene) {
+BuiltMap BuildMap(const MapScene& scene, const MapKeySet& keys) {
     BuiltMap built;
     MapFiles& files = built.files;
     map_build::NameTableWriter poiNames;
@@ -67,7 +66,7 @@ BuiltMap BuildMap(const MapScene& scene) {
     map_build::CategoryFiles polygons = map_build::BuildPolygonFiles(scene, polygonNames);
     const map_build::LayerCounts counts{pois.layerCounts, lines.layerCounts, polygons.layerCounts};
 
-    files["SSC.hdr"] = HeaderFile(scene);
+    files["SSC.hdr"] = HeaderFile(scene, keys);
     files["SSC.sbs"] = map_build::LayersAndAreasFile(scene, counts, areaNames);
     files["SSC.rtb"] = map_build::TopologyFile(scene, lines.ids, built.layout);
     files["SSC.nti"] = poiNames.Bytes();
@@ -103,8 +102,9 @@ void WriteMapFiles(const MapFiles& files, const std::string& folder, const std::
     }
 }
 
-MapLayout WriteMapFolder(const MapScene& scene, const std::string& folder, const MapWriteOptions& options) {
-    BuiltMap built = BuildMap(scene);
+MapLayout WriteMapFolder(const MapScene& scene, const std::string& folder, const MapKeySet& keys,
+                         const MapWriteOptions& options) {
+    BuiltMap built = BuildMap(scene, keys);
     WriteMapFiles(built.files, folder, options.prefix);
     return built.layout;
 }

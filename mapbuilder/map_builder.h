@@ -5,8 +5,8 @@
 // other.
 //
 // What it writes, one writer per file kind:
-//   SSC.hdr                  6,144-byte header, AES-128-CBC encrypted with the test keys
-//                            (tests/fixtures/map_test_keys.h) as one chain that starts at byte 5632 and wraps
+//   SSC.hdr                  6,144-byte header, AES-128-CBC encrypted with the map key and chain
+//                            block of the map's key set as one chain that starts at byte 5632 and wraps
 //   SSC.nti/.ntl/.ntg/.nts   name tables (u16 length + UTF-16 units)
 //   SSC.sbs                  layer descriptions, cities and towns
 //   SSC.sph/.slh/.sgh        element headers, each layer's elements in the leaf order of its tree
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "foundation/geometry_types.h"
+#include "mapbuilder/map_key_set.h"
 
 namespace fixtures {
 
@@ -158,12 +159,13 @@ struct MapWriteOptions {
     std::string prefix;  // file names are prefix + "SSC." + extension
 };
 
-// Every file of the scene's map. Throws std::invalid_argument for a scene that cannot be stored.
-BuiltMap BuildMap(const MapScene& scene);
+// Every file of the scene's map, the header encrypted with keys. Throws std::invalid_argument for a
+// scene that cannot be stored.
+BuiltMap BuildMap(const MapScene& scene, const MapKeySet& keys);
 
-// Builds the scene and writes its folder (created when missing). Returns the layout; throws
-// std::invalid_argument for a bad scene, std::runtime_error when a file cannot be written.
-MapLayout WriteMapFolder(const MapScene& scene, const std::string& folder,
+// Builds the scene with keys and writes its folder (created when missing). Returns the layout;
+// throws std::invalid_argument for a bad scene, std::runtime_error when a file cannot be written.
+MapLayout WriteMapFolder(const MapScene& scene, const std::string& folder, const MapKeySet& keys,
                          const MapWriteOptions& options = {});
 
 // Writes files as they are into the folder (created when missing); std::runtime_error on failure.

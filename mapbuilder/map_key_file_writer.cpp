@@ -3,21 +3,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
-
-#include "tests/fixtures/map_test_keys.h"
 
 namespace fixtures {
 
 namespace {
 
-std::string HexLine(const unsigned char (&value)[16]) {
+std::string HexLine(const std::array<uint8_t, 16>& value) {
     static const char kDigits[] = "0123456789abcdef";
     std::string line;
-    for (unsigned char byte : value) {
+    for (uint8_t byte : value) {
         line += kDigits[byte >> 4];
         line += kDigits[byte & 15];
     }
@@ -30,11 +30,14 @@ std::string HexLine(const unsigned char (&value)[16]) {
 
 }  // namespace
 
-void WriteMapKeyFile(const std::string& path) {
-    const std::string text = "# map key, second key, chain block of the test maps\n" + HexLine(kMapTestKey) +
-                             HexLine(kMapTestSecondKey) + HexLine(kMapTestChain);
+void WriteMapKeyFile(const std::string& path, const MapKeySet& keys) {
+    const std::string text = "# map key, second key, chain block of the map\n" + HexLine(keys.key) +
+                             HexLine(keys.secondKey) + HexLine(keys.chain);
     const std::string aside = path + ".new";
-    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // A file left there by an earlier run may be readable by others or a link elsewhere: the aside
+    // file is always made afresh, for its owner only.
+    std::remove(aside.c_str());
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         Fail(aside);
     }

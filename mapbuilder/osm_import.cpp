@@ -228,10 +228,11 @@ OsmMap ImportOsmFile(const std::string& path, const OsmImportOptions& options) {
     return map;
 }
 
-MapLayout WriteOsmMapFolder(const OsmMap& map, const std::string& folder, const std::string& prefix) {
+MapLayout WriteOsmMapFolder(const OsmMap& map, const std::string& folder, const MapKeySet& keys,
+                            const std::string& prefix) {
     MapWriteOptions options;
     options.prefix = prefix;
-    const MapLayout layout = WriteMapFolder(map.scene, folder, options);
+    const MapLayout layout = WriteMapFolder(map.scene, folder, keys, options);
     WriteRestrictionFiles(map.restrictions, folder, prefix);
     return layout;
 }

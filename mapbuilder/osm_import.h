@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_key_set.h"
 #include "mapbuilder/map_restrictions_writer.h"
 #include "mapbuilder/osm_import_summary.h"
 #include "mapbuilder/osm_road_network.h"
@@ -46,7 +47,9 @@ struct OsmMap {
 // the file cannot be read.
 OsmMap ImportOsmFile(const std::string& path, const OsmImportOptions& options = {});
 
-// Writes the map folder and its restriction files; the builder's layout (road i has id i).
-MapLayout WriteOsmMapFolder(const OsmMap& map, const std::string& folder, const std::string& prefix = "");
+// Writes the map folder, its header encrypted with keys, and its restriction files; the builder's
+// layout (road i has id i).
+MapLayout WriteOsmMapFolder(const OsmMap& map, const std::string& folder, const MapKeySet& keys,
+                            const std::string& prefix = "");
 
 }  // namespace fixtures

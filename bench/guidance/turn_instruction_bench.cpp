@@ -52,7 +52,7 @@ struct StaircaseMap {
             AddRoad(scene, {to, straightOn}, "Side");
             corners.push_back(to);
         }
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = engine.OpenFolder(dir.File("map"));
     }
     ~StaircaseMap() { engine.Close(); }

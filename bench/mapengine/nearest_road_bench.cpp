@@ -7,9 +7,9 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
@@ -31,7 +31,7 @@ struct GridMap {
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         params.roads = 100000;
         params.spacing = kSpacing;
-        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"));
+        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "");
         // A square grid of n crossings a side has about 2 n^2 streets.
         int32_t side = 1;

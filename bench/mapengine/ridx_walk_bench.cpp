@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "foundation/block_cache.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/map_filename.h"
 #include "mapengine/database/ridx_codec.h"
-#include "tests/fixtures/map_generator.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct GridMap {
         MFileSystemInit(0xA00000);
         params.roads = 100000;
         params.spacing = kSpacing;
-        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"));
+        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
         names.setFolder(dir.File("map").c_str(), "");
         lines.Open(names, RIDX_LINE);
         // A square grid of n crossings a side has about 2 n^2 streets.

@@ -10,10 +10,10 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_search.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
@@ -37,7 +37,7 @@ struct GridCity {
         fixtures::GridMapParams params;
         params.roads = 2 * kSide * (kSide - 1);
         scene = fixtures::GenerateGridMap(params);
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "") == 1 && routing.Open(&core) == 1;
         int zones[3][2] = {{5, 7}, {20, 6}, {60, 3}};
         float factors[12];
@@ -113,7 +113,7 @@ struct FiveRoads {
             road.name = "Road";
             scene.roads.push_back(road);
         }
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "") == 1 && routing.Open(&core) == 1;
     }
     ~FiveRoads() {

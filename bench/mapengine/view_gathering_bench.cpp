@@ -10,11 +10,11 @@
 
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
+#include "mapbuilder/map_generator.h"
 #include "mapbuilder/osm_import.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/view/map_view_elements.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
@@ -64,7 +64,7 @@ struct CityMap {
         }
         try {
             const fixtures::OsmMap imported = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
-            fixtures::WriteOsmMapFolder(imported, folder);
+            fixtures::WriteOsmMapFolder(imported, folder, fixtures::kMapTestKeys);
             ShowAllLayers(imported.scene);
             centre = imported.scene.cities.empty() ? imported.scene.header.centre.value_or(tagPOINT{})
                                                    : imported.scene.cities[0].position;
@@ -82,7 +82,7 @@ struct CityMap {
         params.pois = 20000;
         params.polygons = 10000;
         const fixtures::MapScene scene = fixtures::GenerateGridMap(params);
-        fixtures::WriteMapFolder(scene, folder);
+        fixtures::WriteMapFolder(scene, folder, fixtures::kMapTestKeys);
         ShowAllLayers(scene);
         // A square grid of n crossings a side has about 2 n^2 streets.
         int32_t side = 1;

@@ -14,6 +14,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_restrictions_writer.h"
 #include "mapbuilder/osm_import.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/shared_data.h"
 
 namespace {
@@ -107,7 +108,7 @@ void BM_ImportAndBuildFiles(benchmark::State& state) {
     }
     for (auto _ : state) {
         const fixtures::OsmMap map = Import(state, path);
-        const fixtures::BuiltMap built = fixtures::BuildMap(map.scene);
+        const fixtures::BuiltMap built = fixtures::BuildMap(map.scene, fixtures::kMapTestKeys);
         const fixtures::MapFiles restrictions = fixtures::BuildRestrictionFiles(map.restrictions);
         benchmark::DoNotOptimize(built.files.size() + restrictions.size());
     }

@@ -229,7 +229,8 @@ bool RunExtract(const Extract& extract, bool snaps, ExtractFigures& figures) {
     fixtures::OsmImportOptions options;
     options.offset = extract.offset;
     const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract.path), options);
-    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, dir.File("map"));
+    const fixtures::MapLayout layout =
+        fixtures::WriteOsmMapFolder(map, dir.File("map"), fixtures::kMapTestKeys);
     CSSCore core;
     CRouting routing;
     if (core.Open(dir.File("map").c_str(), "") != 1 || routing.Open(&core) != 1) {

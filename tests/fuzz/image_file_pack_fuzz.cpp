@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/packed_record_writer.h"
 #include "raster/image_file_pack.h"
-#include "tests/fixtures/packed_record_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/image_seeds.h"
 #include "tests/fuzz/surface_touch.h"

@@ -76,7 +76,7 @@ fixtures::MapScene Scene() {
 // table, as the builders write them.
 std::map<std::string, std::string> BuildFolderFiles(const std::string& folder) {
     const fixtures::MapScene scene = Scene();
-    const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene, folder);
+    const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene, folder, fixtures::kMapTestKeys);
     fixtures::KeywordTries tries = fixtures::KeywordTriesFromScene(scene, layout);
     tries.doorplates = {{u"NO 1", 901, 0, 0, 0}, {u"NO 2", 902, 1, 0, 0}};
     fixtures::WriteKeywordTries(folder, "", tries);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ramp_pack_writer.h"
 #include "mapview/stores/ramp_bitmap.h"
-#include "tests/fixtures/ramp_pack_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/image_seeds.h"
 #include "tests/fuzz/surface_touch.h"

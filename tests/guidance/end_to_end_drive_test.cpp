@@ -19,11 +19,11 @@
 #include "foundation/tick_clock.h"
 #include "guidance/route_simulate.h"
 #include "host/position_device.h"
-#include "tests/fixtures/dense_track.h"
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/route_follow_harness.h"
+#include "tools/drivetrack/dense_track.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ protected:
         CRouteSimulate track(&h->routeCtrl);
         track.MakeSimulateResult();
         EXPECT_GT(track.GetRecordCount(), 2u);
-        return fixtures::DenseTrack(track, kFixSpacingMetres);
+        return drivetrack_tool::DenseTrack(track, kFixSpacingMetres);
     }
 
     // Plays the fixes through the position device to every listener of simulated positions, as

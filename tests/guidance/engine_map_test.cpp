@@ -66,7 +66,7 @@ protected:
         MFileSystemInit(0xA00000);
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         dir = new fixtures::ScratchDir;
-        layout = fixtures::WriteMapFolder(TwoCrossings(), dir->File("map"));
+        layout = fixtures::WriteMapFolder(TwoCrossings(), dir->File("map"), fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() { delete dir; }
 

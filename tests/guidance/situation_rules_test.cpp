@@ -140,7 +140,7 @@ protected:
     }
 
     void Build() {
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(engine.OpenFolder(dir.File("map")), 1);
         owner.SetMapEngine(&map);
         generator.SetOwner(&owner);
@@ -611,7 +611,7 @@ TEST(RealMapLegs, EveryRecordUsesTheKnownVocabulary) {
     CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     fixtures::ScratchDir dir;
     const fixtures::OsmMap osm = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
-    fixtures::WriteOsmMapFolder(osm, dir.File("li"));
+    fixtures::WriteOsmMapFolder(osm, dir.File("li"), fixtures::kMapTestKeys);
     fixtures::TestMapEngine engine;
     ASSERT_EQ(engine.OpenFolder(dir.File("li")), 1);
     CRouting& routing = engine.Routing();

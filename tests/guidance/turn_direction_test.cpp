@@ -140,7 +140,7 @@ protected:
     }
 
     void Build() {
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(engine.OpenFolder(dir.File("map")), 1);
         owner.SetMapEngine(&map);
         direction.SetOwner(&owner);

@@ -29,19 +29,6 @@ UPWARD_TIES = {
         "the host could declare; they see only its class declaration",
 }
 
-# Files outside tests/ that still include a data writer of the test fixtures, until the writers
-# move out of tests/fixtures into rooms of their own.
-TEST_FIXTURE_USES = {
-    ("mapbuilder", "tests/fixtures/map_test_keys.h"): "the map keys of the builder",
-    ("tools", "tests/fixtures/dense_track.h"): "the drive track tool's fix spacing",
-    ("tools", "tests/fixtures/map_generator.h"): "the map builder tool's street grids",
-    ("tools", "tests/fixtures/ui_package_writer.h"): "the UI package and map style tools' package writer",
-    ("tools", "tests/fixtures/packed_record_writer.h"): "the map style tool's picture packs",
-    ("tools", "tests/fixtures/ramp_pack_writer.h"): "the map style tool's junction pictures",
-    ("tools", "tests/fixtures/icon_canvas.h"): "the map style tool's icons",
-    ("tools", "tests/fixtures/navi_scene_package.h"): "the map style tool's navigation panel packages",
-}
-
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 MAY_INCLUDE_TESTS = ("tests", "bench")
@@ -83,7 +70,7 @@ def main():
     root = sys.argv[1]
     rooms = rooms_in_order(root)
     rank = {room: position for position, room in enumerate(rooms)}
-    allowed = {**UPWARD_TIES, **TEST_FIXTURE_USES}
+    allowed = dict(UPWARD_TIES)
     used = set()
     faults = []
     for path in sources(root):

@@ -87,7 +87,7 @@ protected:
         folder = new fixtures::ScratchDir;
         const fixtures::MapScene scene = KeywordScene();
         const std::string map = folder->File("map");
-        layout = fixtures::WriteMapFolder(scene, map);
+        layout = fixtures::WriteMapFolder(scene, map, fixtures::kMapTestKeys);
         fixtures::KeywordTries tries = fixtures::KeywordTriesFromScene(scene, layout);
         tries.poi.push_back({u"ABE", layout.poiIds[0], 0});  // AB again under another key
         fixtures::WriteKeywordTries(map, "", tries);
@@ -332,7 +332,7 @@ TEST_F(KeywordSearch, OffersCandidatesAfterAKeywordFind) {
 
 TEST_F(KeywordSearch, AMapWithoutTriesOpensAndFindsNothing) {
     fixtures::ScratchDir bare;
-    fixtures::WriteMapFolder(KeywordScene(), bare.File("map"));
+    fixtures::WriteMapFolder(KeywordScene(), bare.File("map"), fixtures::kMapTestKeys);
     CSSCore other;
     ASSERT_EQ(other.Open(bare.File("map").c_str(), ""), 1);
     CFind empty;

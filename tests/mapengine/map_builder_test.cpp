@@ -15,8 +15,8 @@
 
 #include "mapbuilder/map_builder_header.h"
 #include "mapbuilder/map_builder_scene_text.h"
+#include "mapbuilder/map_generator.h"
 #include "tests/fixtures/map_breakage.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
@@ -127,7 +127,7 @@ TEST(MapBuilderHeader, IsOneCbcChainFrom5632WrappingToZero) {
     scene.header.folderNumber = 12;
     scene.header.centre = tagPOINT{116000001, 39000002};
     scene.header.cityCodes = {110000, -5};
-    const std::string stored = BuildMap(scene).files.at("SSC.hdr");
+    const std::string stored = BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr");
     ASSERT_EQ(stored.size(), 6144u);
     const std::string plain = DecryptHeaderByBlocks(stored);
 
@@ -146,7 +146,8 @@ TEST(MapBuilderHeader, IsOneCbcChainFrom5632WrappingToZero) {
 TEST(MapBuilderHeader, DefaultsToTheLastLineLayerAndTheSceneCentre) {
     MapScene scene = SmallScene();
     scene.header.validity = 0;
-    const std::string plain = DecryptHeaderByBlocks(BuildMap(scene).files.at("SSC.hdr"));
+    const std::string plain =
+        DecryptHeaderByBlocks(BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr"));
     EXPECT_EQ(U32(plain, 24), 0u);
     EXPECT_EQ(U32(plain, 228), 1u);
     // Scene box: x 116400000..116430000, y 39900000..39905000.
@@ -167,7 +168,7 @@ TEST(MapBuilderHeader, RefusesMoreThan1024CityCodesAndOtherSizes) {
 // SSC.sbs and the layer-and-area names
 
 TEST(MapBuilderLayersAndAreas, FollowTheTaggedSections) {
-    const BuiltMap built = BuildMap(SmallScene());
+    const BuiltMap built = BuildMap(SmallScene(), fixtures::kMapTestKeys);
     const std::string& sbs = built.files.at("SSC.sbs");
     const std::string& nts = built.files.at("SSC.nts");
     std::size_t at = 0;
@@ -216,7 +217,7 @@ TEST(MapBuilderLayersAndAreas, FollowTheTaggedSections) {
 
 TEST(MapBuilderElements, LineFoundByIdCarriesItsFields) {
     const MapScene scene = SmallScene();
-    const BuiltMap built = BuildMap(scene);
+    const BuiltMap built = BuildMap(scene, fixtures::kMapTestKeys);
     const std::string& idl = built.files.at("SSC.idl");
     const std::string& slh = built.files.at("SSC.slh");
     const std::string& ntl = built.files.at("SSC.ntl");
@@ -256,7 +257,7 @@ TEST(MapBuilderElements, LineFoundByIdCarriesItsFields) {
 
 TEST(MapBuilderElements, ShapePointsDecodeAgainstTheBoxCentreAndMultiplier) {
     const MapScene scene = SmallScene();
-    const BuiltMap built = BuildMap(scene);
+    const BuiltMap built = BuildMap(scene, fixtures::kMapTestKeys);
     struct Case {
         const char* header;
         const char* index;
@@ -293,7 +294,7 @@ TEST(MapBuilderElements, ShapePointsDecodeAgainstTheBoxCentreAndMultiplier) {
 }
 
 TEST(MapBuilderElements, PointOfInterestHeadersAndTheirIndex) {
-    const BuiltMap built = BuildMap(SmallScene());
+    const BuiltMap built = BuildMap(SmallScene(), fixtures::kMapTestKeys);
     const std::string& idp = built.files.at("SSC.idp");
     const std::string& sph = built.files.at("SSC.sph");
     ASSERT_EQ(idp.size(), 10 * 4u);
@@ -423,7 +424,7 @@ TEST_P(MapBuilderSpatialIndex, NestsBoxesAndReachesEveryElementOnce) {
     MapScene scene = RandomRoads(GetParam(), 1, GetParam());
     const MapScene other = RandomRoads(7, 0, 99);
     scene.roads.insert(scene.roads.begin(), other.roads.begin(), other.roads.end());
-    const BuiltMap built = BuildMap(scene);
+    const BuiltMap built = BuildMap(scene, fixtures::kMapTestKeys);
     CheckSpatialIndex(built.files.at("SSC.sli"), built.files.at("SSC.slh"), 44, 20, 42);
 }
 
@@ -444,7 +445,7 @@ TEST(MapBuilderSpatialIndexLayout, SmallAndThreeLevelLayers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elements);
-        const BuiltMap built = BuildMap(RandomRoads(c.elements, 0, 7));
+        const BuiltMap built = BuildMap(RandomRoads(c.elements, 0, 7), fixtures::kMapTestKeys);
         const std::string& sli = built.files.at("SSC.sli");
         std::vector<std::size_t> descriptors;
         CheckSpatialIndex(sli, built.files.at("SSC.slh"), 44, 20, 42, &descriptors);
@@ -463,7 +464,7 @@ TEST(MapBuilderSpatialIndexLayout, SmallAndThreeLevelLayers) {
 
 TEST(MapBuilderSpatialIndexLayout, ObjectIdsFollowTheReorderedHeaders) {
     const MapScene scene = RandomRoads(500, 1, 3);
-    const BuiltMap built = BuildMap(scene);
+    const BuiltMap built = BuildMap(scene, fixtures::kMapTestKeys);
     const std::string& idl = built.files.at("SSC.idl");
     const std::string& slh = built.files.at("SSC.slh");
     std::set<uint32_t> offsets;
@@ -487,7 +488,7 @@ TEST(MapBuilderSpatialIndexLayout, ObjectIdsFollowTheReorderedHeaders) {
         }
         return s;
     }();
-    const BuiltMap builtPois = BuildMap(pois);
+    const BuiltMap builtPois = BuildMap(pois, fixtures::kMapTestKeys);
     CheckSpatialIndex(builtPois.files.at("SSC.spi"), builtPois.files.at("SSC.sph"), 24, 0, 20);
 }
 
@@ -578,7 +579,7 @@ const StoredLink* LinkTo(const StoredNode& node, uint32_t target) {
 
 TEST(MapBuilderTopology, HeaderTableAndRoadEnds) {
     TopologyScene t;
-    const BuiltMap built = BuildMap(t.scene);
+    const BuiltMap built = BuildMap(t.scene, fixtures::kMapTestKeys);
     const std::string& rtb = built.files.at("SSC.rtb");
     const fixtures::MapLayout& layout = built.layout;
     EXPECT_EQ(U32(rtb, 0), 9u);  // J A B K N S E F P
@@ -604,7 +605,7 @@ TEST(MapBuilderTopology, HeaderTableAndRoadEnds) {
 
 TEST(MapBuilderTopology, OneWayRestrictedAndLevelBits) {
     TopologyScene t;
-    const BuiltMap built = BuildMap(t.scene);
+    const BuiltMap built = BuildMap(t.scene, fixtures::kMapTestKeys);
     const std::string& rtb = built.files.at("SSC.rtb");
     const fixtures::MapLayout& layout = built.layout;
     const StoredNode k = ReadNode(rtb, layout.NodeAt(t.K));
@@ -629,7 +630,7 @@ TEST(MapBuilderTopology, OneWayRestrictedAndLevelBits) {
 
 TEST(MapBuilderTopology, ChainOfTwoLinkNodesIsPackedAndShortcut) {
     TopologyScene t;
-    const BuiltMap built = BuildMap(t.scene);
+    const BuiltMap built = BuildMap(t.scene, fixtures::kMapTestKeys);
     const std::string& rtb = built.files.at("SSC.rtb");
     const fixtures::MapLayout& layout = built.layout;
     const uint32_t j = layout.NodeAt(t.J), a = layout.NodeAt(t.A), b = layout.NodeAt(t.B),
@@ -661,7 +662,7 @@ TEST(MapBuilderTopology, ChainOfTwoLinkNodesIsPackedAndShortcut) {
 
     t.scene.shortcuts = false;
     t.scene.packTwoLinkNodes = false;
-    const BuiltMap plain = BuildMap(t.scene);
+    const BuiltMap plain = BuildMap(t.scene, fixtures::kMapTestKeys);
     EXPECT_EQ(plain.layout.tableNodeCount, plain.layout.nodeCount);
     EXPECT_EQ(U32(plain.files.at("SSC.rtb"), 8), plain.files.at("SSC.rtb").size());
     EXPECT_EQ(ReadNode(plain.files.at("SSC.rtb"), plain.layout.NodeAt(t.J)).yWord >> 28, 0u);
@@ -669,7 +670,7 @@ TEST(MapBuilderTopology, ChainOfTwoLinkNodesIsPackedAndShortcut) {
 
 TEST(MapBuilderTopology, MapWithoutRoadsHasOneIsolatedNode) {
     MapScene scene;
-    const std::string rtb = BuildMap(scene).files.at("SSC.rtb");
+    const std::string rtb = BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.rtb");
     EXPECT_EQ(U32(rtb, 0), 1u);
     EXPECT_EQ(U32(rtb, 4), 1u);
     EXPECT_EQ(ReadNode(rtb, 0).links.size(), 0u);
@@ -706,7 +707,7 @@ TEST(MapBuilderScene, RefusesWhatCannotBeStored) {
     for (const Case& c : cases) {
         MapScene scene = SmallScene();
         c.change(scene);
-        EXPECT_THROW(BuildMap(scene), std::invalid_argument) << c.what;
+        EXPECT_THROW(BuildMap(scene, fixtures::kMapTestKeys), std::invalid_argument) << c.what;
     }
 }
 
@@ -720,7 +721,7 @@ TEST(MapBuilderBreakage, SkipsPatchesAndTruncatesStoredFiles) {
     const std::string folder = dir.File("map");
     fixtures::WriteBrokenMapFolder(SmallScene(), folder, breakage, "J8_Q2_");
 
-    const std::string intact = BuildMap(SmallScene()).files.at("SSC.sbs");
+    const std::string intact = BuildMap(SmallScene(), fixtures::kMapTestKeys).files.at("SSC.sbs");
     const std::string sbs = fixtures::ScratchDir::Read(folder + "/J8_Q2_SSC.sbs");
     EXPECT_EQ(U32(sbs, 0), 0xAABBCC00u);
     EXPECT_EQ(U32(sbs, 4), 0x12345678u);
@@ -822,13 +823,14 @@ TEST(MapGenerator, GivesExactlyTheRoadsAskedForAndRepeatsItself) {
     const MapScene scene = fixtures::GenerateGridMap(params);
     EXPECT_EQ(scene.roads.size(), 2500u);
     EXPECT_EQ(scene.pois.size(), 300u);
-    const BuiltMap built = BuildMap(scene);
-    EXPECT_EQ(built.files, BuildMap(fixtures::GenerateGridMap(params)).files);
+    const BuiltMap built = BuildMap(scene, fixtures::kMapTestKeys);
+    EXPECT_EQ(built.files, BuildMap(fixtures::GenerateGridMap(params), fixtures::kMapTestKeys).files);
     // Streets cut in two put a two-link node between crossings: packed, and shortcut over.
     EXPECT_LT(built.layout.tableNodeCount, built.layout.nodeCount);
     CheckSpatialIndex(built.files.at("SSC.sli"), built.files.at("SSC.slh"), 44, 20, 42);
     params.seed = 2;
-    EXPECT_NE(built.files.at("SSC.ptl"), BuildMap(fixtures::GenerateGridMap(params)).files.at("SSC.ptl"));
+    EXPECT_NE(built.files.at("SSC.ptl"),
+              BuildMap(fixtures::GenerateGridMap(params), fixtures::kMapTestKeys).files.at("SSC.ptl"));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         dir = new fixtures::ScratchDir;
         const fixtures::MapScene scene = StreetScene();
-        g_layout = fixtures::WriteMapFolder(scene, dir->File("map"));
+        g_layout = fixtures::WriteMapFolder(scene, dir->File("map"), fixtures::kMapTestKeys);
         fixtures::KeywordTries tries = fixtures::KeywordTriesFromScene(scene, g_layout);
         tries.doorplates = {{u"NO 1", 901, 0, 0, 0}, {u"NO 2", 902, 1, 0, 0}, {kLongKey, 903, 0, 0, 0}};
         fixtures::WriteKeywordTries(dir->File("map"), "", tries);

@@ -69,7 +69,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         dir = new fixtures::ScratchDir;
         scene = new fixtures::MapScene(StarScene());
-        layout = fixtures::WriteMapFolder(*scene, Folder());
+        layout = fixtures::WriteMapFolder(*scene, Folder(), fixtures::kMapTestKeys);
         fixtures::KeywordTries tries = fixtures::KeywordTriesFromScene(*scene, layout);
         tries.poi.push_back({u"CAFE0X", layout.poiIds[0], 0});  // CAFE0 once more under a longer key
         tries.doorplates.push_back({u"CAFE", layout.poiIds[1], 0});

@@ -119,7 +119,7 @@ TEST_F(MapHeaderTest, ReadsTheHeaderTheBuilderWrites) {
     scene.header.cityCodes = {310000, 320000};
     fixtures::MapWriteOptions options;
     options.prefix = "J8_Q2_";
-    fixtures::WriteMapFolder(scene, m_dir.File("built"), options);
+    fixtures::WriteMapFolder(scene, m_dir.File("built"), fixtures::kMapTestKeys, options);
 
     SMmfFileHead head = {};
     ASSERT_EQ(1, Map_ReadFileHead(m_dir.File("built").c_str(), "J8_Q2_", &head));

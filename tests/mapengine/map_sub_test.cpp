@@ -11,6 +11,7 @@
 #include "mapbuilder/map_builder_names.h"
 #include "mapengine/database/map_filename.h"
 #include "mapengine/database/name_str.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -146,7 +147,7 @@ TEST_F(MapSubTest, ReadsTheLayersAndAreasOfABuiltMap) {
     scene.pois = {{0, "Noodles", {116400100, 39900100}},
                   {1, "Pump", {116400200, 39900200}},
                   {1, "Pump 2", {116400300, 39900300}}};
-    fixtures::WriteMapFolder(scene, m_dir.File("map"));
+    fixtures::WriteMapFolder(scene, m_dir.File("map"), fixtures::kMapTestKeys);
     ASSERT_EQ(1, OpenFolder(m_dir.File("map")));
 
     ASSERT_EQ(2, m_sub.GetLayerNum(kCategoryPoi));

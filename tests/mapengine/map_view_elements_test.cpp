@@ -33,7 +33,7 @@ constexpr SScreenCfg kScreen{400, 400, 200, 200};
 class BrowsedMap {
 public:
     explicit BrowsedMap(const fixtures::MapScene& scene) {
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         opened = core.Open(dir.File("map").c_str(), "") == 1 && browse.Open(&core, &kScreen) == 1;
         const size_t layers[3] = {scene.poiLayers.size(), scene.lineLayers.size(),
                                   scene.polygonLayers.size()};

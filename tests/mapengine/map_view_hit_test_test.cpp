@@ -75,7 +75,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     }
     void SetUp() override {
-        layout = fixtures::WriteMapFolder(HitScene(), dir.File("map"));
+        layout = fixtures::WriteMapFolder(HitScene(), dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
         ASSERT_EQ(browse.Open(&core, &kScreen), 1);
         core.GetCordTrans().SetTransParam(kScreen, {kOriginX, kOriginY}, kViewSize, kViewSize, 0);

@@ -12,6 +12,7 @@
 #include "mapbuilder/map_builder_bytes.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/database/map_filename.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
@@ -384,7 +385,8 @@ TEST_F(NodePathTest, BuiltMapTopology) {
                    road({{2000, 2000}, {3000, 2000}}, 1), road({{3000, 2000}, {4000, 2000}}),
                    road({{4000, 2000}, {5000, 2000}})};
     scene.shortcuts = false;
-    const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene, m_dir.File("map"));
+    const fixtures::MapLayout layout =
+        fixtures::WriteMapFolder(scene, m_dir.File("map"), fixtures::kMapTestKeys);
     CMapFilename names;
     names.setFolder(m_dir.File("map").c_str(), "");
     ASSERT_EQ(1, m_path.Open(names));

@@ -259,7 +259,7 @@ TEST_F(OsmImport, WritesRoadFormsTheGuidanceReadsAndRaisesBridges) {
     const OsmMap map = ImportText(Osm(body));
     ASSERT_EQ(map.scene.roads.size(), std::size(cases));
     const std::string folder = m_dir.File("forms");
-    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder);
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -546,7 +546,7 @@ TEST_F(OsmImport, MapsTurnRestrictionsOntoRoadSequences) {
 TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
     const OsmMap map = ImportText(TownExtract());
     const std::string folder = m_dir.File("map");
-    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder);
+    const fixtures::MapLayout layout = fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
@@ -625,7 +625,7 @@ TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
     }
     const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract));
     const std::string folder = m_dir.File("li");
-    fixtures::WriteOsmMapFolder(map, folder);
+    fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
@@ -699,7 +699,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
                     imported.size(), static_cast<unsigned long long>(drivable),
                     static_cast<unsigned long long>(counted));
 
-        const fixtures::BuiltMap built = fixtures::BuildMap(map.scene);
+        const fixtures::BuiltMap built = fixtures::BuildMap(map.scene, fixtures::kMapTestKeys);
         for (const auto& [position, ways] : waysAt) {
             if (ways.size() >= 2) {
                 EXPECT_NE(built.layout.NodeAt({position.first, position.second}), fixtures::kNoNode)
@@ -720,7 +720,7 @@ TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
     const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract), options);
     EXPECT_GT(map.scene.roads.size(), 0u);
     const std::string folder = m_dir.File("oakland");
-    fixtures::WriteOsmMapFolder(map, folder);
+    fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(folder.c_str(), ""), 1) << "failed at step " << core.FailedOpenStep();
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());

@@ -39,7 +39,7 @@ struct OpenMap {
 
     OpenMap() {
         map = fixtures::ImportOsmFile(fixtures::SharedData(kExtract));
-        layout = fixtures::WriteOsmMapFolder(map, dir.File("li"));
+        layout = fixtures::WriteOsmMapFolder(map, dir.File("li"), fixtures::kMapTestKeys);
         roadLevels = fixtures::RoadLevels(map.scene, layout);
         if (core.Open(dir.File("li").c_str(), "") == 1 && routing.Open(&core) == 1) {
             reference =

@@ -76,7 +76,7 @@ protected:
         MFileSystemInit(0xA00000);
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
         folder = new fixtures::ScratchDir;
-        layout = fixtures::WriteMapFolder(PositionScene(), folder->File("map"));
+        layout = fixtures::WriteMapFolder(PositionScene(), folder->File("map"), fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() { delete folder; }
 

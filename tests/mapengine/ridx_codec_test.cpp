@@ -12,6 +12,7 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_builder_bytes.h"
 #include "mapengine/database/map_filename.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -595,7 +596,7 @@ protected:
             polygon.points = {corner, {corner.x + size, corner.y}, {corner.x, corner.y + size}};
             m_scene.polygons.push_back(polygon);
         }
-        m_layout = fixtures::WriteMapFolder(m_scene, m_dir.File("map"));
+        m_layout = fixtures::WriteMapFolder(m_scene, m_dir.File("map"), fixtures::kMapTestKeys);
         m_names.setFolder(m_dir.File("map").c_str(), "");
 
         for (int i = 0; i < 300; ++i) {

@@ -151,7 +151,7 @@ protected:
                        Road(OriginAt(8000, 0), OriginAt(16000, 0), "Main East", 1),
                        Road(OriginAt(0, 400), OriginAt(16000, 400), "Side"),
                        Road(OriginAt(0, 640), OriginAt(16000, 640), "Other")};
-        layout = fixtures::WriteMapFolder(scene, dir.File("map"));
+        layout = fixtures::WriteMapFolder(scene, dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
         ASSERT_EQ(navi.Open(&core), 1);
         gLastRedoRet = 0;

@@ -13,11 +13,11 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_generator.h"
 #include "mapbuilder/osm_import.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_search.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/reference_route_search.h"
@@ -182,7 +182,7 @@ TEST_F(RouteSearchEquivalence, RealExtractsGiveTheSameRoutes) {
         options.offset = c.offset;
         const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.path), options);
         fixtures::ScratchDir dir;
-        fixtures::WriteOsmMapFolder(map, dir.File("map"));
+        fixtures::WriteOsmMapFolder(map, dir.File("map"), fixtures::kMapTestKeys);
         CSSCore core;
         CRouting routing;
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);

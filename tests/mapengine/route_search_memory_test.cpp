@@ -12,11 +12,11 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"
+#include "mapbuilder/map_generator.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/route_node_cache.h"
 #include "mapengine/routing/route_search.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/routing_map.h"
@@ -144,7 +144,7 @@ TEST(RouteSearchMemory, NodePagesPastTheBudgetAreDroppedAndReadAgainAlike) {
     params.segmentsPerEdge = 2;
     params.roads = 2 * 30 * 29;
     fixtures::ScratchDir dir;
-    fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"));
+    fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
     CSSCore core;
     ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
     CNodePath& path = core.GetNodePath();

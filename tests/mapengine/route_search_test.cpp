@@ -20,6 +20,7 @@
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_builder_topology.h"
+#include "mapbuilder/map_generator.h"
 #include "mapbuilder/map_restrictions_writer.h"
 #include "mapengine/database/rijndael.h"
 #include "mapengine/database/ss_core.h"
@@ -31,7 +32,6 @@
 #include "mapengine/routing/rt_page.h"
 #include "raster/point_in_rect.h"
 #include "tests/fixtures/fake_route_map.h"
-#include "tests/fixtures/map_generator.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 
@@ -421,7 +421,7 @@ protected:
     // Builds and opens the scene; edit may change the stored files first.
     void Open(const MapScene& scene, const fixtures::RestrictionScene& extra = {},
               const std::function<void(MapFiles&)>& edit = {}) {
-        fixtures::BuiltMap built = fixtures::BuildMap(scene);
+        fixtures::BuiltMap built = fixtures::BuildMap(scene, fixtures::kMapTestKeys);
         for (auto& [name, bytes] : fixtures::BuildRestrictionFiles(extra)) {
             built.files[name] = bytes;
         }

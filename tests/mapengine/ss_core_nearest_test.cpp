@@ -70,7 +70,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     }
     void SetUp() override {
-        fixtures::WriteMapFolder(RoadScene(), dir.File("map"));
+        fixtures::WriteMapFolder(RoadScene(), dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
     }
     void TearDown() override { core.Close(); }

@@ -86,7 +86,7 @@ protected:
         CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     }
     void SetUp() override {
-        fixtures::WriteMapFolder(ObjectScene(), dir.File("map"));
+        fixtures::WriteMapFolder(ObjectScene(), dir.File("map"), fixtures::kMapTestKeys);
         ASSERT_EQ(core.Open(dir.File("map").c_str(), nullptr), 1);
     }
     void TearDown() override { core.Close(); }

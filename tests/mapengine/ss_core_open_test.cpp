@@ -265,7 +265,7 @@ void QueryEverything(CSSCore& map) {
 }
 
 TEST_F(SSCoreOpen, CorruptedFilesNeverBreakOpenOrQueries) {
-    const fixtures::BuiltMap built = fixtures::BuildMap(SmallScene());
+    const fixtures::BuiltMap built = fixtures::BuildMap(SmallScene(), fixtures::kMapTestKeys);
     std::mt19937 random(20240611);
     int opened = 0;
     for (int round = 0; round < 300; ++round) {

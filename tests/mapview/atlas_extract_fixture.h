@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "atlas_painter_fixture.h"
+#include "databuilder/packed_record_writer.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
-#include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
 #include "tests/mapview/extract_map.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/stores/mypoi_record.h"
-#include "mapview/stores/ani_poi_share_bitmaps.h"
+#include "databuilder/ui_package_writer.h"
 #include "mapview/painters/map_paint_atlas_poi.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/ground_painter_fixture.h"
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "databuilder/ui_package_writer.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
-#include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "mapview/painters/map_paint_route.h"
+#include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/atlas_icon_fixture.h"
 

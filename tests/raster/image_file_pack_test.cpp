@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/packed_record_writer.h"
 #include "platform/imagekit/cx_image.h"
 #include "raster/dib_pixels.h"
-#include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"

@@ -13,6 +13,7 @@
 
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_key_file_writer.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/street_map_scene.h"
 #include "tests/service/program_runner.h"
@@ -102,8 +103,8 @@ class DrivetrackTool : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        fixtures::WriteMapFolder(Streets(), s_dir->File("map"));
-        fixtures::WriteMapKeyFile(s_dir->File("map.keys"));
+        fixtures::WriteMapFolder(Streets(), s_dir->File("map"), fixtures::kMapTestKeys);
+        fixtures::WriteMapKeyFile(s_dir->File("map.keys"), fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() {
         delete s_dir;

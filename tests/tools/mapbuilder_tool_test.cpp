@@ -1,7 +1,7 @@
 // The mapbuilder program run as a program: one-line errors with a non-zero exit, the help text,
 // the progress line and --quiet, a failed write that leaves no folder and keeps the previous one,
-// and a small extract that becomes a folder the map engine opens, with a summary of what was
-// left out.
+// the key file of each map's fresh key set, and a small extract that becomes a folder the map
+// engine opens with a given key set, with a summary of what was left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "mapbuilder/map_builder_scene_text.h"
+#include "mapbuilder/map_key_file_writer.h"
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/database/rijndael.h"
 #include "tests/fixtures/engine_map_fixture.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/service/program_runner.h"
 
@@ -70,6 +72,8 @@ protected:
         return service_tests::RunProgram(MAPBUILDER_TOOL_PATH, args);
     }
     std::string Path(const std::string& name) const { return m_dir.File(name); }
+    // The key file the runs that are not about keys write.
+    std::string Keys() const { return Path("map.keys"); }
     std::string Dir() const { return std::filesystem::path(Path("")).parent_path().string(); }
     std::string Write(const std::string& name, const std::string& bytes) const {
         return m_dir.Write(name, bytes);
@@ -121,6 +125,7 @@ TEST_F(MapbuilderTool, FailuresAreOneLineWithANonZeroExit) {
     std::filesystem::create_directory(Path("other"));
     Write("other/notes.txt", "keep me");
     const std::string kNotOsm = "mapbuilder: @/notes.osm is not OpenStreetMap data: ";
+    const std::string good = Write("good.txt", kGoodScene);
     const std::vector<ErrorCase> cases = {
         {"missing file",
          {"--osm", "@/absent.osm", "--out", "@/map"},
@@ -161,10 +166,18 @@ TEST_F(MapbuilderTool, FailuresAreOneLineWithANonZeroExit) {
          "mapbuilder: --offset takes DX,DY"},
         {"unknown option", {"--colour", "red", "@/map"}, 2, "mapbuilder: unknown option --colour"},
         {"no folder", {"--osm", "@/streets.osm"}, 2, "mapbuilder: --grid and --osm take one folder"},
+        {"given keys missing",
+         {"--keys-from", "@/absent.keys", good, "@/map"},
+         1,
+         "mapbuilder: cannot read @/absent.keys: No such file"},
+        {"given keys malformed",
+         {"--keys-from", "@/notes.txt", good, "@/map"},
+         1,
+         "mapbuilder: cannot read the map keys from @/notes.txt: not three lines of 32 hexadecimal digits"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.title);
-        std::vector<std::string> args{"--quiet"};
+        std::vector<std::string> args{"--quiet", "--key-file", Keys()};
         for (const std::string& arg : c.args) {
             args.push_back(Expand(arg, Dir()));
         }
@@ -177,16 +190,26 @@ TEST_F(MapbuilderTool, FailuresAreOneLineWithANonZeroExit) {
             EXPECT_EQ(result.err, firstLine + "\n");  // nothing but the one line
         }
         EXPECT_FALSE(std::filesystem::exists(Path("map")));
+        EXPECT_FALSE(std::filesystem::exists(Keys()));
     }
     EXPECT_EQ(Content(Path("other")), (std::map<std::string, std::string>{{"notes.txt", "keep me"}}));
+    // A map whose fresh keys would go nowhere is not written.
+    const ProgramResult keyless = Run({good, Path("map")});
+    EXPECT_EQ(keyless.exitStatus, 2);
+    EXPECT_EQ(keyless.err.rfind(
+                  "mapbuilder: no --key-file or --keys-from: the map's fresh key set would be lost\n", 0),
+              0u)
+        << keyless.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("map")));
 }
 
 TEST_F(MapbuilderTool, HelpDocumentsEveryOptionAndTheSceneFormat) {
     const ProgramResult result = Run({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* option : {"--out", "--prefix", "--grid", "--segments", "--pois", "--polygons",
-                               "--spacing", "--seed", "--osm", "--offset", "--quiet", "--help"}) {
+    for (const char* option :
+         {"--out", "--prefix", "--grid", "--segments", "--pois", "--polygons", "--spacing", "--seed", "--osm",
+          "--offset", "--quiet", "--key-file", "--keys-from", "--help"}) {
         EXPECT_NE(result.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_NE(result.out.find(fixtures::kMapSceneTextFormat), std::string::npos);
@@ -194,65 +217,93 @@ TEST_F(MapbuilderTool, HelpDocumentsEveryOptionAndTheSceneFormat) {
 
 TEST_F(MapbuilderTool, ProgressIsOneRewrittenLineUnlessQuiet) {
     const std::string extract = Write("streets.osm", Streets(0.5));
-    const ProgramResult shown = Run({"--osm", extract, "--out", Path("map")});
+    const ProgramResult shown = Run({"--key-file", Keys(), "--osm", extract, "--out", Path("map")});
     ASSERT_EQ(shown.exitStatus, 0) << shown.err;
     ASSERT_FALSE(shown.err.empty());
     EXPECT_EQ(shown.err.front(), '\r');
     EXPECT_EQ(shown.err.find('\n'), shown.err.size() - 1) << shown.err;
     EXPECT_NE(shown.err.find("mapbuilder: writing 100%"), std::string::npos) << shown.err;
 
-    const ProgramResult quiet = Run({"--quiet", "--osm", extract, "--out", Path("map")});
+    const ProgramResult quiet =
+        Run({"--key-file", Keys(), "--quiet", "--osm", extract, "--out", Path("map")});
     ASSERT_EQ(quiet.exitStatus, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "");
     EXPECT_EQ(quiet.out, shown.out) << "the summary does not depend on --quiet";
 }
 
 // A map whose writing fails half-way, or an extract that cannot be read, after the previous map
-// was written: the previous folder keeps every byte, a new folder is not made, nothing is left
-// beside them.
+// was written: the previous folder and its key file keep every byte, a new folder is not made,
+// nothing is left beside them.
 TEST_F(MapbuilderTool, AFailedWriteLeavesNoFolderAndKeepsThePreviousOne) {
     const std::string good = Write("good.txt", kGoodScene);
-    ASSERT_EQ(Run({good, Path("map")}).exitStatus, 0);
+    ASSERT_EQ(Run({"--key-file", Keys(), good, Path("map")}).exitStatus, 0);
     const std::map<std::string, std::string> previous = Content(Path("map"));
+    const std::string previousKeys = fixtures::ScratchDir::Read(Keys());
     ASSERT_NE(previous.count("SSC.hdr"), 0u);
     const std::string unstorable = Write("unstorable.txt", kUnstorableScene);
     const std::string notOsm = Write("notes.osm", "not map data");
     const std::vector<std::string> before = Entries();
-    const std::vector<std::vector<std::string>> failing = {{unstorable},
-                                                           {"--quiet", "--osm", notOsm, "--out"}};
+    const std::vector<std::vector<std::string>> failing = {
+        {"--key-file", Keys(), unstorable}, {"--key-file", Keys(), "--quiet", "--osm", notOsm, "--out"}};
     for (const std::vector<std::string>& form : failing) {
         for (const std::string& folder : {Path("map"), Path("fresh")}) {
-            SCOPED_TRACE(form.front() + " into " + folder);
+            SCOPED_TRACE(form.back() + " into " + folder);
             std::vector<std::string> args = form;
             args.push_back(folder);
             const ProgramResult result = Run(args);
             EXPECT_EQ(result.exitStatus, 1);
             EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
             EXPECT_EQ(Content(Path("map")), previous);
+            EXPECT_EQ(fixtures::ScratchDir::Read(Keys()), previousKeys);
             EXPECT_EQ(Entries(), before);
         }
     }
-    EXPECT_EQ(Run({unstorable, Path("x")}).err.rfind("mapbuilder: the map cannot be stored: ", 0), 0u);
+    EXPECT_EQ(Run({"--key-file", Keys(), unstorable, Path("x")})
+                  .err.rfind("mapbuilder: the map cannot be stored: ", 0),
+              0u);
 }
 
-// The key file the library's key setting reads: the keys the map was encrypted with, readable by
-// its owner only.
-TEST_F(MapbuilderTool, TheKeyFileHoldsTheMapsKeysForItsOwnerOnly) {
-    const std::string keys = Path("map.keys");
-    ASSERT_EQ(Run({"--key-file", keys, Write("good.txt", kGoodScene), Path("map")}).exitStatus, 0);
-    EXPECT_EQ(std::filesystem::status(keys).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+// Whether the map folder opens with the keys of the key file, as the library's key setting
+// reads them.
+bool OpensWith(const std::string& map, const std::string& keys) {
+    fixtures::EngineMapFolder folder;
+    std::filesystem::copy(map, folder.Folder());
+    const bool opened = LoadMapKeyFile(keys.c_str()) == 1 && folder.Open(fixtures::MapLayout{});
     CRijndael::ClearKeys();
-    EXPECT_EQ(LoadMapKeyFile(keys.c_str()), 1);
-    CRijndael::ClearKeys();
+    return opened;
+}
+
+// Each map gets a fresh key set, which its key file holds for its owner only: the map opens with
+// its own key file, and neither with another map's nor with the tests' fixed keys.
+TEST_F(MapbuilderTool, EachMapGetsAFreshKeySetInItsOwnersKeyFile) {
+    const std::string scene = Write("good.txt", kGoodScene);
+    const std::string testKeys = Path("test.keys");
+    fixtures::WriteMapKeyFile(testKeys, fixtures::kMapTestKeys);
+    const std::string maps[] = {Path("first"), Path("second")};
+    const std::string keys[] = {Path("first.keys"), Path("second.keys")};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(Run({"--key-file", keys[i], scene, maps[i]}).exitStatus, 0);
+        EXPECT_EQ(std::filesystem::status(keys[i]).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_NE(fixtures::ScratchDir::Read(keys[0]), fixtures::ScratchDir::Read(keys[1]));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(maps[i]);
+        EXPECT_TRUE(OpensWith(maps[i], keys[i]));
+        EXPECT_FALSE(OpensWith(maps[i], keys[1 - i]));
+        EXPECT_FALSE(OpensWith(maps[i], testKeys));
+    }
 }
 
 TEST_F(MapbuilderTool, AnExtractBecomesAFolderTheEngineOpens) {
     const std::string extract = Write("west.osm", Streets(kWestLongitude));
+    // Given the tests' keys, the map opens with them.
+    const std::string testKeys = Path("test.keys");
+    fixtures::WriteMapKeyFile(testKeys, fixtures::kMapTestKeys);
     fixtures::EngineMapFolder folder;
     for (int run = 0; run < 2; ++run) {  // the second run replaces the first one's map
-        const ProgramResult result =
-            Run({"--quiet", "--osm", extract, "--offset", kOffset, "--out", folder.Folder()});
+        const ProgramResult result = Run({"--quiet", "--keys-from", testKeys, "--osm", extract, "--offset",
+                                          kOffset, "--out", folder.Folder()});
         ASSERT_EQ(result.exitStatus, 0) << result.err;
         EXPECT_EQ(
             result.out.rfind(folder.Folder() + ": 1 points of interest, 2 roads, 0 polygons, 3 nodes\n", 0),

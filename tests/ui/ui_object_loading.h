@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ui_package_writer.h"
 #include "foundation/gfile.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "ui/controls/ui_object.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ui_package_writer.h"
 #include "foundation/block_cache.h"
 #include "foundation/gfile.h"
 #include "foundation/gmm_file.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_object_loading.h"
 #include "ui/views/ui_view.h"

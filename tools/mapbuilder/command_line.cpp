@@ -10,17 +10,19 @@ namespace mapbuilder_tool {
 namespace {
 
 constexpr const char kUsage[] = R"(Usage:
-  mapbuilder [--prefix PREFIX] [--quiet] SCENE_FILE OUT_FOLDER
-  mapbuilder [--prefix PREFIX] [--quiet] --grid ROADS [--segments N] [--pois N] [--polygons N]
+  mapbuilder KEYS [--prefix PREFIX] [--quiet] SCENE_FILE OUT_FOLDER
+  mapbuilder KEYS [--prefix PREFIX] [--quiet] --grid ROADS [--segments N] [--pois N] [--polygons N]
              [--spacing MICRODEGREES] [--seed N] OUT_FOLDER
-  mapbuilder [--prefix PREFIX] [--quiet] --osm FILE [--offset DX,DY] --out OUT_FOLDER
+  mapbuilder KEYS [--prefix PREFIX] [--quiet] --osm FILE [--offset DX,DY] --out OUT_FOLDER
   mapbuilder --help
+where KEYS is --key-file FILE, --keys-from FILE or both.
 
 Writes a map folder: the map files PREFIX + "SSC.*" in OUT_FOLDER. The folder is written aside
 and takes OUT_FOLDER's place only when complete; a previous map folder there is replaced, a
 folder that holds anything but map files is left alone. Keyword tries of the named points of
-interest and roads are written too, so the map can be searched. The header is encrypted with the
-test keys. A summary of what was written goes to standard output; errors are one line
+interest and roads are written too, so the map can be searched. The header is encrypted with a
+fresh key set drawn from the system's random source for each map, or with the key set of
+--keys-from. A summary of what was written goes to standard output; errors are one line
 "mapbuilder: ..." on standard error with exit status 1 (2 for a bad command line).
 
 Options:
@@ -41,8 +43,11 @@ Options:
                       non-negative micro-degrees, so data west of Greenwich or south of the
                       equator needs one (a longitude shift keeps every distance)
   --quiet             no progress line on standard error during an import
-  --key-file FILE     also writes the keys the header is encrypted with into FILE (readable by
-                      its owner only), for the library's NAVCORE_MAP_KEY_FILE setting
+  --key-file FILE     writes the key set the header is encrypted with into FILE (readable by its
+                      owner only), for the library's NAVCORE_MAP_KEY_FILE setting; it is written
+                      with the map, so a map that fails leaves the previous key file
+  --keys-from FILE    encrypts with the key set of the key file FILE (as --key-file writes it)
+                      instead of a fresh one, e.g. to keep the keys of an earlier map
   --help              this text (-h too)
 
 )";
@@ -116,6 +121,8 @@ void ApplyOption(const std::vector<std::string>& args, std::size_t i, Options& o
         options.folder = value;
     } else if (name == "--key-file") {
         options.keyFile = value;
+    } else if (name == "--keys-from") {
+        options.givenKeys = value;
     } else {
         ApplyGridOption(name, value, options);
     }
@@ -158,6 +165,9 @@ Options ParseArguments(const std::vector<std::string>& args) {
         }
     }
     ApplyPositional(std::move(positional), options);
+    if (options.keyFile.empty() && options.givenKeys.empty()) {
+        Usage("no --key-file or --keys-from: the map's fresh key set would be lost");
+    }
     return options;
 }
 

@@ -1,6 +1,7 @@
 // mapbuilder: writes a complete map folder from a scene description file (format in --help),
-// from a generated street grid or from an OpenStreetMap extract. Every failure is one line
-// "mapbuilder: <what>" with exit status 1, and no half-written folder is left as a map.
+// from a generated street grid or from an OpenStreetMap extract, encrypted with a fresh key set
+// (or a given one) that goes to the key file. Every failure is one line "mapbuilder: <what>" with
+// exit status 1, and no half-written folder is left as a map.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,9 +16,11 @@
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_builder_scene_text.h"
 #include "mapbuilder/map_folder_commit.h"
+#include "mapbuilder/map_generator.h"
+#include "mapbuilder/map_key_file_reader.h"
 #include "mapbuilder/map_key_file_writer.h"
+#include "mapbuilder/map_key_set.h"
 #include "mapbuilder/osm_import.h"
-#include "tests/fixtures/map_generator.h"
 #include "tools/mapbuilder/command_line.h"
 #include "tools/mapbuilder/import_summary.h"
 #include "tools/mapbuilder/progress_line.h"
@@ -50,10 +53,27 @@ void CheckReadable(const std::string& path) {
     std::fclose(file);
 }
 
-// Writes the map folder through write, aside and then into place.
-void WriteFolder(const std::string& folder, const std::function<void(const std::string& staging)>& write) {
+// The key set of the map: the given one, or a fresh one.
+fixtures::MapKeySet MapKeys(const Options& options) {
+    if (options.givenKeys.empty()) {
+        return fixtures::FreshMapKeySet();
+    }
+    CheckReadable(options.givenKeys);
+    return fixtures::ReadMapKeyFile(options.givenKeys);
+}
+
+// Writes the map folder through write, aside and then into place. The key file is written last,
+// with the map in its staging folder, so that a map that fails to be written leaves the previous
+// key file, which opens the previous map.
+void WriteFolder(const Options& options, const fixtures::MapKeySet& keys,
+                 const std::function<void(const std::string& staging)>& write) {
     try {
-        fixtures::CommitMapFolder(folder, write);
+        fixtures::CommitMapFolder(options.folder, [&](const std::string& staging) {
+            write(staging);
+            if (!options.keyFile.empty()) {
+                fixtures::WriteMapKeyFile(options.keyFile, keys);
+            }
+        });
     } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("the map cannot be stored: ") + e.what());
     }
@@ -67,26 +87,25 @@ void WriteSearchTries(const std::string& folder, const Options& options, const f
 
 fixtures::OsmMap ImportOsm(const Options& options, ProgressLine& progress) {
     CheckReadable(options.osmFile);
-    fixtures::OsmImportOptions import;
-    import.offset = options.offset;
-    import.progress = [&progress](const char* phase, int percent) { progress.Show(phase, percent);
-};
-try {
-    return fixtures::ImportOsmFile(options.osmFile, import);
-} catch (const std::invalid_argument& e) {
-    throw std::runtime_error(options.osmFile + ": " + e.what());
-} catch (const std::runtime_error& e) {
-    throw std::runtime_error(options.osmFile + " is not OpenStreetMap data: " + e.what());
+    fixtures::OsmImportOptions importOptions;
+    importOptions.offset = options.offset;
+    importOptions.progress = [&progress](const char* phase, int percent) { progress.Show(phase, percent); };
+    try {
+        return fixtures::ImportOsmFile(options.osmFile, importOptions);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(options.osmFile + ": " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(options.osmFile + " is not OpenStreetMap data: " + e.what());
+    }
 }
-}  // namespace
 
 // The extract's map with its turn restrictions.
-void WriteOsmMap(const Options& options, ProgressLine& progress) {
+void WriteOsmMap(const Options& options, const fixtures::MapKeySet& keys, ProgressLine& progress) {
     const fixtures::OsmMap map = ImportOsm(options, progress);
     fixtures::MapLayout layout;
-    WriteFolder(options.folder, [&](const std::string& staging) {
+    WriteFolder(options, keys, [&](const std::string& staging) {
         progress.Show("writing", 0);
-        layout = fixtures::WriteOsmMapFolder(map, staging, options.prefix);
+        layout = fixtures::WriteOsmMapFolder(map, staging, keys, options.prefix);
         WriteSearchTries(staging, options, map.scene, layout);
         progress.Show("writing", 100);
     });
@@ -107,13 +126,13 @@ fixtures::MapScene ReadScene(const Options& options) {
     }
 }
 
-void WriteSceneMap(const Options& options) {
+void WriteSceneMap(const Options& options, const fixtures::MapKeySet& keys) {
     const fixtures::MapScene scene = ReadScene(options);
     fixtures::MapLayout layout;
-    WriteFolder(options.folder, [&](const std::string& staging) {
+    WriteFolder(options, keys, [&](const std::string& staging) {
         fixtures::MapWriteOptions write;
         write.prefix = options.prefix;
-        layout = fixtures::WriteMapFolder(scene, staging, write);
+        layout = fixtures::WriteMapFolder(scene, staging, keys, write);
         WriteSearchTries(staging, options, scene, layout);
     });
     mapbuilder_tool::PrintMapSummary(options.folder, scene, layout);
@@ -125,13 +144,11 @@ int main(int argc, char** argv) {
     const Options options = mapbuilder_tool::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     ProgressLine progress(options.quiet);
     try {
+        const fixtures::MapKeySet keys = MapKeys(options);
         if (options.osmFile.empty()) {
-            WriteSceneMap(options);
+            WriteSceneMap(options, keys);
         } else {
-            WriteOsmMap(options, progress);
-        }
-        if (!options.keyFile.empty()) {
-            fixtures::WriteMapKeyFile(options.keyFile);
+            WriteOsmMap(options, keys, progress);
         }
     } catch (const std::exception& e) {
         progress.End();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/fixtures/icon_canvas.h"
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/icon_canvas.h"
+#include "databuilder/ui_package_writer.h"
 #include "tools/mapstyle/icon_art.h"
 
 namespace mapstyle {

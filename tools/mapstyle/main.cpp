@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "tests/fixtures/navi_scene_package.h"
+#include "databuilder/navi_scene_package.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/picture_packs.h"
 #include "tools/mapstyle/style_profile.h"

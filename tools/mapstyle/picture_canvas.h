@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 
 namespace mapstyle {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "databuilder/packed_record_writer.h"
+#include "databuilder/ramp_pack_writer.h"
 #include "raster/dib.h"
-#include "tests/fixtures/packed_record_writer.h"
-#include "tests/fixtures/ramp_pack_writer.h"
 #include "tools/mapstyle/picture_canvas.h"
 
 namespace mapstyle {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 #include "tools/uipackage/png_bitmap.h"
 
 namespace uipackage_tool {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 #include "tools/uipackage/command_line.h"
 #include "tools/uipackage/layout_text.h"
 

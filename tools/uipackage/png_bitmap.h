@@ -3,7 +3,7 @@
 // has one.
 #include <string>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 
 namespace uipackage_tool {
 

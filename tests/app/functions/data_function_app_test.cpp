@@ -12,21 +12,22 @@
 #include <thread>
 #include <vector>
 
-#include "app/functions/function_apps.h"
-#include "app/stores/mypoi_record.h"
 #include "app/core/scene_classes.h"
 #include "app/core/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/stores/mypoi_record.h"
 #include "mapbuilder/map_builder.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/database/map_sub.h"
 #include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/lang_resource_writer.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "ui/views/dialog_base.h"
 #include "ui/scenes/scene_base.h"
 #include "ui/scenes/scene_loop.h"
+#include "ui/views/dialog_base.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class DataFunctionAppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        fixtures::WriteMapFolder(RoadScene(), s_dir->File("map"));
+        fixtures::WriteMapFolder(RoadScene(), s_dir->File("map"), fixtures::kMapTestKeys);
         s_dir->Write("LangResource.bin", fixtures::BuildLangResource({{10029, u"Cannot route to %s: %s"},
                                                                       {10023, u"no road"},
                                                                       {10026, u"start off road"},

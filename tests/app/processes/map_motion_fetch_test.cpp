@@ -45,7 +45,7 @@ class MapFetchTest : public app_scenes::AppSceneSession {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        fixtures::WriteMapFolder(FetchScene(), s_dir->File("map"));
+        fixtures::WriteMapFolder(FetchScene(), s_dir->File("map"), fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() {
         delete s_dir;

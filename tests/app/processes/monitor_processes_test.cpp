@@ -6,21 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "app/core/startup_process.h"
+#include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
+#include "app/functions/process_function_app.h"
 #include "app/processes/monitor_cfg_auto_save_process.h"
 #include "app/processes/monitor_data_exchange_process.h"
 #include "app/processes/monitor_daylight_process.h"
 #include "app/processes/monitor_idle_processes.h"
 #include "app/processes/monitor_power_service_note.h"
 #include "app/processes/monitor_system_sound.h"
-#include "app/functions/process_function_app.h"
-#include "app/core/startup_process.h"
-#include "app/core/wendax_core_data.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/find_map.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -58,7 +59,7 @@ class DataExchangeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        fixtures::WriteMapFolder(RoadScene(), s_dir->File("map"));
+        fixtures::WriteMapFolder(RoadScene(), s_dir->File("map"), fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() {
         delete s_dir;

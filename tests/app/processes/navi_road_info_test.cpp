@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "app/functions/function_apps.h"
-#include "app/processes/navi_shared_data.h"
 #include "app/functions/process_function_app.h"
+#include "app/processes/navi_shared_data.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/find_map.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/process_harness.h"
 
 namespace {
@@ -62,7 +63,8 @@ class NaviRoadInfoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        s_layout = new fixtures::MapLayout(fixtures::WriteMapFolder(RoadInfoScene(), s_dir->File("map")));
+        s_layout = new fixtures::MapLayout(
+            fixtures::WriteMapFolder(RoadInfoScene(), s_dir->File("map"), fixtures::kMapTestKeys));
     }
     static void TearDownTestSuite() {
         delete s_layout;

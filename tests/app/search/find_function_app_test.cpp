@@ -16,16 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "app/core/ime_prcs_owner.h"
+#include "app/core/ix_wendax.h"
 #include "app/search/find_layer_groups.h"
 #include "app/search/find_road_names.h"
 #include "app/search/find_searches.h"
-#include "app/core/ime_prcs_owner.h"
-#include "app/core/ix_wendax.h"
 #include "mapbuilder/keyword_trie_writer.h"
 #include "mapbuilder/map_builder.h"
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/ku_file_writer.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -135,7 +136,7 @@ protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
         const fixtures::MapScene scene = FindScene();
-        s_layout = fixtures::WriteMapFolder(scene, s_dir->File("map"));
+        s_layout = fixtures::WriteMapFolder(scene, s_dir->File("map"), fixtures::kMapTestKeys);
         fixtures::KeywordTries tries = fixtures::KeywordTriesFromScene(scene, s_layout);
         tries.doorplates = {{u"MAIN ROAD 8", s_layout.poiIds.back(), kDoorplateLayer, 0, 0}};
         fixtures::WriteKeywordTries(s_dir->File("map"), "", tries);

@@ -10,6 +10,7 @@
 
 #include "tests/fixtures/city_map.h"
 #include "tests/fixtures/find_map.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/province_table_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
@@ -230,7 +231,8 @@ TEST_F(ChinaProvinceTableTest, ProvincesAreFoundByNameAndByTheirCitiesCodes) {
 
 TEST_F(ChinaProvinceTableTest, CityCodesBecomeTheMapsCityIndexes) {
     fixtures::FindCoreData core;
-    fixtures::WriteMapFolder(fixtures::CityMapScene({"唐山市", "北京市", "石家庄市"}), m_dir.File("map"));
+    fixtures::WriteMapFolder(fixtures::CityMapScene({"唐山市", "北京市", "石家庄市"}), m_dir.File("map"),
+                             fixtures::kMapTestKeys);
     ASSERT_TRUE(core.OpenMap(m_dir.File("map")));
     m_table.UpdateCityCode(&core.Data().m_MapEngine);
     const CChinaProvData* hebei = m_table.GetProvData(Units(u"河北省"));

@@ -17,6 +17,7 @@
 #include "foundation/geodesic.h"
 #include "tests/fixtures/city_map.h"
 #include "tests/fixtures/find_map.h"
+#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/province_table_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/travel_book_writer.h"
@@ -75,7 +76,8 @@ class TravelBookTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_dir = new fixtures::ScratchDir;
-        fixtures::WriteMapFolder(fixtures::CityMapScene(MapCities()), s_dir->File("map"));
+        fixtures::WriteMapFolder(fixtures::CityMapScene(MapCities()), s_dir->File("map"),
+                                 fixtures::kMapTestKeys);
     }
     static void TearDownTestSuite() {
         delete s_dir;

@@ -3,22 +3,21 @@
 #include <filesystem>
 #include <string>
 
+#include "app/core/scene_classes.h"
+#include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
 #include "app/processes/route_planning_process.h"
 #include "app/processes/route_progress_view.h"
-#include "app/core/scene_classes.h"
-#include "app/core/wendax_core_data.h"
 #include "foundation/geodesic.h"
 #include "host/process_core.h"
 #include "host/socket_clients.h"
-#include "mapengine/database/rijndael.h"
+#include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
-#include "tests/fixtures/dense_track.h"
-#include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/wide_text.h"
+#include "tools/drivetrack/dense_track.h"
 #include "ui/scenes/scene_base.h"
 
 namespace drive {
@@ -58,7 +57,6 @@ double Metres(tagPOINT a, tagPOINT b) {
 }
 
 void DriveJvmFixture::SetUpTestSuite() {
-    CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     RegisterSceneClass(CRoutingPathProcess::kPlanningSceneID, &MakePlanningScreen);
 }
 
@@ -66,6 +64,8 @@ void DriveJvmFixture::SetUp() {
     if (!fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr")) {
         GTEST_SKIP() << "no map built from the extract";
     }
+    // The keys the map builder made for the map, from the key file it wrote beside the folder.
+    ASSERT_EQ(LoadMapKeyFile(NAVCORE_DRIVE_MAP ".keys"), 1);
     host.SetScreen(800, 480);
     host.SetInt("width", 800);
     host.SetInt("height", 480);
@@ -149,7 +149,7 @@ const std::vector<int>& DriveJvmFixture::ProgressShown() {
 std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
     g_obDataFunctionApp.MakeSimulation();
     std::vector<SCPS_BASE_RIPINFO> track =
-        fixtures::DenseTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
+        drivetrack_tool::DenseTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
     g_obDataFunctionApp.StopSimulation();
     return track;
 }

@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "app/core/scene_classes.h"
+#include "app/core/wendax_core_data.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
-#include "app/core/scene_classes.h"
 #include "app/functions/scene_function_app.h"
-#include "app/core/wendax_core_data.h"
-#include "mapview/scenes/map_gps_scene_navi.h"
+#include "databuilder/navi_scene_package.h"
 #include "mapview/painters/map_view_state.h"
+#include "mapview/scenes/map_gps_scene_navi.h"
 #include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_fill.h"
-#include "tests/fixtures/navi_scene_package.h"
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/style_profile.h"
-#include "ui/packages/ui_dy_group.h"
 #include "ui/controls/ui_text.h"
+#include "ui/packages/ui_dy_group.h"
 
 namespace {
 

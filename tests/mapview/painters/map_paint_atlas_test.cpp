@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "tests/mapview/atlas_painter_fixture.h"
+#include "databuilder/packed_record_writer.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
-#include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
+#include "tests/mapview/atlas_painter_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ui_package_writer.h"
 #include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "raster/dib.h"
-#include "tests/fixtures/ui_package_writer.h"
 
 namespace mapview_test {
 

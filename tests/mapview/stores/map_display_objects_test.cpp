@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "databuilder/ramp_pack_writer.h"
 #include "mapview/stores/map_display_objects.h"
 #include "mapview/stores/share_gdi_res.h"
-#include "tests/fixtures/ramp_pack_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/packed_record_writer.h"
 #include "raster/dib_pixels.h"
-#include "tests/fixtures/packed_record_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"

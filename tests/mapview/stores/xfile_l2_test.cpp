@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/packed_record_writer.h"
-#include "tests/fixtures/ramp_pack_writer.h"
+#include "databuilder/packed_record_writer.h"
+#include "databuilder/ramp_pack_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 #include "tests/ui/packages/ui_write_parts.h"
-#include "ui/packages/ui_array_file.h"
 #include "ui/controls/ui_object.h"
+#include "ui/packages/ui_array_file.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "databuilder/ui_package_writer.h"
 #include "foundation/block_cache.h"
 #include "foundation/gfile.h"
 #include "foundation/gmm_file.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "ui/controls/object_param.h"
 #include "ui/packages/ui_file.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ui_package_writer.h"
 #include "raster/dib_file.h"
-#include "tests/fixtures/ui_package_writer.h"
 #include "tests/ui/packages/ui_write_parts.h"
+#include "ui/controls/ui_object.h"
 #include "ui/packages/package_file_save.h"
 #include "ui/packages/package_write_blocks.h"
 #include "ui/packages/ui_file.h"
 #include "ui/packages/ui_group.h"
-#include "ui/controls/ui_object.h"
 
 namespace {
 

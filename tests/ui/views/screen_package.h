@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/ui_package_writer.h"
+#include "databuilder/ui_package_writer.h"
 #include "tests/ui/ui_object_loading.h"
 
 namespace screen_package {
