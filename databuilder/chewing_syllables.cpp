@@ -123,7 +123,8 @@ std::vector<ZhuyinSyllable> ChewingSyllables(const std::string& tree, const std:
 }
 
 std::vector<ZhuyinSyllable> ReadChewingSyllables(const std::string& folder) {
-    return ChewingSyllables(ReadFile(folder + "/index_tree.dat"), ReadFile(folder + "/dictionary.dat"));
+    const std::string tree = ReadFile(folder + "/index_tree.dat");
+    return ChewingSyllables(tree, ReadFile(folder + "/dictionary.dat"));
 }
 
 }  // namespace fixtures
