@@ -101,7 +101,7 @@ SGisObject* CFindResultPool::GetResult(int index) {
 void CFindResultPool::SlideBackwards(int before) {
     for (; before > 0 && m_sets.GetTail() && m_sets.GetHead()->object; --before) {
         const int first = m_sets.GetHead()->object->GetFirst() - m_nPageSize;
-        if (first < 0 || !MoveTailToHead(first)) {
+        if (first < 0 || !MoveToOtherEnd(true, first)) {
             return;
         }
     }
@@ -110,32 +110,19 @@ void CFindResultPool::SlideBackwards(int before) {
 void CFindResultPool::SlideForwards(int after) {
     for (; after > 0 && m_sets.GetHead() && m_sets.GetTail()->object; --after) {
         const int first = m_sets.GetTail()->object->GetFirst() + m_nPageSize;
-        if (first >= m_nRecordCount || !MoveHeadToTail(first)) {
+        if (first >= m_nRecordCount || !MoveToOtherEnd(false, first)) {
             return;
         }
     }
 }
 
-bool CFindResultPool::MoveTailToHead(int first) {
-    Node* tail = m_sets.GetTail();
-    CFindResultSet* set = tail->object;
-    if (!m_sets.AddHead(set)) {
+bool CFindResultPool::MoveToOtherEnd(bool tailToHead, int first) {
+    Node* from = tailToHead ? m_sets.GetTail() : m_sets.GetHead();
+    CFindResultSet* set = from->object;
+    if (!(tailToHead ? m_sets.AddHead(set) : m_sets.AddTail(set))) {
         return false;
     }
-    m_sets.RemoveNode(tail);
-    if (set) {
-        set->LoadData(&m_file, first, m_nPageSize);
-    }
-    return true;
-}
-
-bool CFindResultPool::MoveHeadToTail(int first) {
-    Node* head = m_sets.GetHead();
-    CFindResultSet* set = head->object;
-    if (!m_sets.AddTail(set)) {
-        return false;
-    }
-    m_sets.RemoveNode(head);
+    m_sets.RemoveNode(from);
     if (set) {
         set->LoadData(&m_file, first, m_nPageSize);
     }

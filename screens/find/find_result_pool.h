@@ -52,8 +52,7 @@ private:
     void SlideForwards(int after);
     // Moves the set of the tail node to the head (or the head's to the tail) and loads it from
     // first; false when no node could be made (the list is then unchanged).
-    bool MoveTailToHead(int first);
-    bool MoveHeadToTail(int first);
+    bool MoveToOtherEnd(bool tailToHead, int first);
     SGisObject* FindInWindow(int index);
 
     CObjectPtrList<CFindResultSet> m_sets;
