@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "databuilder/phrase_initials.h"
 #include "foundation/block_cache.h"
 #include "mapbuilder/map_builder.h"
 #include "mapbuilder/map_key_file_writer.h"
+#include "platform/services/speech/pinyin_phrases.h"
 #include "platform/services/speech/unihan_readings.h"
 #include "screens/input/qpin_table.h"
 #include "tests/fixtures/map_test_keys.h"
@@ -31,7 +31,7 @@ ProgramResult RunTool(const std::vector<std::string>& args) {
 
 // The installed readings and phrases, which CI must have.
 bool TablesInstalled() {
-    for (const char* path : {kUnihanReadingsPath, fixtures::kRimePinyinPhrasePath}) {
+    for (const char* path : {kUnihanReadingsPath, kPhraseTablePath}) {
         if (!fs::exists(path)) {
             const char* ci = std::getenv("CI");
             EXPECT_FALSE(ci && std::string(ci) == "true") << path << " is missing (scripts/install-deps)";

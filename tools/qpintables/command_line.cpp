@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "databuilder/phrase_initials.h"
+#include "platform/services/speech/pinyin_phrases.h"
 #include "platform/services/speech/unihan_readings.h"
 
 namespace qpintables_tool {
@@ -46,7 +46,7 @@ Options:
 Options ParseArguments(const std::vector<std::string>& args) {
     Options options;
     options.readings = kUnihanReadingsPath;
-    options.phrases = fixtures::kRimePinyinPhrasePath;
+    options.phrases = kPhraseTablePath;
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {

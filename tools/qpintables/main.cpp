@@ -1,5 +1,6 @@
 // qpintables: writes the pinyin tables of a map's road and point-of-interest names (usage in
 // command_line.cpp). Every failure is one line "qpintables: <what>" with exit status 1.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "databuilder/phrase_initials.h"
 #include "databuilder/qpin_table_writer.h"
 #include "databuilder/qpin_word_maker.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/map_engine_api.h"
+#include "platform/services/speech/pinyin_phrases.h"
 #include "platform/services/speech/unihan_readings.h"
 #include "tools/qpintables/command_line.h"
 #include "tools/qpintables/map_words.h"
@@ -26,18 +27,45 @@ using qpintables_tool::Options;
 
 constexpr unsigned int kBlockCacheBytes = 10u << 20;
 
-// The first letter of each basic-plane character's reading.
+bool BasicPlane(char32_t code) {
+    return code <= 0xFFFF && (code < 0xD800 || code >= 0xE000);
+}
+
+// The first letter of each basic-plane character's customary reading.
 fixtures::CharacterInitials ReadCharacterInitials(const std::string& path) {
-    PinyinTable readings;
+    CharacterReadings readings;
     std::string error;
     if (!ReadUnihanReadings(path, &readings, &error)) {
         throw std::runtime_error(error);
     }
     fixtures::CharacterInitials initials;
-    for (const auto& [code, syllable] : readings) {
-        if (code <= 0xFFFF && (code < 0xD800 || code >= 0xE000) && !syllable.empty()) {
-            initials.emplace(static_cast<char16_t>(code), syllable[0]);
+    for (const auto& [code, syllables] : readings) {
+        if (BasicPlane(code) && !syllables.empty() && !syllables.front().empty()) {
+            initials.emplace(static_cast<char16_t>(code), syllables.front()[0]);
         }
+    }
+    return initials;
+}
+
+// The initials of every phrase of two or more basic-plane characters of the phrase table.
+fixtures::PhraseInitials ReadPhraseInitials(const std::string& path) {
+    SPhraseReadings readings;
+    std::string error;
+    if (!ReadPhraseTable(path, &readings, &error)) {
+        throw std::runtime_error(error);
+    }
+    fixtures::PhraseInitials initials;
+    for (const auto& [phrase, reading] : readings.phrases) {
+        if (phrase.size() < 2 || reading.syllables.size() != phrase.size() ||
+            !std::all_of(phrase.begin(), phrase.end(), BasicPlane)) {
+            continue;
+        }
+        std::string letters;
+        for (const std::string& syllable : reading.syllables) {
+            letters += syllable.empty() ? '?' : syllable[0];
+        }
+        initials.phrases.emplace(std::u16string(phrase.begin(), phrase.end()), letters);
+        initials.longest = std::max(initials.longest, phrase.size());
     }
     return initials;
 }
@@ -93,8 +121,7 @@ void RemoveStaleTables(const std::string& folder, const std::set<std::string>& w
 }
 
 void Run(const Options& options) {
-    const fixtures::QPinWordMaker maker(ReadCharacterInitials(options.readings),
-                                        fixtures::ReadPhraseInitials(options.phrases));
+    const fixtures::QPinWordMaker maker(ReadCharacterInitials(options.readings), ReadPhraseInitials(options.phrases));
     CMapEngineAPI engine;
     OpenMap(options, engine);
     const qpintables_tool::MapWords words = qpintables_tool::ReadMapWords(engine, maker);
