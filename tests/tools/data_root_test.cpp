@@ -5,6 +5,8 @@
 // run rewrites the same tree and keeps the user's files, and a failed step is one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,8 @@
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
 #include "raster/dib_pixels.h"
+#include "screens/input/phone_ime.h"
+#include "screens/input/qpin_ime.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
@@ -212,6 +216,45 @@ std::unique_ptr<CUIDyGroupObject> LoadGroup(const std::string& package, int id) 
 // The navigation panel's layouts of each screen open, every object on the screen; the turn
 // layouts keep to the left column and the bottom bar in landscape and to the top in portrait, so
 // that the map stays visible. The screen of navigation sub-code 3 opens from the shared package.
+// The pinyin keyboard's tables of the data root find a real road of the map by the initials of
+// its name's beginning (Latin letters stand for themselves), and the Zhuyin table composes.
+TEST_F(DataRootTest, ARealRoadIsFoundByItsInitialsAndTheZhuyinTableComposes) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    CMapEngine& engine = core.Data().m_MapEngine;
+    SGisObject road;
+    std::string letters;
+    for (uint32_t uid = 0; uid < engine.GetTotalObjNumByCategy(1) && letters.empty(); ++uid) {
+        ASSERT_EQ(engine.GetSLineObjectByID(uid, &road), 1);
+        const bool latin = std::all_of(road.name, road.name + 4, [](unsigned short c) { return c < 128 && std::isalpha(c); });
+        for (int i = 0; latin && i < 4; ++i) {
+            letters += static_cast<char>(std::tolower(road.name[i]));
+        }
+    }
+    ASSERT_FALSE(letters.empty()) << "no road of the map is named in Latin letters";
+    unsigned short folder[CWendaxCoreData::kPathUnits];
+    ASSERT_EQ(core.Data().GetCfgPath_ChinaQPin(folder), 1);
+    CIQPinIme ime(folder);
+    ime.OpenTable(CQPinTable::City(static_cast<short>(road.city), 1), QPIN_MODE_ROAD);
+    ASSERT_EQ(ime.GetOpenTableCount(), 1);
+    ime.SetInput(letters.c_str());
+    bool found = false;
+    for (const CQPinTable::WideString& candidate : ime.GetResult(-1)) {
+        found = found || (candidate.size() == 4 && std::equal(road.name, road.name + 4, candidate.c_str()));
+    }
+    EXPECT_TRUE(found) << letters;
+
+    unsigned short table[CWendaxCoreData::kPathUnits];
+    core.Data().GetCfgPath_PhoneImeResFile(table);
+    ASSERT_EQ(Init_PhIme(table), 1);
+    const unsigned short zhong[] = {'5', 'j', '/', 0};  // ㄓㄨㄥ
+    EXPECT_GT(PhIme_DispatchKey(zhong), 0);
+    EXPECT_EQ(PhIme_CandidateBufferPtr()[0], static_cast<uint32_t>(u'中'));
+    UnInit_PhIme();
+}
+
 TEST_F(DataRootTest, ThePanelLayoutsOfEveryScreenOpenAndStayOnIt) {
     struct SScreen {
         int width, height;
