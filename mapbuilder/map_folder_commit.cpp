@@ -149,6 +149,28 @@ void PlaceKeyFile(const std::string& keyPath, const std::string& keyFile, const 
     MFileRemove((target / kPendingKeyFileNote).c_str());
 }
 
+// Writes the new map through write, with the note of its key file when it has one.
+void WriteNewMap(const std::function<void(const std::string& staging)>& write, const fs::path& staging,
+                 const std::string& keyPath, const std::string& folder) {
+    try {
+        write(staging.string());
+        if (!keyPath.empty()) {
+            NotePendingKeyFile(staging, keyPath);
+        }
+    } catch (const MapFileError& e) {
+        ThrowAsInFolder(e, staging, folder);
+    }
+}
+
+// Stages the key file at keyPath, named keyFile when it cannot be written.
+void StageKeyFile(const std::string& keyPath, const std::string& keyFile, const MapKeySet& keys) {
+    try {
+        StageMapKeyFile(keyPath, keys);
+    } catch (const MapFileError& e) {
+        throw MapFileError(keyFile, e.Reason());
+    }
+}
+
 }  // namespace
 
 void CommitMapFolder(const std::string& folder, const std::string& keyFile, const MapKeySet& keys,
@@ -161,20 +183,9 @@ void CommitMapFolder(const std::string& folder, const std::string& keyFile, cons
     }
     const std::string keyPath = keyFile.empty() ? "" : KeyFilePath(keyFile);
     NewFolder staging(target, folder);
-    try {
-        write(staging.Path().string());
-        if (!keyPath.empty()) {
-            NotePendingKeyFile(staging.Path(), keyPath);
-        }
-    } catch (const MapFileError& e) {
-        ThrowAsInFolder(e, staging.Path(), folder);
-    }
+    WriteNewMap(write, staging.Path(), keyPath, folder);
     if (!keyPath.empty()) {
-        try {
-            StageMapKeyFile(keyPath, keys);
-        } catch (const MapFileError& e) {
-            throw MapFileError(keyFile, e.Reason());
-        }
+        StageKeyFile(keyPath, keyFile, keys);
     }
     const Swap swap = PutInPlace(staging.Path(), target, folder);
     if (!keyPath.empty()) {
