@@ -29,7 +29,10 @@ const std::map<std::string, uint8_t>& RoadLayerByHighway() {
 
 bool ClosedToCars(const Tags& tags) {
     static const char* const kMostSpecificFirst[] = {"motorcar", "motor_vehicle", "vehicle", "access"};
-    static const std::set<std::string> refusals = {"no", "private"};
+    // "private" and the values that let in only a closed group of drivers (officials, deliveries,
+    // farm and forest traffic, a shop's customers, permit holders) keep ordinary cars out alike.
+    static const std::set<std::string> refusals = {"no",       "private",      "official",  "delivery",
+                                                   "forestry", "agricultural", "customers", "permit"};
     for (const char* key : kMostSpecificFirst) {
         const std::string value = TagValue(tags, key);
         if (!value.empty()) {

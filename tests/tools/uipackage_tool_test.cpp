@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,9 @@ TEST_F(UIPackageToolTest, HelpAndBadCommandLines) {
 TEST_F(UIPackageToolTest, BadLayoutsFailOnOneLineAndKeepTheEarlierPackage) {
     const std::string before = "earlier package";
     m_dir.Write("out.psu", before);
+    using namespace std::string_literals;
     const struct {
-        const char* layout;
+        std::string layout;
         const char* message;
     } cases[] = {
         {"group 1 g\nwidget 3\n", "layout.txt:2: unknown statement \"widget\""},
@@ -87,6 +89,12 @@ TEST_F(UIPackageToolTest, BadLayoutsFailOnOneLineAndKeepTheEarlierPackage) {
          "layout.txt:4: objects of kind 1000"},
         {"group 1 g\nfile 70000 f\n", "layout.txt:2: the file id must be a number from 0 to 65535"},
         {"", "layout.txt:0: no group statement"},
+        {"group 1 g\nfile 2 f\nfile 2 h\n", "layout.txt:3: file id 2 is given twice"},
+        {"group 1 g\nfile 2 f\nobject 10 1 a 0 0 1 1\nobject 1011 1 b 0 0 1 1\n",
+         "layout.txt:4: object id 1 is given twice in the file"},
+        {"group 1 g\nfile 2 f\0x\n"s, "layout.txt:2: a NUL character"},
+        {"group 1 g\nfile 2 f\nobject 10 1 b 0 0 1 1\nimage 0 plain.png\0/etc/passwd\n"s,
+         "layout.txt:4: a NUL character"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = Build(c.layout);
@@ -100,6 +108,17 @@ TEST_F(UIPackageToolTest, BadLayoutsFailOnOneLineAndKeepTheEarlierPackage) {
     EXPECT_NE(params.err.find("layout.txt:4: the parameter string is longer than 255"), std::string::npos);
 }
 
+// A package that cannot take its place says why, not what the clean-up after it said.
+TEST_F(UIPackageToolTest, AnOutputThatIsAFolderFailsWithItsReason) {
+    const std::string folder = m_dir.File("folder.psu");
+    std::filesystem::create_directory(folder);
+    const ProgramResult result = Run({m_dir.Write("layout.txt", "group 1 g\n"), folder});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "uipackage: cannot write " + folder + ": Is a directory\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".part"));
+}
+
 TEST_F(UIPackageToolTest, LayoutBecomesAPackageTheReadersLoad) {
     const ProgramResult result = Build(
         "# the map screen\n"
@@ -110,9 +129,10 @@ TEST_F(UIPackageToolTest, LayoutBecomesAPackageTheReadersLoad) {
         "image 2 button.png place=3,-2\n"
         "image 0 plain.png opacity=128\n"
         "object 1011 102 title 0 0 100 20\n"
-        "file 3003 empty\n");
+        "file 3003 other\n"
+        "object 1011 101 same_id_in_another_file 0 0 1 1\n");
     ASSERT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_NE(result.out.find("group 7, 2 UI files, 2 objects, 2 images"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("group 7, 2 UI files, 3 objects, 2 images"), std::string::npos) << result.out;
 
     CGFile file(fixtures::WideText(m_dir.File("out.psu").c_str()), GFILE_READ | GFILE_BINARY);
     CUIGroupSeeker groups;

@@ -2,19 +2,22 @@
 // the style profiles, the point-of-interest and navigation icon packages, the area texture pack,
 // the junction picture pack and, for a screen size, the navigation scene and shared UI packages. --help
 // prints the usage (exit 0); a bad command line prints "mapstyle: <what>" and the usage (exit 2); a file that
-// cannot be written prints "mapstyle: <what>" (exit 1). Every file is written beside its place and then moved
-// there.
+// cannot be written prints "mapstyle: cannot write <file>: <why>" (exit 1). Every file is written beside its
+// place and then moved there, so a failure leaves nothing but what was there before.
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "databuilder/navi_scene_package.h"
+#include "foundation/whole_file_writer.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/picture_packs.h"
 #include "tools/mapstyle/style_profile.h"
+#include "tools/mapstyle/write_failure.h"
 
 namespace {
 
@@ -47,25 +50,6 @@ int Failure(const std::string& what) {
     return 1;
 }
 
-// Writes bytes beside path and renames them into place; false when either step fails.
-bool WriteFileAside(const std::string& path, const std::string& bytes) {
-    const std::string aside = path + ".new";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-            std::filesystem::remove(aside);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(aside, path, error);
-    if (error) {
-        std::filesystem::remove(aside);
-        return false;
-    }
-    return true;
-}
-
 // A screen size WIDTHxHEIGHT with both sides in range; false otherwise.
 bool ParseScreen(const std::string& text, int* width, int* height) {
     const size_t x = text.find('x');
@@ -86,9 +70,11 @@ bool ParseScreen(const std::string& text, int* width, int* height) {
     return inRange(*width) && inRange(*height);
 }
 
+// Writes bytes beside target and renames them into place.
 int WriteFile(const std::string& target, const std::string& bytes) {
-    if (!WriteFileAside(target, bytes)) {
-        return Failure("cannot write " + target);
+    errno = 0;
+    if (!ReplaceWholeFile(target, std::vector<unsigned char>(bytes.begin(), bytes.end()))) {
+        return Failure(mapstyle::CannotWrite(target));
     }
     std::printf("%s written\n", target.c_str());
     return 0;
@@ -116,9 +102,7 @@ int WriteScreenPackage(const std::string& kind, const std::string& target, const
     return WriteFile(target, package->second(width, height));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--help") {
         std::fputs(kUsage, stdout);
         return 0;
@@ -156,4 +140,14 @@ int main(int argc, char** argv) {
         return UsageError("unknown kind " + kind);
     }
     return WriteFile(target, file->second());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Failure(e.what());
+    }
 }

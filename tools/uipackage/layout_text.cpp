@@ -101,6 +101,11 @@ private:
         fixtures::PackageUIFile uiFile;
         uiFile.id = static_cast<uint16_t>(Number(words[1], 0, 0xFFFF, "the file id"));
         uiFile.name = Text(words[2], "the file name");
+        for (const fixtures::PackageUIFile& other : m_group.files) {
+            if (other.id == uiFile.id) {
+                throw LayoutError("file id " + words[1] + " is given twice");
+            }
+        }
         m_group.files.push_back(uiFile);
     }
 
@@ -117,6 +122,11 @@ private:
         object.y = static_cast<int32_t>(Number(words[5], INT_MIN, INT_MAX, "y"));
         object.width = static_cast<uint16_t>(Number(words[6], 0, 0xFFFF, "the width"));
         object.height = static_cast<uint16_t>(Number(words[7], 0, 0xFFFF, "the height"));
+        for (const fixtures::PackageObject& other : m_group.files.back().objects) {
+            if (other.id == object.id) {
+                throw LayoutError("object id " + words[2] + " is given twice in the file");
+            }
+        }
         m_group.files.back().objects.push_back(object);
     }
 
@@ -190,6 +200,10 @@ fixtures::PackageGroup ReadLayoutFile(const std::string& path) {
     try {
         for (std::string line; std::getline(in, line);) {
             ++lineNumber;
+            // A NUL would end a name or a picture's path early and name something else.
+            if (line.find('\0') != std::string::npos) {
+                throw LayoutError("a NUL character");
+            }
             reader.Statement(line);
         }
         if (in.bad()) {

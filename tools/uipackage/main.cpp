@@ -43,7 +43,8 @@ void WriteAside(const std::string& path, const std::string& bytes) {
     std::error_code error;
     std::filesystem::rename(staging, path, error);
     if (error) {
-        std::filesystem::remove(staging, error);
+        std::error_code ignored;
+        std::filesystem::remove(staging, ignored);
         throw std::runtime_error("cannot write " + path + ": " + error.message());
     }
 }

@@ -18,7 +18,7 @@
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
 #include "tests/fixtures/wide_text.h"
-#include "tools/drivetrack/steady_track.h"
+#include "tests/fixtures/steady_track.h"
 #include "ui/scenes/scene_base.h"
 
 namespace drive {
@@ -155,7 +155,7 @@ const std::vector<int>& DriveJvmFixture::ProgressShown() {
 std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
     g_obDataFunctionApp.MakeSimulation();
     std::vector<SCPS_BASE_RIPINFO> track =
-        drivetrack_tool::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
+        fixtures::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
     g_obDataFunctionApp.StopSimulation();
     return track;
 }
