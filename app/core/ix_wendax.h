@@ -34,8 +34,8 @@ public:
     virtual void CloseStartUpScenes();
 
     // Start-up, in this order, once (the host bridge guards it).
-    // The base and graphics libraries, then the core data object with the data root; returns the
-    // core data's Init.
+    // The base and graphics libraries, then the core data object with the data root, whose
+    // language strings become the UI framework's string lookup; returns the core data's Init.
     int InitMLib(void* context, const unsigned short* dataRoot);
     // Layout type 1, the root scene, the standard processes and the start-up job. 1, or 0 when
     // the root scene's device could not be made (the processes and the job start all the same).
