@@ -9,6 +9,7 @@ struct FontPaths {
     std::string system = kMFTDeviceSystemFont;
     std::string fallbacks[kMFTMaxFallbackFonts] = {kMFTDebianDroidFont, kMFTDebianMicroHeiFont};
     int fallbackCount = 2;
+    std::string lastResort = kMFTDebianDejaVuFont;
 };
 
 FontPaths& Paths() {
@@ -35,6 +36,7 @@ void MFTSetFallbackFontPaths(const char* const* paths, int count) {
     if (paths == nullptr) {
         FontPaths defaults;
         defaults.system = state.system;
+        defaults.lastResort = state.lastResort;
         state = defaults;
         return;
     }
@@ -56,4 +58,12 @@ int MFTSystemFontList(const char* paths[1 + kMFTMaxFallbackFonts]) {
         }
     }
     return count;
+}
+
+void MFTSetLastResortFontPath(const char* path) {
+    Paths().lastResort = path == nullptr ? kMFTDebianDejaVuFont : path;
+}
+
+const char* MFTGetLastResortFontPath() {
+    return Paths().lastResort.c_str();
 }

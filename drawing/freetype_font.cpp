@@ -2,6 +2,8 @@
 
 #include FT_OUTLINE_H
 
+#include <cstring>
+
 namespace {
 
 FT_Library g_ft_library = nullptr;
@@ -27,10 +29,9 @@ int OpenSizedFace(const char* path, int size, FT_Face* face) {
     return error;
 }
 
-// Opens the faces of the system font list that exist; the error of the first file when none does.
-int OpenSystemFaces(int size, MFTFont* font) {
-    const char* paths[kMFTMaxFaces];
-    const int count = MFTSystemFontList(paths);
+// Opens those of `count` files that exist as further faces of the font; the error of the first
+// file that does not open, 0 when all do.
+int AddFaces(const char* const* paths, int count, int size, MFTFont* font) {
     int firstError = 0;
     for (int i = 0; i < count; ++i) {
         FT_Face face = nullptr;
@@ -41,13 +42,41 @@ int OpenSystemFaces(int size, MFTFont* font) {
             firstError = error;
         }
     }
+    return firstError;
+}
+
+bool Lists(const char* const* paths, int count, const char* path) {
+    for (int i = 0; i < count; ++i) {
+        if (std::strcmp(paths[i], path) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens the faces of the system font list that exist, then the last-resort font unless the list
+// names it; the error of the first file when none opens. The faces of the list make the line,
+// the last resort only when it is the only face.
+int OpenSystemFaces(int size, MFTFont* font) {
+    const char* paths[kMFTMaxFaces];
+    const int count = MFTSystemFontList(paths);
+    int firstError = AddFaces(paths, count, size, font);
+    font->lineFaceCount = font->faceCount;
+    const char* const lastResort = MFTGetLastResortFontPath();
+    if (lastResort[0] != '\0' && !Lists(paths, count, lastResort)) {
+        const int error = AddFaces(&lastResort, 1, size, font);
+        firstError = firstError != 0 ? firstError : error;
+    }
+    if (font->lineFaceCount == 0) {
+        font->lineFaceCount = font->faceCount;
+    }
     return font->faceCount > 0 ? 0 : firstError;
 }
 
-// Ascent and descent that hold the glyphs of every face: the highest top and the lowest bottom
-// of the faces' global bounding boxes.
+// Ascent and descent that hold the glyphs of every face of the line: the highest top and the
+// lowest bottom of the faces' global bounding boxes.
 void SetLineMetrics(MFTFont* font) {
-    for (int i = 0; i < font->faceCount; ++i) {
+    for (int i = 0; i < font->lineFaceCount; ++i) {
         const FT_Face face = font->faces[i];
         const FT_Fixed scale = face->size->metrics.y_scale;
         const int ascent = CeilPixels(face->bbox.yMax, scale);
@@ -62,27 +91,56 @@ void SetLineMetrics(MFTFont* font) {
     font->height = font->ascent - font->descent + 1;
 }
 
-// The first face that maps the character, with its glyph index; null when none does.
-FT_Face FaceOfChar(const MFTFont* font, unsigned long code, FT_UInt* index) {
-    for (int i = 0; i < font->faceCount; ++i) {
-        *index = FT_Get_Char_Index(font->faces[i], code);
-        if (*index != 0) {
-            return font->faces[i];
-        }
+// Whether the glyph just loaded into the slot leaves ink: an outline with a contour, or a bitmap
+// with pixels.
+bool LeavesInk(const FT_GlyphSlot slot) {
+    switch (slot->format) {
+        case FT_GLYPH_FORMAT_OUTLINE:
+            return slot->outline.n_contours > 0;
+        case FT_GLYPH_FORMAT_BITMAP:
+            return slot->bitmap.width > 0 && slot->bitmap.rows > 0;
+        default:
+            return true;
     }
-    return nullptr;
 }
 
-// Bold: the outline grows by the strengths before it is rasterised. The advance that the load
-// left in the slot stays that of the regular glyph, so measuring and layout do not change.
-int RenderEmboldened(const MFTFont* font, FT_Face face, FT_UInt index) {
-    int error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
-    if (error != 0) {
-        return error;
+// Loads the character's glyph, unrendered, into the slot of the face that draws it (see
+// MFTRenderChar) and makes that face the last one. Every face keeps its own slot, so the first
+// face's blank glyph is still in place when no later face had ink.
+int LoadGlyphOfChar(MFTFont* font, unsigned long code) {
+    FT_Face firstMapping = nullptr;
+    for (int i = 0; i < font->faceCount; ++i) {
+        const FT_Face face = font->faces[i];
+        const FT_UInt index = FT_Get_Char_Index(face, code);
+        if (index == 0) {
+            continue;
+        }
+        const int error = FT_Load_Glyph(face, index, FT_LOAD_DEFAULT);
+        if (error != 0) {
+            return error;
+        }
+        if (LeavesInk(face->glyph)) {
+            font->lastFace = face;
+            return 0;
+        }
+        if (firstMapping == nullptr) {
+            firstMapping = face;
+        }
     }
-    FT_GlyphSlot slot = face->glyph;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-        error = FT_Outline_EmboldenXY(&slot->outline, font->emboldenX, font->emboldenY);
+    if (firstMapping == nullptr) {
+        return kMFTErrInvalidCharacterCode;
+    }
+    font->lastFace = firstMapping;
+    return 0;
+}
+
+// Renders the glyph loaded into the slot with 8-bit anti-aliasing. Bold: the outline grows by
+// the strengths before it is rasterised; the advance that the load left in the slot stays that
+// of the regular glyph, so measuring and layout do not change.
+int RenderLoadedGlyph(const MFTFont* font, FT_GlyphSlot slot) {
+    const bool bold = font->emboldenX != 0 || font->emboldenY != 0;
+    if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        const int error = FT_Outline_EmboldenXY(&slot->outline, font->emboldenX, font->emboldenY);
         if (error != 0) {
             return error;
         }
@@ -127,6 +185,7 @@ int MFTCreateFace(int size, int weight, const char* path, MFTFont* font) {
     } else {
         error = OpenSizedFace(path, size, &font->faces[0]);
         font->faceCount = error == 0 ? 1 : 0;
+        font->lineFaceCount = font->faceCount;
     }
     if (error != 0) {
         return error;
@@ -155,16 +214,11 @@ int MFTRenderChar(MFTFont* font, unsigned long code) {
     if (font == nullptr || font->faceCount < 1) {
         return kMFTErrInvalidArgument;
     }
-    FT_UInt index = 0;
-    const FT_Face face = FaceOfChar(font, code, &index);
-    if (face == nullptr) {
-        return kMFTErrInvalidCharacterCode;
+    const int error = LoadGlyphOfChar(font, code);
+    if (error != 0) {
+        return error;
     }
-    font->lastFace = face;
-    if (font->emboldenX != 0 || font->emboldenY != 0) {
-        return RenderEmboldened(font, face, index);
-    }
-    return FT_Load_Glyph(face, index, FT_LOAD_RENDER);
+    return RenderLoadedGlyph(font, font->lastFace->glyph);
 }
 
 FT_GlyphSlot MFTGetGlyphSlot(MFTFont* font) {

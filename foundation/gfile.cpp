@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/file_faults.h"
 #include "foundation/text_convert.h"
 
 bool MGFileModeFromFlags(unsigned int flags, char* mode) {
@@ -91,7 +92,7 @@ unsigned int CGFile::Write(const void* buf, unsigned int n) {
     if (!m_stream || !buf || n == 0) {
         return 0;
     }
-    return std::fwrite(buf, n, 1, m_stream) == 1 ? n : 0;
+    return MFileWrite(buf, n, m_stream) == n ? n : 0;
 }
 
 FILE* CGFile::Attach(FILE* stream) {

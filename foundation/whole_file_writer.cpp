@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "foundation/file_faults.h"
+
 namespace {
 
 // Writes bytes to path as a new file, flushed to the disk; false (the file removed) on any failure.
@@ -12,12 +14,12 @@ bool WriteNewFile(const std::string& path, const std::vector<unsigned char>& byt
     if (!file) {
         return false;
     }
-    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool written = bytes.empty() || MFileWrite(bytes.data(), bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     written = fsync(fileno(file)) == 0 && written;
     written = std::fclose(file) == 0 && written;
     if (!written) {
-        std::remove(path.c_str());
+        MFileRemove(path.c_str());
     }
     return written;
 }
@@ -29,8 +31,8 @@ bool ReplaceWholeFile(const std::string& path, const std::vector<unsigned char>&
     if (!WriteNewFile(temporary, bytes)) {
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (MFileRename(temporary.c_str(), path.c_str()) != 0) {
+        MFileRemove(temporary.c_str());
         return false;
     }
     return true;

@@ -25,7 +25,8 @@ constexpr SLockDistances kFixedLockDistances = {0, 200, 400};
 constexpr int kHandOverSpeed = 15;
 // The neighbourhood is explored along links up to this many metres from the locked road.
 constexpr int kAdjacentReach = 60;
-// Links of this length or shorter (metres) add no adjacent road.
+// Links of this length or shorter (metres) add no adjacent road; the search still walks through
+// them, so that the road beyond a short piece (of a roundabout, say) is adjacent too.
 constexpr uint16_t kShortestAdjacentLink = 4;
 
 constexpr uint32_t kUnusableLink = 0x80000000u;
@@ -213,11 +214,12 @@ void CStickyPathRank::RecursiveFindAdj(uint32_t node, int depth) {
     m_visitedNodes[m_visitedCount++] = node;
     for (uint32_t i = 0; i < record.linkCount; ++i) {
         const SNodeLink& link = record.links[i];
-        if ((link.road & kUnusableLink) || link.length <= kShortestAdjacentLink) {
+        if (link.road & kUnusableLink) {
             continue;
         }
         const uint32_t road = link.road & kTopologyIdMask;
-        if (road != kTopologyIdMask && m_adjacentRoadCount < kMaxAdjacentRoads) {
+        if (link.length > kShortestAdjacentLink && road != kTopologyIdMask &&
+            m_adjacentRoadCount < kMaxAdjacentRoads) {
             m_adjacentRoads[m_adjacentRoadCount++] = road;
         }
         if (depth + link.length < kAdjacentReach) {

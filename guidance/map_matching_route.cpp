@@ -13,8 +13,8 @@ namespace {
 
 // Records on either side of the last matched one that the window covers.
 constexpr int kWindowRecords = 10;
-// Without a known last match the window starts at this record.
-constexpr int kWindowFirstRecord = 2;
+// Without a known last match the window is the whole route from its first road on.
+constexpr int kWindowFirstRecord = 1;
 // A one-way road turned more than this from the lock heading (without a tolerance) is refused.
 constexpr int kOneWayRefusalAngle = 90;
 // While locked, roads ranked this close behind the lock's pick may stand in for it.

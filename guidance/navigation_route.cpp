@@ -112,6 +112,7 @@ void CNaviCtrl::ResetNaviData() {
     matched.Clear();
     ClearCrossingBuffers();
     ResetNavigatorData();
+    destinationReached = 0;
 }
 
 void SYSLIB_LinkNaviCtrl(CNaviCtrl* data, const SNaviLinks& links) {
@@ -139,6 +140,9 @@ void CNavigationRoute::FollowFix() {
     d->voiceNavigation.SetMapEngine(d->mapEngine);
     d->voiceNavigation.SetRoutingPath(ctrl.GetNavigatorResult(0));
     d->voiceNavigation.SetNextLegFollows(ctrl.GetNavigatorResult(1) != nullptr);
+    if (ctrl.GetNavigatorResult(0)) {
+        d->destinationReached = 0;
+    }
     d->ResetNavigatorData();
     StickyRoad();
     if (m_step.matched) {
@@ -398,6 +402,7 @@ bool CNavigationRoute::GiveStopPrompts(SNaviCtrlData& d) {
         return false;
     }
     if (!d.SimulationRuns()) {
+        d.destinationReached = viaPoint ? 0 : 1;
         ctrl.DeleteRouteNode(1, 0);  // the last target ends the route
     }
     return true;

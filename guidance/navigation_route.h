@@ -135,6 +135,9 @@ struct SNaviCtrlData {
     CVoiceNavigation voiceNavigation;  // linked to leg 0 before every fix
     SNextTurnInfo turnInfo;
     int32_t arrivalDistance = 0;  // metres, never negative
+    // The car reached the last target, which ended the route; cleared once a route is followed
+    // again and by ResetNaviData.
+    uint8_t destinationReached = 0;
     SMatchedRoad matched;
     uint8_t nextTurnValid = 0;
     uint32_t goodMatch = 0;  // the matched candidate's score is not negative
@@ -164,7 +167,8 @@ class CNaviCtrl : public SNaviCtrlData {
 public:
     // Route control in both slots; the turn list reads it too.
     void LinkRouteCtrl(CRouteCtrl* routeCtrl);
-    // The shared block, the fix, the matched road, both buffers and the next-turn facts cleared.
+    // The shared block, the fix, the matched road, both buffers, the next-turn facts and the
+    // arrival at the destination cleared.
     void ResetNaviData();
 };
 

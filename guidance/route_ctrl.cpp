@@ -79,16 +79,22 @@ void CRouteCtrl::WriteToFile(const unsigned short* path) {
     }
 }
 
+bool CRouteCtrl::Save() {
+    auto lock = LockPlan();
+    // Without a file name there is no file to keep the plan in.
+    if (m_filePath.size() <= 1) {
+        return true;
+    }
+    char narrow[kNarrowPathCapacity];
+    return NarrowRouteFilePath(m_filePath.data(), narrow) && WriteRouteNodeFile(narrow, m_plan);
+}
+
 void CRouteCtrl::DeleteFile() {
     auto lock = LockPlan();
     char narrow[kNarrowPathCapacity];
     if (NarrowRouteFilePath(m_filePath.data(), narrow)) {
         std::remove(narrow);
     }
-}
-
-void CRouteCtrl::Save() {
-    WriteToFile(nullptr);
 }
 
 // --- Nodes ----------------------------------------------------------------------------------------
@@ -102,16 +108,14 @@ int CRouteCtrl::SetStartRouteNode(const SROUTINGNODE_DATA* node) {
     auto lock = LockPlan();
     m_plan.SetStart(*node);
     PlanEdited();
-    Save();
-    return 1;
+    return Save() ? 1 : 0;
 }
 
 int CRouteCtrl::AddRouteNode(int idx, const SROUTINGNODE_DATA* node) {
     auto lock = LockPlan();
     m_plan.AddTarget(idx, *node);
     PlanEdited();
-    Save();
-    return 0;
+    return Save() ? 0 : -1;
 }
 
 void CRouteCtrl::DeleteRouteNode(unsigned char kind, int idx) {

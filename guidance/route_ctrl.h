@@ -82,8 +82,12 @@ public:
     void DeleteFile();
 
     // Nodes.
+    // Each change of the nodes is saved into the route node file at once. A plan that cannot be
+    // saved (a full disk) stays changed in memory while the file keeps the plan before it.
+    // 1, or 0 when the plan could not be saved.
     int SetStartRouteNode(const SROUTINGNODE_DATA* node);
-    // idx -1 appends, any other inserts first; with nine targets the last is dropped. Returns 0.
+    // idx -1 appends, any other inserts first; with nine targets the last is dropped. Returns 0,
+    // or -1 when the plan could not be saved.
     int AddRouteNode(int idx, const SROUTINGNODE_DATA* node);
     // kind 0: the start node and leg 0; kind 1: target idx.
     void DeleteRouteNode(unsigned char kind, int idx);
@@ -174,7 +178,9 @@ private:
     };
     struct SDraft;
 
-    void Save();
+    // Saves the plan into the route node file; false when it could not be written (the old file
+    // stays). True without a file name.
+    bool Save();
     void PlanEdited();
     void ResetWatch();
     void BuildGuidance(SRoutingPath* leg);

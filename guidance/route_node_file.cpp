@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/file_faults.h"
+
 const char kRouteNodeSignature[] = "ROUTNODE_090225.V500";
 
 namespace {
@@ -206,7 +208,7 @@ bool DecodeBody(ByteReader& in, SRoutePlan* plan) {
 }
 
 bool WriteAll(FILE* stream, const uint8_t* bytes, size_t n) {
-    return n == 0 || std::fwrite(bytes, 1, n, stream) == n;
+    return n == 0 || MFileWrite(bytes, n, stream) == n;
 }
 
 // The file's bytes with the signature written last.
@@ -285,10 +287,10 @@ bool WriteRouteNodeFile(const char* path, const SRoutePlan& plan) {
     }
     const bool written = WriteSignatureLast(stream, EncodeRouteNodeFile(plan));
     const bool closed = std::fclose(stream) == 0;
-    if (written && closed && std::rename(temporary.c_str(), path) == 0) {
+    if (written && closed && MFileRename(temporary.c_str(), path) == 0) {
         return true;
     }
-    std::remove(temporary.c_str());
+    MFileRemove(temporary.c_str());
     return false;
 }
 

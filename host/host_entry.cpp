@@ -63,6 +63,10 @@ int test_init(const unsigned short* dataRoot, const unsigned short* /*second*/) 
     if (g_obApp.IsStartUpDone()) {
         return 0;
     }
+    // A data root the folder tree cannot be built on is refused before anything starts.
+    if (!CIxWendax::AcceptsDataRoot(dataRoot)) {
+        return -1;
+    }
     // Set first: a start-up that fails half-way is not tried again.
     g_obApp.SetStartUpDone();
     g_obApp.InitMLib(nullptr, dataRoot);

@@ -19,7 +19,9 @@ struct tagMSG {
     tagPOINT pt;
 };
 
-// The once-only start-up: 1 when it ran now, 0 when it had run before. The second text is unused.
+// The once-only start-up: 1 when it ran now, 0 when it had run before, -1 when the data root is
+// refused (too long for the folder tree: nothing is started or written, and a later call may
+// start with another root). The second text is unused.
 int test_init(const unsigned short* dataRoot, const unsigned short* second);
 // One frame; returns what the scene loop returns (0 while presentation is off).
 int update_map();

@@ -2,6 +2,7 @@
 // its Java strings and calls a plain entry function; the environment is used for nothing else.
 #include <jni.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host/host_entry.h"
@@ -24,7 +25,11 @@ struct HostText {
     }
 };
 
-// A path from the host, copied whole and terminated: a cut path would name another file.
+constexpr jint kRefusedStartUp = -1;
+constexpr jint kRefusedSocket = 0;
+
+// A path from the host, copied whole and terminated: a cut path would name another file. Empty
+// (not even terminated) when it holds a NUL unit, at which it would be cut.
 std::vector<unsigned short> HostPath(JNIEnv* env, jstring path) {
     std::vector<unsigned short> units;
     if (path) {
@@ -32,8 +37,23 @@ std::vector<unsigned short> HostPath(JNIEnv* env, jstring path) {
         env->GetStringRegion(path, 0, static_cast<jsize>(units.size()),
                              reinterpret_cast<jchar*>(units.data()));
     }
+    if (std::find(units.begin(), units.end(), 0) != units.end()) {
+        return {};
+    }
     units.push_back(0);
     return units;
+}
+
+// Opens a service's client at the socket folder and name the host gives; refused (0) when
+// either holds a NUL unit.
+jint OpenServiceClient(JNIEnv* env, jstring dir, jstring name,
+                       int (*open)(const unsigned short* dir, const unsigned short* name)) {
+    std::vector<unsigned short> socketDir = HostPath(env, dir);
+    std::vector<unsigned short> socketName = HostPath(env, name);
+    if (socketDir.empty() || socketName.empty()) {
+        return kRefusedSocket;
+    }
+    return open(socketDir.data(), socketName.data());
 }
 
 }  // namespace
@@ -43,6 +63,9 @@ extern "C" {
 JNIEXPORT jint JNICALL Java_com_WendaxEastmere_WendaxJNI_jniInit(JNIEnv* env, jclass, jstring dataRoot,
                                                                  jstring second) {
     std::vector<unsigned short> root = HostPath(env, dataRoot);
+    if (root.empty()) {
+        return kRefusedStartUp;
+    }
     HostText secondText(env, second);
     return test_init(root.data(), secondText.units);
 }
@@ -98,16 +121,12 @@ JNIEXPORT void JNICALL Java_com_WendaxEastmere_WendaxJNI_commandxWendax(JNIEnv* 
 
 JNIEXPORT jint JNICALL Java_com_WendaxEastmere_WendaxJNI_jniIPCGInit(JNIEnv* env, jclass, jstring dir,
                                                                      jstring name) {
-    std::vector<unsigned short> socketDir = HostPath(env, dir);
-    std::vector<unsigned short> socketName = HostPath(env, name);
-    return ExtIPCGInit(socketDir.data(), socketName.data());
+    return OpenServiceClient(env, dir, name, ExtIPCGInit);
 }
 
 JNIEXPORT jint JNICALL Java_com_WendaxEastmere_WendaxJNI_jniIPCTInit(JNIEnv* env, jclass, jstring dir,
                                                                      jstring name) {
-    std::vector<unsigned short> socketDir = HostPath(env, dir);
-    std::vector<unsigned short> socketName = HostPath(env, name);
-    return ExtIPCTInit(socketDir.data(), socketName.data());
+    return OpenServiceClient(env, dir, name, ExtIPCTInit);
 }
 
 }  // extern "C"

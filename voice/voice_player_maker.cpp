@@ -7,6 +7,7 @@
 #include "voice/english_player.h"
 #include "voice/mandarin_player.h"
 #include "voice/play_sound.h"
+#include "voice/position_notices.h"
 #include "voice/road_name_source.h"
 #include "voice/tts_player.h"
 #include "voice/voice_folder_name.h"
@@ -61,6 +62,8 @@ private:
 
 void InstallVoicePlayers() {
     CVoicePlayers::SetMaker(&CWendaxVoicePlayers::Make);
+    static voice::CPositionNotices notices;
+    SetGPSStatusPrompts(&notices);
 }
 
 namespace {

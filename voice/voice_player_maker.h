@@ -4,6 +4,7 @@
 // speech player, each with its voice folder (the speech player's start-up, beep and over-speed
 // clips come from it).
 
-// Installs the maker (CVoicePlayers::SetMaker); the core data made after this call has a player.
-// The library does so as it is loaded.
+// Installs the maker (CVoicePlayers::SetMaker), so that the core data made after this call has a
+// player, and the position notices the GPS indicator and route-planning processes give through
+// it (SetGPSStatusPrompts). The library does so as it is loaded.
 void InstallVoicePlayers();

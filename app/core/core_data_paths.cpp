@@ -1,6 +1,7 @@
 // The file paths under the data root. Every path is joined into a buffer of 260 units; a join
-// that would not fit leaves the buffer empty and answers 0, so a long data root never overruns a
-// buffer or names another file.
+// that would not fit, or that has no folder to go into (the data root was refused), leaves the
+// buffer empty and answers 0, so a long data root never overruns a buffer or names another file,
+// and no path falls back to the working directory or the file-system root.
 #include <cstdio>
 
 #include "app/core/folder_name.h"
@@ -20,11 +21,16 @@ const unsigned short* Units(const char16_t* text) {
     return reinterpret_cast<const unsigned short*>(text);
 }
 
+// Whether folder + extra units fit a path buffer with the terminator; never for no folder.
+bool FitsUnder(const unsigned short* folder, int extra) {
+    return folder[0] && MStrLen(folder) + extra < kPathUnits;
+}
+
 // folder + separator + name + "." + extension, when it fits; 1 when the result exists.
 int JoinPath(unsigned short* out, const unsigned short* folder, const unsigned short* name,
              const unsigned short* extension) {
     out[0] = 0;
-    if (MStrLen(folder) + MStrLen(name) + MStrLen(extension) + 2 >= kPathUnits) {
+    if (!FitsUnder(folder, MStrLen(name) + MStrLen(extension) + 2)) {
         return 0;
     }
     FnFullPath(out, folder, name, extension);
@@ -70,6 +76,31 @@ const char16_t* ProfileNameFor(int width, int height) {
     return u"Standard";
 }
 
+// root + name, when it fits; false (out empty) otherwise.
+bool RootPath(unsigned short* out, const unsigned short* root, const char16_t* name) {
+    out[0] = 0;
+    if (!FitsUnder(root, MStrLen(Units(name)))) {
+        return false;
+    }
+    MStrCpy(out, root);
+    MStrCat(out, Units(name));
+    return true;
+}
+
+// "/" + the name of UI set index (UTF-8) as UTF-16 into out (kSubPathUnits); false (out empty)
+// when the name is empty, would leave the UI folder, is not valid UTF-8 or does not fit: a name
+// cut to fit would name another folder.
+bool UISetSubPath(const CSystemConfigAgenda& config, int index, unsigned short* out) {
+    char name[SWendaxCfg_Runtime::kUISetNameBytes + 1];
+    config.GetUISetName(index, name, sizeof(name));
+    out[0] = 0;
+    if (!name[0] || !IsSafeFolderName(name) || !WidenFolderName(name, out + 1, kSubPathUnits - 1)) {
+        return false;
+    }
+    out[0] = '/';
+    return true;
+}
+
 }  // namespace
 
 int CWendaxCoreData::GetCfgPath_IniFile(unsigned short* out) {
@@ -92,25 +123,14 @@ int CWendaxCoreData::GetCfgPath_PhoneImeResFile(unsigned short* out) {
     return JoinPath(out, GetFolder(SWendaxCfg_Environment::PATH_ROOT), u"morphemeXD", u"tbl");
 }
 
+// A folder, whose existence is not checked: 1 when the path fits, else 0 (out empty) as for
+// every other path.
 int CWendaxCoreData::GetCfgPath_TravelBook(unsigned short* out) {
-    out[0] = 0;
-    const unsigned short* root = GetFolder(SWendaxCfg_Environment::PATH_ROOT);
-    if (MStrLen(root) + 11 < kPathUnits) {
-        MStrCpy(out, root);
-        MStrCat(out, Units(u"TravelBook/"));
-    }
-    return 1;
+    return RootPath(out, GetFolder(SWendaxCfg_Environment::PATH_ROOT), u"TravelBook/") ? 1 : 0;
 }
 
 int CWendaxCoreData::GetCfgPath_ChinaQPin(unsigned short* out) {
-    out[0] = 0;
-    const unsigned short* root = GetFolder(SWendaxCfg_Environment::PATH_ROOT);
-    if (MStrLen(root) + 4 >= kPathUnits) {
-        return 0;
-    }
-    MStrCpy(out, root);
-    MStrCat(out, Units(u"QPin"));
-    return FnIsFileExist(out) ? 1 : 0;
+    return RootPath(out, GetFolder(SWendaxCfg_Environment::PATH_ROOT), u"QPin") && FnIsFileExist(out) ? 1 : 0;
 }
 
 int CWendaxCoreData::GetCfgPath_PolyTextureFile(unsigned short* out) {
@@ -187,13 +207,11 @@ int CWendaxCoreData::GetCfgPath_MainUI(unsigned short* out, emPsuId id, int with
 }
 
 void CWendaxCoreData::GetUIFolder(unsigned short* out, int withSubPath) {
+    // The root ends with its separator.
     char size[32];
     unsigned short sizeUnits[32];
-    std::snprintf(size, sizeof(size), "/%dx%d", Ext_GetWidth(), Ext_GetHeight());
-    const unsigned short* root = GetFolder(SWendaxCfg_Environment::PATH_ROOT);
-    int rootUnits = MStrLen(root);
-    // The root ends with its separator already.
-    WidenAscii(sizeUnits, rootUnits > 0 && root[rootUnits - 1] == '/' ? size + 1 : size, 32);
+    std::snprintf(size, sizeof(size), "%dx%d", Ext_GetWidth(), Ext_GetHeight());
+    WidenAscii(sizeUnits, size, 32);
     unsigned short uiPath[kSubPathUnits] = {};
     unsigned short sizePath[kSubPathUnits] = {};
     if (withSubPath) {
@@ -201,7 +219,8 @@ void CWendaxCoreData::GetUIFolder(unsigned short* out, int withSubPath) {
         GetSubPath_Size(sizePath);
     }
     out[0] = 0;
-    if (rootUnits + MStrLen(sizeUnits) + MStrLen(uiPath) + MStrLen(sizePath) >= kPathUnits) {
+    const unsigned short* root = GetFolder(SWendaxCfg_Environment::PATH_ROOT);
+    if (!FitsUnder(root, MStrLen(sizeUnits) + MStrLen(uiPath) + MStrLen(sizePath))) {
         return;
     }
     MStrCpy(out, root);
@@ -216,23 +235,15 @@ void CWendaxCoreData::GetSubPath_UI(unsigned short* out) {
     if (count == 1) {
         m_SystemConfig.SetSelectedUISet(0);
     }
-    char sub[kSubPathUnits] = {};
     int selected = m_SystemConfig.GetSelectedUISet();
-    if (selected < count) {
-        char name[kSubPathUnits - 1];
-        m_SystemConfig.GetUISetName(selected, name, sizeof(name));
-        if (IsSafeFolderName(name)) {
-            std::snprintf(sub, sizeof(sub), "/%s", name);
-        }
+    if (selected < count && UISetSubPath(m_SystemConfig, selected, out)) {
+        return;
     }
-    if (sub[0] == 0 || sub[1] == 0) {
-        const SMmfFileHead* head = m_MapEngine.GetMmfHead();
-        sub[0] = 0;
-        if (head) {
-            std::snprintf(sub, sizeof(sub), "/%03d", static_cast<int>(head->SubFolderNumber()));
-        }
+    if (const SMmfFileHead* head = m_MapEngine.GetMmfHead()) {
+        char sub[kSubPathUnits];
+        std::snprintf(sub, sizeof(sub), "/%03d", static_cast<int>(head->SubFolderNumber()));
+        WidenAscii(out, sub, kSubPathUnits);
     }
-    WidenAscii(out, sub, kSubPathUnits);
 }
 
 void CWendaxCoreData::GetSubPath_Size(unsigned short* out) {

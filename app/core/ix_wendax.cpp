@@ -75,7 +75,15 @@ CIxWendax::~CIxWendax() {
     ReleaseStartUpScenes();
 }
 
+bool CIxWendax::AcceptsDataRoot(const unsigned short* dataRoot) {
+    return SWendaxCfg_Environment::AcceptsRoot(dataRoot);
+}
+
 int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
+    // A data root the folder tree cannot be built on stops here, before anything is made.
+    if (!AcceptsDataRoot(dataRoot)) {
+        return 0;
+    }
     int width = Ext_GetWidth();
     int height = Ext_GetHeight();
     MHeapInit(kHeapBytes);

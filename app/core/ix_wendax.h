@@ -35,8 +35,12 @@ public:
 
     // Start-up, in this order, once (the host bridge guards it).
     // The base and graphics libraries, then the core data object with the data root, whose
-    // language strings become the UI framework's string lookup; returns the core data's Init.
+    // language strings become the UI framework's string lookup; returns the core data's Init, or 0
+    // at once, with nothing started, for a refused data root (SWendaxCfg_Environment::AcceptsRoot).
     int InitMLib(void* context, const unsigned short* dataRoot);
+    // Whether the data-root tree can be built on the root: the host bridge asks before it starts
+    // anything.
+    static bool AcceptsDataRoot(const unsigned short* dataRoot);
     // Layout type 1, the root scene, the standard processes and the start-up job. 1, or 0 when
     // the root scene's device could not be made (the processes and the job start all the same).
     int InitWendaxSence(void* context);

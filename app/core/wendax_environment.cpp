@@ -1,5 +1,6 @@
 #include "app/core/wendax_environment.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/file_path.h"
@@ -29,22 +30,48 @@ const unsigned short* Units(const char16_t* text) {
 }
 
 const char16_t kDefaultRoot[] = u"/sdcard/RedoRE/";
+constexpr unsigned short kSeparator = '/';
+
+int LongestFolderName() {
+    int longest = 0;
+    for (const SFolder& folder : kFolders) {
+        longest = std::max(longest, MStrLen(Units(folder.name)));
+    }
+    return longest;
+}
+
+// The root the tree is built on, ending with its separator, into out (kPathUnits); false when a
+// folder path under it would not fit its slot.
+bool TreeRoot(const unsigned short* root, unsigned short* out) {
+    const unsigned short* base = root && root[0] ? root : Units(kDefaultRoot);
+    const int units = MStrLen(base);
+    const bool closed = base[units - 1] == kSeparator;
+    if (units + (closed ? 0 : 1) + LongestFolderName() >= SWendaxCfg_Environment::kPathUnits) {
+        return false;
+    }
+    MStrCpy(out, base);
+    if (!closed) {
+        const unsigned short separator[] = {kSeparator, 0};
+        MStrCat(out, separator);
+    }
+    return true;
+}
 
 }  // namespace
 
+bool SWendaxCfg_Environment::AcceptsRoot(const unsigned short* root) {
+    unsigned short tree[kPathUnits];
+    return TreeRoot(root, tree);
+}
+
 int SWendaxCfg_Environment::InitEnvironment(const unsigned short* root) {
     std::memset(m_Paths, 0, sizeof(m_Paths));
-    const unsigned short* base = root ? root : Units(kDefaultRoot);
-    int baseUnits = MStrLen(base);
-    for (const SFolder& folder : kFolders) {
-        if (baseUnits + MStrLen(Units(folder.name)) >= kPathUnits) {
-            std::memset(m_Paths, 0, sizeof(m_Paths));
-            return 0;
-        }
+    if (!TreeRoot(root, m_Paths[PATH_ROOT])) {
+        std::memset(m_Paths, 0, sizeof(m_Paths));
+        return 0;
     }
-    MStrCpy(m_Paths[PATH_ROOT], base);
     for (const SFolder& folder : kFolders) {
-        MStrCpy(m_Paths[folder.slot], base);
+        MStrCpy(m_Paths[folder.slot], m_Paths[PATH_ROOT]);
         MStrCat(m_Paths[folder.slot], Units(folder.name));
     }
     for (int slot : kCreated) {

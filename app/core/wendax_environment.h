@@ -1,6 +1,6 @@
 #pragma once
 // SWendaxCfg_Environment: the folders of the data-root tree. Folder names are appended to the
-// root without a separator, so the root ends with "/".
+// root, which therefore ends with "/" (one is added to a root without it).
 class SWendaxCfg_Environment {
 public:
     static constexpr int kSlots = 8;
@@ -15,10 +15,12 @@ public:
         PATH_OMBRELITH = 7,
     };
 
-    // Clears every slot, fills them from the root ("/sdcard/RedoRE/" for none) and creates the
-    // Organic, Photo, Ombrelith and Save folders when missing. 0, with every slot empty, when the
-    // root is too long for a folder path to fit its slot.
+    // Clears every slot, fills them from the root ("/sdcard/RedoRE/" for a null or empty one) and
+    // creates the Organic, Photo, Ombrelith and Save folders when missing. 0, with every slot
+    // empty and nothing created, when the root is refused (AcceptsRoot).
     int InitEnvironment(const unsigned short* root);
+    // Whether the tree can be built on root: every folder path under it fits its slot.
+    static bool AcceptsRoot(const unsigned short* root);
     const unsigned short* GetPath(int slot) const { return m_Paths[slot]; }
 
 private:

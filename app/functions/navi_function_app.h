@@ -35,4 +35,7 @@ public:
     int GoNavi();
     // Ends the kick-off process, the simulation and the navigation data; 1.
     int StopNavi();
+    // The end of navigation at the destination: the map as it stands, where the car arrived,
+    // becomes the browse view, navigation stops and the free browse job opens.
+    void FinishNavigation();
 };

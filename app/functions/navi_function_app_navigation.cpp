@@ -1,9 +1,11 @@
 // Starting and stopping navigation: the start detection, route-done and kick-off processes on
-// their process-target slots, and the voice player that guidance speaks through.
+// their process-target slots, the voice player that guidance speaks through, and the end of
+// navigation at the destination.
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
+#include "app/functions/system_function_app.h"
 #include "app/core/wendax_core_data.h"
 #include "guidance/play_sound_navi_bond.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr int kKickOffSlot = 17;
 constexpr int kStartDetectSlot = 18;
 constexpr auto kStartDetectPriority = static_cast<_EGE_ProcessPriority>(2);
+constexpr uint32_t kJobBrowseMap = 0x09010000;
 
 bool Runs(int slot, int process) {
     return g_pCoreData->GetProcessTarget(slot)->GetInstruction() == process;
@@ -82,4 +85,13 @@ int CNaviFunctionApp::StopNavi() {
         player->StopPlay();
     }
     return 1;
+}
+
+void CNaviFunctionApp::FinishNavigation() {
+    if (!g_pCoreData) {
+        return;
+    }
+    Data_MapAltas_Save();
+    StopNavi();
+    g_obSystemFunctionApp.ChangeJob(kJobBrowseMap, -1, nullptr);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The GPS-status voice prompts: stopping what the navigation voice plays and announcing that the
-// position device gained (0 with a route, 2 without) or lost (1) its fix. By default the player
-// stops through its own StopPlay and the announcements are silent: the voice players do not offer
-// them yet, and the voice subsystem installs the real prompts. Tests install a recorder.
+// position device gained (0 with a route, 2 without) or lost (1) its fix, or that a route was
+// planned (3). The notices are the voice players' own: the voice prompts install the prompts that
+// say them as the library loads. Without them (the application core alone, as in its tests) the
+// player stops through its own StopPlay and the announcements are silent. Tests install a recorder.
 class CPlaySoundNaviBond;
 
 enum EPositionDevicePrompt : int {

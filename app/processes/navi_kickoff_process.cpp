@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/functions/function_apps.h"
+#include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
 #include "app/core/subsystem_links.h"
 #include "app/core/wendax_core_data.h"
@@ -156,7 +157,28 @@ void CNaviKickOffModeProcess::StartMarch(CWendaxCoreData& core) {
     }
 }
 
+bool CNaviKickOffModeProcess::HoldArrival(CWendaxCoreData& core) {
+    CRouteCtrl& route = core.m_RouteCtrl;
+    if (!core.m_NaviCtrlData.destinationReached || route.GetNavigatorResult(0) ||
+        route.GetTargetCount() != 0) {
+        if (m_arrivalTimer.IsEnabled()) {
+            m_arrivalTimer.InitTime(0, 0, 0);  // a new route: guidance goes on
+        }
+        return false;
+    }
+    m_nFixState = FIX_NONE;
+    if (!m_arrivalTimer.IsEnabled()) {
+        m_arrivalTimer.InitTime(TIMER_ENDLESS_LIFE, kArrivalSeconds, 1);
+    } else if (m_arrivalTimer.TimeOut(1)) {
+        g_obNaviFunctionApp.FinishNavigation();
+    }
+    return true;
+}
+
 void CNaviKickOffModeProcess::NextStep(CWendaxCoreData& core) {
+    if (HoldArrival(core)) {
+        return;
+    }
     if (m_nFixState != FIX_READY) {
         m_nFixState = FIX_NONE;
         return;

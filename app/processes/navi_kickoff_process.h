@@ -3,16 +3,22 @@
 // route following to route control, the map engine and the voice player, starts the map march
 // with the automatic zoom as its child and, in simulation, the simulated drive. From then on every
 // fix it hears of starts one guidance pass, restarts the junction-view and road-information
-// processes and, outside simulation, keeps the off-route check running. Ending it ends them all.
+// processes and, outside simulation, keeps the off-route check running. Once the car has reached
+// the destination, which ends the route, no pass runs any more: the panel keeps showing the
+// arrival while its prompt is spoken, then navigation ends into the browse view. Ending it ends
+// them all.
 #include <cstdint>
 
 #include "app/processes/navi_shared_data.h"
 #include "host/position_device.h"
 #include "host/process_core.h"
+#include "host/timer_process.h"
 
 class CNaviKickOffModeProcess final : public CBaseProcess, public CGPSServiceNote {
 public:
     static constexpr int kProcessID = 274;
+    // How long the arrival at the destination stays on the screen before navigation ends.
+    static constexpr float kArrivalSeconds = 5.0f;
 
     // The process targets of the processes it starts.
     enum EOwner : int {
@@ -54,6 +60,9 @@ private:
     void UnlinkRouteFollowing();
     void StartMarch(CWendaxCoreData& core);
     void NextStep(CWendaxCoreData& core);
+    // The route ended at the destination and no new one is planned: the arrival is shown until
+    // kArrivalSeconds have passed, then navigation finishes. False while there is a route.
+    bool HoldArrival(CWendaxCoreData& core);
     // Starts the guidance pass and its two companions; false while a simulation restart is pending.
     bool StartGuidancePass(CWendaxCoreData& core);
     void TakeFix(CWendaxCoreData& core, const SCPS_BASE_RIPINFO& fix);
@@ -68,4 +77,5 @@ private:
     SNaviSharedData m_shared;
     SNaviDataPair m_pair{nullptr, nullptr};  // of the guidance pass and the off-route check
     SMapMarchTarget m_marchTarget;
+    CTimerUnit m_arrivalTimer{0};  // on the process core's clock, enabled once arrived
 };

@@ -42,6 +42,10 @@ public:
     // file stays).
     int Save(const unsigned short* path);
 
+    // The KU file of every key with a value (empty when no key has one), as Save writes it;
+    // false when a string cannot be read back.
+    bool Encode(std::vector<unsigned char>* out);
+
     // Sets the value of the key in the section, creating either at the tail when missing; 1.
     int Append(const char* section, const char* key, const char* value);
     // Points the key at a new string holding value; 0 (nothing changed) when its current value
@@ -80,8 +84,6 @@ public:
 private:
     bool NameEquals(uint32_t number, const char* name);
     void LoadTriplets(CGFile& file);
-    // The KU file of every key with a value; false when a string cannot be read back.
-    bool Encode(std::vector<unsigned char>* out);
     // Whether the temporary files are open.
     bool IsOpen();
 

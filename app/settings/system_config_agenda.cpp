@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/core/folder_name.h"
+#include "app/settings/config_file_pair.h"
 #include "app/settings/config_service_note.h"
 #include "app/settings/system_config_file.h"
 #include "foundation/gf_read_write.h"
 #include "foundation/text_convert.h"
-#include "foundation/whole_file_writer.h"
 
 SWendax_Config* CSystemConfigAgenda::m_pConfig = nullptr;
 CKuWrapperFile* CSystemConfigAgenda::m_pSysParamFile = nullptr;
@@ -17,6 +18,12 @@ namespace {
 
 int ListCount(const SWendaxCfg_Runtime& runtime, unsigned offset) {
     return std::clamp(runtime.Int(offset), 0, static_cast<int>(SWendaxCfg_Runtime::kListCapacity));
+}
+
+// An empty path names no file: its key file and the files of a save would land in the working
+// directory.
+bool NamesAFile(const unsigned short* path) {
+    return path && path[0];
 }
 
 }  // namespace
@@ -126,13 +133,15 @@ int CSystemConfigAgenda::GetSelectedVoiceId() const {
 
 int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
     char narrowPath[kNarrowPathCapacity];
-    FILE* stream = MNarrowPath(path, narrowPath, sizeof(narrowPath))
+    // A save of the pair that was cut short is settled first, so both files load as one save.
+    FILE* stream = NamesAFile(path) && MNarrowPath(path, narrowPath, sizeof(narrowPath)) &&
+                           SettleConfigFilePair(narrowPath)
                        ? CGFReadWrite::OpenFile(narrowPath, "rb")
                        : nullptr;
     if (!stream) {
         return 0;
     }
-    const int applied = ReadFile(stream);
+    const int applied = ReadMapSafeFile(stream);
     CGFReadWrite::CloseFile(stream);
     m_SysParamFile.Read(PathWithSuffix(path, ".kua").data());
     ReadSetting();
@@ -143,12 +152,27 @@ int CSystemConfigAgenda::ReadFile(FILE* stream) {
     return ReadConfigFile(stream, &m_Config);
 }
 
+int CSystemConfigAgenda::ReadMapSafeFile(FILE* stream) {
+    unsigned short before[SWendaxCfg_General::kMapPrefixUnits];
+    unsigned short loaded[SWendaxCfg_General::kMapPrefixUnits];
+    GetMapPrefix(before);
+    const int applied = ReadFile(stream);
+    GetMapPrefix(loaded);
+    if (!IsPlainFileNamePrefix(loaded)) {
+        SetMapPrefix(before);
+    }
+    return applied;
+}
+
 int CSystemConfigAgenda::WriteFile(FILE* stream) const {
     const std::vector<unsigned char> bytes = EncodeConfigFile(m_Config);
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() ? 1 : 0;
 }
 
 int CSystemConfigAgenda::SaveToFile(const unsigned short* path) {
+    if (!NamesAFile(path)) {
+        return 0;
+    }
     const std::vector<unsigned short> keyFilePath = PathWithSuffix(path, ".kua");
     // A store never loaded (no file existed yet) is opened at the key file, so the keys are kept.
     if (!m_SysParamFile.GetPath()) {
@@ -156,11 +180,13 @@ int CSystemConfigAgenda::SaveToFile(const unsigned short* path) {
     }
     WriteSetting();
     char narrowPath[kNarrowPathCapacity];
-    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath)) ||
-        !ReplaceWholeFile(narrowPath, EncodeConfigFile(m_Config))) {
+    std::vector<unsigned char> keys;
+    if (!MNarrowPath(path, narrowPath, sizeof(narrowPath)) || !m_SysParamFile.Encode(&keys) ||
+        !SaveConfigFilePair(narrowPath, EncodeConfigFile(m_Config), keys)) {
         return 0;
     }
-    return m_SysParamFile.Save(keyFilePath.data());
+    // A store without keys saves no key file, and answers 0 as the key store's save does.
+    return keys.empty() ? 0 : 1;
 }
 
 int CSystemConfigAgenda::ServiceUpdate(const CConfigServiceNote* except) {

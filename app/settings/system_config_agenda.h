@@ -60,13 +60,16 @@ public:
 
     uint8_t GetOptionByte(unsigned offset) const { return m_Config.option.Byte(offset); }
 
-    // Loads the binary file at path (1 when its blocks were applied, 0 when its version or
-    // checksum is wrong or it cannot be opened); unless it could not be opened, then loads its key
-    // file into the key store and overlays the keys.
+    // Settles a save of the file pair at path that was cut short (config_file_pair.h), then loads
+    // the binary file at path (1 when its blocks were applied, 0 when its version or checksum is
+    // wrong or it cannot be opened; a map file prefix that could name files outside the map folder
+    // is not taken); unless it could not be opened, then loads its key file into the key store and
+    // overlays the keys.
     int LoadFromFile(const unsigned short* path);
-    // Writes the map-view keys into the key store, replaces the binary file at path whole, then
-    // saves the key file beside it; the key file's result, or 0 (the old files whole) when the
-    // binary file cannot be written.
+    // Writes the map-view keys into the key store, then saves the binary file at path and the key
+    // file beside it as one save (config_file_pair.h): 1 when both were saved; 0 when the pair
+    // could not be saved (the old pair stays) or the store held no key (the key file is removed).
+    // An empty path names no file: both operations answer 0 and touch nothing.
     int SaveToFile(const unsigned short* path);
     int SaveConfig(const unsigned short* path) { return SaveToFile(path); }
     // The binary blocks from an open stream: 1 when applied.
@@ -88,6 +91,9 @@ public:
 
 private:
     void ReadPOILayers(const char* section, unsigned offset);
+    // ReadFile, but a map file prefix that is no plain file-name prefix (it could name files
+    // outside the map folder) is refused: the prefix held before stays.
+    int ReadMapSafeFile(FILE* stream);
 
     SWendax_Config m_Config;
     CKuWrapperFile m_SysParamFile;

@@ -50,8 +50,10 @@ public:
     // first. An existing track log is kept unless overwrite is non-zero. 1, or 0 when not idle,
     // for a refused path, a kept log or a log file that cannot be created.
     int InitRECFile(const unsigned short* path, long time, int overwrite = 0);
-    // Adds one GPS record to the open recording; nothing when not recording.
-    void SaveLog(const tagGpsLogItem* record);
+    // Adds one GPS record to the open recording: 1 when it was stored (or the rules skip it), 0
+    // when not recording, -1 when the record or its display point could not be written (the log
+    // and the side file are then as they were before it, and it is not counted).
+    int SaveLog(const tagGpsLogItem* record);
     // Closes the recording: the route section of routeCtrl's route (when it has one), the display
     // points and the end time (when given) go into the log; a recording without records leaves no
     // file. Either argument may be null.
@@ -62,7 +64,8 @@ public:
     // The size of the open recording or replay file in bytes, display points included; else 0.
     unsigned GetCurrentFileSize() const;
 
-    // Only when idle: opens path for replay when it is a track log; 1, else 0.
+    // Only when idle: opens path for replay when it is a track log; 1, else 0. Replay takes the
+    // header's records that the file holds whole.
     int InitPLAYFile(const unsigned short* path);
     // While replaying: the next record into record (wrapping after the last); 1 when one was
     // read, 0 (record untouched) when none could be.
@@ -99,8 +102,8 @@ private:
     bool Recording() const;
     // Clears both paths, the header copy and the counters; the mode becomes idle.
     void ResetState();
-    void LogRecord(const tagGpsLogItem& record);
-    void StoreDisplayPoint(const tagPOINT& position);
+    bool LogRecord(const tagGpsLogItem& record);
+    bool StoreDisplayPoint(const tagPOINT& position);
     void RemoveDispTrack(int slot);
     int FreeColourIndex() const;
 

@@ -1,11 +1,16 @@
 #include "app/stores/track_log_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "foundation/byte_order.h"
+#include "foundation/file_faults.h"
 #include "foundation/text_convert.h"
 #include "foundation/whole_file_writer.h"
 
@@ -26,13 +31,36 @@ FileHandle Open(const unsigned short* path, const char* mode) {
     return FileHandle(narrow.empty() ? nullptr : std::fopen(narrow.c_str(), mode));
 }
 
+// Opened to be written without a buffer: what a failed write leaves is in the file at once, and
+// nothing of it reaches the file later, after the file has been cut back.
+FileHandle OpenToWrite(const unsigned short* path, const char* mode) {
+    FileHandle file = Open(path, mode);
+    if (file) {
+        std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    }
+    return file;
+}
+
 bool SeekTo(FILE* file, size_t offset) {
     return offset <= static_cast<size_t>(LONG_MAX) &&
            std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
 bool WriteAll(FILE* file, const unsigned char* bytes, size_t count) {
-    return std::fwrite(bytes, 1, count, file) == count && std::fflush(file) == 0;
+    return MFileWrite(bytes, count, file) == count && std::fflush(file) == 0;
+}
+
+bool WriteAt(FILE* file, size_t offset, const unsigned char* bytes, size_t count) {
+    return SeekTo(file, offset) && WriteAll(file, bytes, count);
+}
+
+// Cuts the file back to size when it is longer; false when that fails.
+bool CutBack(FILE* file, size_t size) {
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0) {
+        return false;
+    }
+    return static_cast<size_t>(status.st_size) <= size || ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
 }
 
 }  // namespace
@@ -78,18 +106,25 @@ bool TrackFileSize(const unsigned short* path, size_t* size) {
 }
 
 bool CreateTrackFile(const unsigned short* path, const unsigned char* bytes, size_t count) {
-    FileHandle file = Open(path, "w+b");
+    FileHandle file = OpenToWrite(path, "w+b");
     return file && WriteAll(file.get(), bytes, count);
 }
 
-bool AppendTrackFile(const unsigned short* path, const unsigned char* bytes, size_t count) {
-    FileHandle file = Open(path, "r+b");
-    return file && std::fseek(file.get(), 0, SEEK_END) == 0 && WriteAll(file.get(), bytes, count);
-}
-
-bool WriteTrackFileAt(const unsigned short* path, size_t offset, const unsigned char* bytes, size_t count) {
-    FileHandle file = Open(path, "r+b");
-    return file && SeekTo(file.get(), offset) && WriteAll(file.get(), bytes, count);
+bool AppendTrackItem(const unsigned short* path, size_t end, const unsigned char* item, size_t itemBytes,
+                     size_t countOffset, uint16_t count) {
+    FileHandle file = OpenToWrite(path, "r+b");
+    if (!file) {
+        return false;
+    }
+    unsigned char stored[2];
+    StoreLeU16(stored, count);
+    if (WriteAt(file.get(), end, item, itemBytes) && WriteAt(file.get(), countOffset, stored, sizeof(stored))) {
+        return true;
+    }
+    StoreLeU16(stored, static_cast<uint16_t>(count - 1));
+    WriteAt(file.get(), countOffset, stored, sizeof(stored));
+    CutBack(file.get(), end);
+    return false;
 }
 
 bool ReplaceTrackFile(const unsigned short* path, const TrackLogBytes& bytes) {

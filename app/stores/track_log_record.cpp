@@ -4,7 +4,6 @@
 #include "app/stores/track_log_closing.h"
 #include "app/stores/track_log_ctrl.h"
 #include "app/stores/track_log_file.h"
-#include "foundation/byte_order.h"
 #include "foundation/date_time.h"
 #include "foundation/geodesic.h"
 
@@ -60,53 +59,54 @@ int CTrackLogCtrl::InitRECFile(const unsigned short* path, long time, int overwr
     return 1;
 }
 
-void CTrackLogCtrl::SaveLog(const tagGpsLogItem* record) {
+int CTrackLogCtrl::SaveLog(const tagGpsLogItem* record) {
     if (!record || !Recording()) {
-        return;
+        return 0;
     }
     const tagPOINT position{record->x, record->y};
+    bool written = true;
     if (record->speed >= kMinLogSpeed && DistLoLa_WGS84_Haversine(m_lastLogged, position) > kMinLogDistance) {
-        LogRecord(*record);
+        written = LogRecord(*record);
     }
     const bool nearNewest =
         m_ring.Count() && DistLoLa_WGS84_Haversine(m_ring.Newest(), position) < kMinPointDistance;
     if (!nearNewest) {
-        StoreDisplayPoint(position);
+        written = StoreDisplayPoint(position) && written;
     }
     m_lastLogged = position;
+    return written ? 1 : -1;
 }
 
-void CTrackLogCtrl::LogRecord(const tagGpsLogItem& record) {
+bool CTrackLogCtrl::LogRecord(const tagGpsLogItem& record) {
     // The header counts records in 16 bits: a full log takes no more.
     if (m_header.recordCount >= kTrackLogMaxCount) {
-        return;
+        return true;
     }
     unsigned char encoded[kGpsLogItemBytes];
     EncodeGpsLogItem(record, encoded);
-    if (!AppendTrackFile(m_szLogPath, encoded, kGpsLogItemBytes)) {
-        return;
+    const uint16_t count = static_cast<uint16_t>(m_header.recordCount + 1);
+    if (!AppendTrackItem(m_szLogPath, m_nLogSize, encoded, kGpsLogItemBytes, kTrackLogCountOffset, count)) {
+        return false;
     }
-    ++m_header.recordCount;
+    m_header.recordCount = count;
     m_nLogSize += kGpsLogItemBytes;
-    unsigned char count[2];
-    StoreLeU16(count, m_header.recordCount);
-    WriteTrackFileAt(m_szLogPath, kTrackLogCountOffset, count, sizeof(count));
+    return true;
 }
 
-void CTrackLogCtrl::StoreDisplayPoint(const tagPOINT& position) {
+bool CTrackLogCtrl::StoreDisplayPoint(const tagPOINT& position) {
     m_ring.Push(position);
     if (m_header.pointCount >= kTrackLogMaxCount) {
-        return;
+        return true;
     }
     unsigned char encoded[kTrackPointBytes];
     EncodeTrackPoint(position, encoded);
-    if (!AppendTrackFile(m_szSidePath, encoded, kTrackPointBytes)) {
-        return;
+    const size_t end = kSidePointCountBytes + static_cast<size_t>(m_header.pointCount) * kTrackPointBytes;
+    const uint16_t count = static_cast<uint16_t>(m_header.pointCount + 1);
+    if (!AppendTrackItem(m_szSidePath, end, encoded, kTrackPointBytes, 0, count)) {
+        return false;
     }
-    ++m_header.pointCount;
-    unsigned char count[kSidePointCountBytes];
-    StoreLeU16(count, m_header.pointCount);
-    WriteTrackFileAt(m_szSidePath, 0, count, sizeof(count));
+    m_header.pointCount = count;
+    return true;
 }
 
 int CTrackLogCtrl::RecalcShift(CRouteCtrl* routeCtrl) {

@@ -5,6 +5,23 @@
 #include "app/stores/track_log_file.h"
 #include "foundation/mstring.h"
 
+namespace {
+
+// The records the file holds whole: the header's count, but none past the file's end or past the
+// first section after the records (the rest of a record cut short is no record).
+uint16_t WholeRecords(const STrackLogHeader& header, size_t size) {
+    size_t end = size;
+    for (uint32_t offset : {header.startEntryOffset, header.pointsOffset}) {
+        if (offset) {
+            end = std::min<size_t>(end, offset);
+        }
+    }
+    const size_t present = end > kTrackLogHeaderBytes ? (end - kTrackLogHeaderBytes) / kGpsLogItemBytes : 0;
+    return static_cast<uint16_t>(std::min<size_t>(header.recordCount, present));
+}
+
+}  // namespace
+
 int CTrackLogCtrl::InitPLAYFile(const unsigned short* path) {
     if (m_nMode != TRACK_LOG_IDLE || !path || MStrLen(path) >= kPathUnits) {
         return 0;
@@ -22,6 +39,7 @@ int CTrackLogCtrl::InitPLAYFile(const unsigned short* path) {
     }
     std::copy(path, path + MStrLen(path) + 1, m_szLogPath);
     m_header = header;
+    m_header.recordCount = WholeRecords(header, size);
     // The size without the display points, which GetCurrentFileSize adds back.
     const size_t points = kTrackPointBytes * static_cast<size_t>(header.pointCount);
     m_nLogSize = size > points ? size - points : 0;

@@ -150,7 +150,9 @@ void CPlotCarNaviMapScene::AnalyseLayoutMode() {
     if (navi) {
         facts.fixSource = static_cast<char>(navi->fix.validity);
         facts.onRoad = navi->matched.road != kNoTopologyId;
-        facts.routed = m_pRouteCtrl && m_pRouteCtrl->GetNavigatorResult(0);
+        // At the destination the route has ended; until navigation finishes, the panel shows the
+        // arrival as the last guidance pass left it.
+        facts.routed = (m_pRouteCtrl && m_pRouteCtrl->GetNavigatorResult(0)) || navi->destinationReached;
         facts.turnInfoValid = navi->nextTurnValid != 0;
     }
     SNaviPanelChoice choice = ChooseNaviPanelLayout(facts);

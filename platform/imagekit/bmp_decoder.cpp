@@ -3,13 +3,17 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/imagekit/bmp_run_lengths.h"
 #include "platform/imagekit/image_buffer.h"
 
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
+constexpr uint32_t kCoreHeaderSize = 12;  // OS/2 1.x: 16-bit sides, palette of 3-byte entries
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCompressionNone = 0;
+constexpr uint32_t kCompressionRle8 = 1;
+constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitFields = 3;
 
 uint32_t LoadU32(const uint8_t* p) {
@@ -67,6 +71,7 @@ struct BmpLayout {
     uint32_t masks[3] = {0, 0, 0};  // red, green, blue
     size_t paletteOffset = 0;
     unsigned int paletteEntries = 0;
+    unsigned int paletteEntrySize = 4;  // blue, green, red and a spare byte; 3 in a core header
     size_t pixelOffset = 0;
     uint64_t stride = 0;
 };
@@ -75,10 +80,15 @@ bool IsIndexed(unsigned int bpp) {
     return bpp <= 8;
 }
 
+bool IsRunLengthEncoded(uint32_t compression) {
+    return compression == kCompressionRle8 || compression == kCompressionRle4;
+}
+
 bool AcceptedFormat(unsigned int bpp, uint32_t compression) {
     const bool depth = bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
     return depth && (compression == kCompressionNone ||
-                     (compression == kCompressionBitFields && (bpp == 16 || bpp == 32)));
+                     (compression == kCompressionBitFields && (bpp == 16 || bpp == 32)) ||
+                     (compression == kCompressionRle8 && bpp == 8) || (compression == kCompressionRle4 && bpp == 4));
 }
 
 void DefaultMasks(BmpLayout* layout) {
@@ -108,25 +118,69 @@ size_t ReadMasks(const uint8_t* data, size_t size, uint32_t headerSize, BmpLayou
     return end;
 }
 
-bool ReadLayout(const uint8_t* data, size_t size, BmpLayout* layout) {
-    if (size < kFileHeaderSize + kInfoHeaderSize || data[0] != 'B' || data[1] != 'M') {
-        return false;
-    }
-    const uint32_t headerSize = LoadU32(data + 14);
-    if (headerSize < kInfoHeaderSize || headerSize > size - kFileHeaderSize) {
-        return false;
-    }
+// Sides and depth from the 12-byte OS/2 core header: unsigned 16-bit sides, rows always
+// bottom-up, 1, 4, 8 or 24 bits, never compressed.
+bool ReadCoreHeader(const uint8_t* data, BmpLayout* layout) {
+    layout->width = LoadU16(data + 18);
+    layout->height = LoadU16(data + 20);
+    layout->bpp = LoadU16(data + 24);
+    layout->paletteEntrySize = 3;
+    const unsigned int bpp = layout->bpp;
+    return layout->width > 0 && layout->height > 0 && (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24);
+}
+
+// Sides, depth and compression from an info header of 40 bytes or more. Run-length encoded rows
+// are always stored bottom-up.
+bool ReadInfoHeader(const uint8_t* data, BmpLayout* layout) {
     const int32_t width = LoadI32(data + 18);
     const int32_t height = LoadI32(data + 22);
     layout->bpp = LoadU16(data + 28);
     layout->compression = LoadU32(data + 30);
-    if (width < 1 || height == 0 || height == INT_MIN || !AcceptedFormat(layout->bpp, layout->compression)) {
+    if (width < 1 || height == 0 || height == INT_MIN || !AcceptedFormat(layout->bpp, layout->compression) ||
+        (height < 0 && IsRunLengthEncoded(layout->compression))) {
         return false;
     }
     layout->width = width;
     layout->height = height < 0 ? -height : height;
     layout->topDown = height < 0;
-    layout->stride = CImageBuffer::RowStride(static_cast<uint64_t>(width), layout->bpp);
+    return true;
+}
+
+// The palette behind the headers: as many entries as the info header says are used, or all the
+// depth allows when it says 0 or when the header is a core header. Returns the offset behind it,
+// 0 when it does not fit in the file.
+size_t ReadPalette(const uint8_t* data, size_t size, uint32_t headerSize, size_t behindHeader, BmpLayout* layout) {
+    const unsigned int full = 1u << layout->bpp;
+    const uint32_t used = headerSize == kCoreHeaderSize ? 0 : LoadU32(data + 46);
+    layout->paletteEntries = used == 0 || used > full ? full : used;
+    layout->paletteOffset = behindHeader;
+    const size_t bytes = layout->paletteEntries * layout->paletteEntrySize;
+    return bytes <= size - behindHeader ? behindHeader + bytes : 0;
+}
+
+// Whether the pixel data lies in the file: every row of plain data, at least its start for
+// run-length encoded data, whose length only its decoding tells.
+bool HoldsPixels(size_t size, const BmpLayout& layout) {
+    if (layout.pixelOffset > size) {
+        return false;
+    }
+    return IsRunLengthEncoded(layout.compression) ||
+           static_cast<uint64_t>(layout.height) <= (size - layout.pixelOffset) / layout.stride;
+}
+
+bool ReadLayout(const uint8_t* data, size_t size, BmpLayout* layout) {
+    if (size < kFileHeaderSize + kCoreHeaderSize || data[0] != 'B' || data[1] != 'M') {
+        return false;
+    }
+    const uint32_t headerSize = LoadU32(data + 14);
+    const bool core = headerSize == kCoreHeaderSize;
+    if ((!core && headerSize < kInfoHeaderSize) || headerSize > size - kFileHeaderSize) {
+        return false;
+    }
+    if (!(core ? ReadCoreHeader(data, layout) : ReadInfoHeader(data, layout))) {
+        return false;
+    }
+    layout->stride = CImageBuffer::RowStride(static_cast<uint64_t>(layout->width), layout->bpp);
 
     size_t behindHeader = kFileHeaderSize + headerSize;
     DefaultMasks(layout);
@@ -137,26 +191,21 @@ bool ReadLayout(const uint8_t* data, size_t size, BmpLayout* layout) {
         }
     }
     if (IsIndexed(layout->bpp)) {
-        const uint32_t used = LoadU32(data + 46);
-        const unsigned int full = 1u << layout->bpp;
-        layout->paletteEntries = used == 0 || used > full ? full : used;
-        layout->paletteOffset = behindHeader;
-        if (layout->paletteEntries * 4u > size - behindHeader) {
+        behindHeader = ReadPalette(data, size, headerSize, behindHeader, layout);
+        if (behindHeader == 0) {
             return false;
         }
-        behindHeader += layout->paletteEntries * 4u;
     }
     const uint32_t pixelOffset = LoadU32(data + 10);
     layout->pixelOffset = pixelOffset != 0 ? pixelOffset : behindHeader;
-    return layout->pixelOffset <= size &&
-           static_cast<uint64_t>(layout->height) <= (size - layout->pixelOffset) / layout->stride;
+    return HoldsPixels(size, *layout);
 }
 
 void CopyPalette(const uint8_t* data, const BmpLayout& layout, CImageBuffer* image) {
     uint8_t* palette = image->Palette();
     const uint8_t* stored = data + layout.paletteOffset;
     for (unsigned int i = 0; i < layout.paletteEntries; ++i) {
-        std::memcpy(palette + 4 * i, stored + 4 * i, 3);  // the fourth byte stays 0
+        std::memcpy(palette + 4 * i, stored + layout.paletteEntrySize * i, 3);  // the fourth byte stays 0
     }
 }
 
@@ -203,6 +252,10 @@ bool DecodeBmp(const uint8_t* data, size_t size, CImageBuffer* image) {
     if (indexed) {
         CopyPalette(data, layout, image);
     }
-    CopyRows(data, layout, image);
+    if (IsRunLengthEncoded(layout.compression)) {
+        DecodeRunLengths(data + layout.pixelOffset, size - layout.pixelOffset, image);
+    } else {
+        CopyRows(data, layout, image);
+    }
     return true;
 }

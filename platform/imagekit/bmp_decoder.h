@@ -1,6 +1,8 @@
 #pragma once
 // BMP files (file header "BM", an info header of 40 bytes or more) of 1, 4, 8, 16, 24 or 32 bits
-// per pixel, uncompressed or with colour masks (16 and 32 bits), bottom-up or top-down.
+// per pixel, uncompressed or with colour masks (16 and 32 bits), bottom-up or top-down, or
+// run-length encoded (RLE8 at 8 bits, RLE4 at 4 bits, bottom-up); and OS/2 1.x files with the
+// 12-byte core header of 1, 4, 8 or 24 bits.
 #include <cstddef>
 #include <cstdint>
 

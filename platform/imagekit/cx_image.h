@@ -2,9 +2,10 @@
 // The image kit: decodes a BMP or JPEG image held in memory into a bottom-up device-independent
 // bitmap (rows padded to 4 bytes, bottom row first) with a palette of 4-byte entries.
 //
-// BMP keeps 1, 4 and 8 bits per pixel with their palette and gives 24 bits (blue, green, red)
-// for 16-, 24- and 32-bit files. JPEG gives 24 bits for colour and 8 bits with a 256-step grey
-// palette for greyscale pictures.
+// BMP keeps 1, 4 and 8 bits per pixel with their palette (run-length encoded files too) and
+// gives 24 bits (blue, green, red) for 16-, 24- and 32-bit files; OS/2 files with the 12-byte
+// header are read as well. JPEG gives 24 bits for colour, CMYK included, and 8 bits with a
+// 256-step grey palette for greyscale pictures.
 #include <cstddef>
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include "platform/imagekit/cmyk_rows.h"
 #include "platform/imagekit/image_buffer.h"
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -79,36 +80,75 @@ void SwapRedAndBlue(uint8_t* row, int width) {
     }
 }
 
+// What libjpeg is asked to give for the stored colour space, and the depth kept: grey as 8-bit
+// indices, CMYK (and YCCK, which libjpeg turns into CMYK) converted to 24 bits, everything else
+// through libjpeg's RGB.
+struct JpegOutput {
+    J_COLOR_SPACE space;
+    int components;
+    int bpp;
+};
+
+JpegOutput OutputFor(J_COLOR_SPACE stored) {
+    switch (stored) {
+        case JCS_GRAYSCALE:
+            return {JCS_GRAYSCALE, 1, 8};
+        case JCS_CMYK:
+        case JCS_YCCK:
+            return {JCS_CMYK, 4, 24};
+        default:
+            return {JCS_RGB, 3, 24};
+    }
+}
+
+// Reads every scanline into the image. CMYK lines pass through a line of libjpeg's own pool,
+// which it frees with the decompressor on every path; an Adobe marker tells inverted inks.
+bool ReadRows(j_decompress_ptr cinfo, const JpegOutput& output, CImageBuffer* image) {
+    const int width = image->Width();
+    JSAMPARRAY cmykLine = nullptr;
+    if (output.space == JCS_CMYK) {
+        cmykLine = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                               static_cast<JDIMENSION>(width) * 4, 1);
+    }
+    while (cinfo->output_scanline < cinfo->output_height) {
+        uint8_t* row = image->Row(static_cast<int>(cinfo->output_scanline));
+        JSAMPROW line = cmykLine != nullptr ? cmykLine[0] : row;
+        if (jpeg_read_scanlines(cinfo, &line, 1) != 1) {
+            return false;
+        }
+        if (cmykLine != nullptr) {
+            CmykRowToBgr(line, width, cinfo->saw_Adobe_marker, row);
+        } else if (output.space == JCS_RGB) {
+            SwapRedAndBlue(row, width);
+        }
+    }
+    return true;
+}
+
 // The decode proper. libjpeg may jump out of any call here, so this frame holds nothing that
 // needs destroying.
 bool ReadPicture(j_decompress_ptr cinfo, CImageBuffer* image) {
     if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) {
         return false;
     }
-    const bool grey = cinfo->jpeg_color_space == JCS_GRAYSCALE;
-    const int bpp = grey ? 8 : 24;
-    cinfo->out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    const JpegOutput output = OutputFor(cinfo->jpeg_color_space);
+    const bool grey = output.space == JCS_GRAYSCALE;
+    cinfo->out_color_space = output.space;
     // Checked before decompression starts: a progressive picture is buffered whole by libjpeg.
-    if (!CImageBuffer::Fits(cinfo->image_width, cinfo->image_height, bpp)) {
+    if (!CImageBuffer::Fits(cinfo->image_width, cinfo->image_height, static_cast<unsigned int>(output.bpp))) {
         return false;
     }
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_components != (grey ? 1 : 3) ||
-        !image->Allocate(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), bpp,
-                         grey ? 256 : 0)) {
+    if (cinfo->output_components != output.components ||
+        !image->Allocate(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height),
+                         output.bpp, grey ? 256 : 0)) {
         return false;
     }
     if (grey) {
         FillGreyPalette(image);
     }
-    while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = image->Row(static_cast<int>(cinfo->output_scanline));
-        if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
-            return false;
-        }
-        if (!grey) {
-            SwapRedAndBlue(row, image->Width());
-        }
+    if (!ReadRows(cinfo, output, image)) {
+        return false;
     }
     jpeg_finish_decompress(cinfo);
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Baseline and progressive JPEG through libjpeg: colour pictures as 24-bit blue-green-red rows,
-// greyscale as 8-bit rows with a 256-step grey palette.
+// greyscale as 8-bit rows with a 256-step grey palette. CMYK and YCCK pictures are converted to
+// the same 24 bits (see cmyk_rows.h), their inks taken as inverted when Adobe's APP14 marker is
+// present, as Adobe's applications write them.
 #include <cstddef>
 #include <cstdint>
 

@@ -3,38 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <deque>
 #include <vector>
 
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"
 #include "drawing/glyph_image.h"
+#include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
 
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDejaVu = kMFTDebianDejaVuFont;
 constexpr const char* kDejaVuItalic = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf";
 constexpr unsigned short kThaiKoKai = 0x0E01;  // in none of the installed fonts
 constexpr unsigned short kZhong = 0x4E2D;      // 中
-
-bool Exists(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (file != nullptr) {
-        std::fclose(file);
-    }
-    return file != nullptr;
-}
+constexpr unsigned short kACaron = 0x01CE;     // ǎ, a blank glyph in Micro Hei
 
 class FreeTypeFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* path : {kMFTDebianDroidFont, kMFTDebianMicroHeiFont, kDejaVu, kDejaVuItalic}) {
-            if (!Exists(path)) {
-                GTEST_SKIP() << "font not installed: " << path;
-            }
-        }
+        REQUIRE_FONTS(kMFTDebianDroidFont, kMFTDebianMicroHeiFont, kDejaVu, kDejaVuItalic);
         ASSERT_EQ(MFTInit(), 1);
     }
     void TearDown() override {
@@ -43,6 +32,7 @@ protected:
         }
         MFTSetSystemFontPath(nullptr);
         MFTSetFallbackFontPaths(nullptr, 0);
+        MFTSetLastResortFontPath(nullptr);
     }
     MFTFont* Open(int size, int weight, const char* path) {
         m_fonts.emplace_back();
@@ -73,7 +63,7 @@ TEST_F(FreeTypeFontTest, NullAndEmptyPathsOpenTheConfiguredSystemFont) {
 
 TEST_F(FreeTypeFontTest, DefaultListTakesLatinFromMicroHeiWhenTheDeviceFontIsMissing) {
     MFTFont* font = Open(16, 400, nullptr);  // the device path does not exist on this machine
-    ASSERT_EQ(font->faceCount, 2);
+    ASSERT_EQ(font->faceCount, 3);
     EXPECT_STREQ(font->face->family_name, "Droid Sans Fallback");
     ASSERT_EQ(MFTRenderChar(font, kZhong), 0);
     EXPECT_STREQ(font->lastFace->family_name, "Droid Sans Fallback");
@@ -81,6 +71,38 @@ TEST_F(FreeTypeFontTest, DefaultListTakesLatinFromMicroHeiWhenTheDeviceFontIsMis
     EXPECT_STREQ(font->lastFace->family_name, "WenQuanYi Micro Hei");
     ASSERT_EQ(MFTRenderChar(font, 0x011B), 0);  // ě of pinyin
     EXPECT_STREQ(font->lastFace->family_name, "WenQuanYi Micro Hei");
+}
+
+// Micro Hei maps ǎ to a glyph without an outline: the search goes on to the last resort. A space
+// has no ink in any face, so it keeps the first face's glyph and advance (4 pixels, not
+// DejaVu's 5).
+TEST_F(FreeTypeFontTest, BlankGlyphsOfLettersAreTakenFromTheLastResort) {
+    const struct {
+        unsigned short unit;
+        const char* family;
+        int width;
+    } cases[] = {{kACaron, "DejaVu Sans", 10}, {0x01DC, "DejaVu Sans", 10}, {'a', "WenQuanYi Micro Hei", 9},
+                 {' ', "Droid Sans Fallback", 4}};
+    MFTFont* font = Open(16, 400, nullptr);
+    for (const auto& c : cases) {
+        tagSIZE size{};
+        ASSERT_EQ(MFTGetCharSize(font, c.unit, &size), 0) << c.unit;
+        EXPECT_STREQ(font->lastFace->family_name, c.family) << c.unit;
+        EXPECT_EQ(size.cx, c.width) << c.unit;
+        EXPECT_EQ(MFTGetGlyphSlot(font)->bitmap.rows > 0, c.unit != ' ') << c.unit;
+    }
+}
+
+// Without a last resort the blank glyph of the first face that maps the letter is all there is.
+TEST_F(FreeTypeFontTest, WithoutALastResortABlankGlyphStands) {
+    MFTSetLastResortFontPath("");
+    MFTFont* font = Open(16, 400, nullptr);
+    EXPECT_EQ(font->faceCount, 2);
+    ASSERT_EQ(MFTRenderChar(font, kACaron), 0);
+    EXPECT_STREQ(font->lastFace->family_name, "WenQuanYi Micro Hei");
+    EXPECT_EQ(MFTGetGlyphSlot(font)->bitmap.rows, 0u);
+    MFTSetLastResortFontPath(nullptr);
+    EXPECT_STREQ(MFTGetLastResortFontPath(), kMFTDebianDejaVuFont);
 }
 
 TEST_F(FreeTypeFontTest, WeightSetsTheEmboldeningStrengths) {
@@ -107,7 +129,7 @@ TEST_F(FreeTypeFontTest, BoldKeepsTheRegularAdvanceAndLineHeight) {
 
 // Droid Sans Fallback has a bounding box of 231 and -61 units of 256: at 16 pixels 14.44 and
 // -3.81, rounded up to 15 and -3. With Micro Hei (17 and -4 at 16 pixels) beside it, the line
-// holds both faces.
+// holds both faces; the last resort behind them does not widen it.
 TEST_F(FreeTypeFontTest, AscentAndDescentComeFromTheBoundingBoxRoundedUp) {
     const MFTFont* droid = Open(16, 400, kMFTDebianDroidFont);
     EXPECT_EQ(droid->ascent, 15);
@@ -117,6 +139,20 @@ TEST_F(FreeTypeFontTest, AscentAndDescentComeFromTheBoundingBoxRoundedUp) {
     EXPECT_EQ(list->ascent, 17);
     EXPECT_EQ(list->descent, -4);
     EXPECT_EQ(list->height, 22);
+}
+
+// The last resort draws inside the line of the list (DejaVu alone would make it 20 and -7 at 16
+// pixels); only when it is the one face that opens does it make the line itself.
+TEST_F(FreeTypeFontTest, TheLastResortMakesTheLineOnlyWhenAlone) {
+    MFTSetSystemFontPath("/nonexistent/system.ttf");
+    const char* none[] = {"/nonexistent/fallback.ttf"};
+    MFTSetFallbackFontPaths(none, 1);
+    const MFTFont* alone = Open(16, 400, nullptr);
+    const MFTFont* dejaVu = Open(16, 400, kDejaVu);
+    ASSERT_EQ(alone->faceCount, 1);
+    EXPECT_EQ(alone->ascent, dejaVu->ascent);
+    EXPECT_EQ(alone->descent, dejaVu->descent);
+    EXPECT_GT(alone->height, 22);
 }
 
 TEST_F(FreeTypeFontTest, UnmappedCharacterGives17AndNoSize) {
@@ -138,6 +174,7 @@ TEST_F(FreeTypeFontTest, OpeningFailuresGiveErrorsAndNullHandles) {
     MFTSetFallbackFontPaths(nullptr, 0);
     const char* none[] = {"/nonexistent/fallback.ttf"};
     MFTSetFallbackFontPaths(none, 1);
+    MFTSetLastResortFontPath("/nonexistent/last-resort.ttf");
     EXPECT_EQ(Ext_CreateMFont(16, 400, nullptr), nullptr);
 }
 

@@ -30,9 +30,7 @@ struct StyleRow {
 class TextGoldenTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_FONTS(kMFTDebianDroidFont, kMFTDebianMicroHeiFont);
         MGraphShapeInit(kWidth, kHeight);
         MGraphFontInit();
         m_font = Ext_CreateMFont(16, 400, nullptr);

@@ -1,6 +1,8 @@
 #pragma once
-// Seeds of the image targets: small BMP files of every depth and form the decoder reads, and JPEG
-// files in grey and colour, with and without restart markers, from the tests' writers.
+// Seeds of the image targets: small BMP files of every depth and form the decoder reads (plain,
+// with colour masks, run-length encoded, with the OS/2 header), and JPEG files in grey, colour
+// and CMYK (plain, Adobe's inverted inks, YCCK), with and without restart markers, from the
+// tests' writers.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,9 +20,14 @@ inline SeedList BmpSeeds() {
         {3, 2, 1, 0, 40, {}, {0x000000, 0xFFFFFF}, {"\x20", "\xA0"}},
         {3, 2, 4, 0, 40, {}, palette, {"\x10\x20", "\x23\x40"}},
         {3, -2, 8, 0, 40, {}, palette, {std::string("\x01\x00\x02", 3), "\x02\x03\x04"}},
-        {2, 2, 16, 3, 40, {0xF800, 0x07E0, 0x001F}, {}, {"\x00\xF8\xE0\x07", "\x1F\x00\xFF\xFF"}},
+        {2, 2, 16, 3, 40, {0xF800, 0x07E0, 0x001F}, {}, {std::string("\x00\xF8\xE0\x07", 4), std::string("\x1F\x00\xFF\xFF", 4)}},
         {2, 2, 24, 0, 40, {}, {}, {std::string(6, '\x7F'), std::string(6, '\x10')}},
         {1, 2, 32, 3, 108, {0xFF0000, 0xFF00, 0xFF}, {}, {std::string(4, '\x40'), std::string(4, '\x80')}},
+        // Run lengths: a run, a padded literal, a line end, a delta and the end code.
+        {5, 3, 8, 1, 40, {}, palette, {std::string("\x02\x01\x00\x03\x02\x03\x04\x00\x00\x00\x00\x02\x01\x01\x01\x04\x00\x01", 18)}},
+        {5, 2, 4, 2, 40, {}, palette, {std::string("\x03\x12\x00\x03\x34\x10\x00\x00\x00\x02\x01\x00\x02\x44\x00\x01", 16)}},
+        {3, 2, 8, 0, 12, {}, std::vector<uint32_t>(256, 0x336699), {std::string("\x01\x00\x02", 3), "\x02\x03\x04"}},
+        {2, 2, 24, 0, 12, {}, {}, {std::string(6, '\x7F'), std::string(6, '\x10')}},
     };
     SeedList seeds;
     for (const BmpSpec& spec : specs) {
@@ -37,10 +44,18 @@ inline SeedList JpegSeeds() {
                       {static_cast<unsigned char>(i), static_cast<unsigned char>(255 - i), 0x80});
         grey.push_back(static_cast<unsigned char>(i * 7));
     }
+    std::vector<unsigned char> cmyk;
+    for (int i = 0; i < 16 * 16; ++i) {
+        cmyk.insert(cmyk.end(), {static_cast<unsigned char>(i), 0x40, static_cast<unsigned char>(255 - i), 0x20});
+    }
+    using imagekit_test::CmykFile;
     return {
         imagekit_test::EncodeJpeg(16, 16, 3, colour), imagekit_test::EncodeJpeg(16, 16, 1, grey),
         imagekit_test::EncodeJpeg(10, 16, 1, std::vector<unsigned char>(grey.begin(), grey.begin() + 160)),
-        imagekit_test::EncodeJpeg(16, 16, 3, colour, 1)};
+        imagekit_test::EncodeJpeg(16, 16, 3, colour, 1),
+        imagekit_test::EncodeCmykJpeg(16, 16, cmyk, CmykFile::kPlain),
+        imagekit_test::EncodeCmykJpeg(16, 16, cmyk, CmykFile::kAdobe),
+        imagekit_test::EncodeCmykJpeg(16, 16, cmyk, CmykFile::kAdobeYcck)};
 }
 
 // Seeds of a picture pack: records with ids from 1 on, the BMP seeds then the JPEG seeds

@@ -23,7 +23,7 @@
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/route_follow_harness.h"
-#include "tools/drivetrack/dense_track.h"
+#include "tools/drivetrack/steady_track.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ protected:
         CRouteSimulate track(&h->routeCtrl);
         track.MakeSimulateResult();
         EXPECT_GT(track.GetRecordCount(), 2u);
-        return drivetrack_tool::DenseTrack(track, kFixSpacingMetres);
+        return drivetrack_tool::SteadyTrack(track, kFixSpacingMetres);
     }
 
     // Plays the fixes through the position device to every listener of simulated positions, as

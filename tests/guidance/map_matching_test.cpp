@@ -691,7 +691,7 @@ TEST_F(MapMatching, TheNeighbourhoodFollowsUsableLinksWithinSixtyMetres) {
     map.nodes[2].links = {
         {1, 1, 111},
         {3, 4, 30},            // on to node 4 at 30 m
-        {5, 6, 3},             // too short to count
+        {5, 6, 3},             // too short to count, but the way on to node 6
         {0x80000006u, 7, 30},  // not usable
         {0xFFFFFF, 8, 10},     // no road, but the way on to node 8
     };
@@ -700,13 +700,13 @@ TEST_F(MapMatching, TheNeighbourhoodFollowsUsableLinksWithinSixtyMetres) {
     map.nodes[8].links = {{15, 2, 10}};
     map.nodes[9].links = {{13, 4, 40}};
     map.nodes[12].links = {{14, 10, 20}};
-    map.nodes[6].links = {{17, 2, 3}};
+    map.nodes[6].links = {{17, 2, 3}, {18, 13, 20}};  // 23 m: beyond the short link
     map.nodes[7].links = {{16, 2, 30}};
     matcher.SetMapEngine(&map);
     matcher.SetPosition(At(0, 500));
     matcher.FindLine(80);
     matcher.P2_FindAdjacentPath(1);
-    for (uint32_t road : {1u, 3u, 7u, 8u, 11u, 15u}) {
+    for (uint32_t road : {1u, 3u, 7u, 8u, 11u, 15u, 18u}) {
         EXPECT_EQ(matcher.IsAdjacentPath(road), 1) << road;
     }
     for (uint32_t road : {5u, 6u, 13u, 14u, 16u, 17u, 0xFFFFFFu}) {
@@ -756,9 +756,10 @@ TEST_F(MapMatching, CandidatesMatchTheRouteInTheWindowFirst) {
         int matchedIndex;  // -1: refused
     };
     const Case cases[] = {
-        {"window from record 2", 0, 103, 0, kNoHeading, 2, 0, 10, 3},
+        {"no last match: the whole route", 0, 103, 0, kNoHeading, 2, 0, 10, 3},
         {"window around the last match", 28, 103, 0, kNoHeading, 2, 0, 10, 30},
-        {"record 1 only over the whole route", 0, 101, 0, kNoHeading, 2, 0, 10, 1},
+        {"the first road without a last match", 0, 101, 0, kNoHeading, 2, 0, 10, 1},
+        {"record 1 only over the whole route", 28, 101, 0, kNoHeading, 2, 0, 10, 1},
         {"not on the route", 0, 999, 0, kNoHeading, 2, 0, 10, -1},
         {"one-way against the lock heading", 0, 103, 0, 0, 1, 180, 10, -1},
         {"one-way 90 off", 0, 103, 0, 0, 1, 90, 10, 3},
@@ -789,6 +790,17 @@ TEST_F(MapMatching, CandidatesMatchTheRouteInTheWindowFirst) {
             EXPECT_EQ(rank.GetLastMatchedIndex(), c.matchedIndex) << c.what;
         }
     }
+
+    // On the first fix a car on the route's first road stays on it, though the next road of the
+    // route is a candidate too.
+    CStickyPathRank first;
+    first.SetRoute(&route);
+    first.SetEvaluateDistance(200);
+    SStickyPathInfo onFirstRoads[2];
+    onFirstRoads[0].road = 101;
+    onFirstRoads[1].road = 102;
+    ASSERT_EQ(first.GetStickyRoutePath(2, onFirstRoads), &onFirstRoads[0]);
+    EXPECT_EQ(first.GetLastMatchedIndex(), 1);
 }
 
 TEST_F(MapMatching, TheRouteMatchGivesTheDistanceToTheRoute) {

@@ -185,11 +185,16 @@ TEST_F(NavigationRouteTest, StopPromptsApproachThenArriveAtTheDestination) {
             EXPECT_NEAR(calls[0].args[3], 1500 - fix.north, 2) << fix.north;
         }
     }
-    // Arrived: no turn prompt in that fix, and the route has ended.
+    // Arrived: no turn prompt in that fix, and the route has ended at the destination.
     EXPECT_EQ(h.player.Names({"Speed", "MyPOI", "SpeedCamera", "TWHW_TollNRest"}),
               (Names{"VoiceEnd_NextTurnDist"}));
     EXPECT_EQ(h.routeCtrl.GetTargetCount(), 0);
     EXPECT_FALSE(h.Leg0());
+    EXPECT_EQ(h.navi.destinationReached, 1);
+    h.Drive(At(0, 1495), 30, kNorth);
+    EXPECT_EQ(h.navi.destinationReached, 1) << "until a route is followed again";
+    h.navi.ResetNaviData();
+    EXPECT_EQ(h.navi.destinationReached, 0);
 }
 
 TEST_F(NavigationRouteTest, ArrivalAtAViaPointRemovesItExceptInASimulatedDrive) {
@@ -210,6 +215,7 @@ TEST_F(NavigationRouteTest, ArrivalAtAViaPointRemovesItExceptInASimulatedDrive) 
                   simulated ? Names{"VoiceEnd_NextTurnDist"} : (Names{"VoiceEnd_NextTurnDist", "Speed"}));
         EXPECT_EQ(h.routeCtrl.GetTargetCount(), simulated ? 2 : 1);
         EXPECT_EQ(h.routeCtrl.Watch().stopStage, 3);
+        EXPECT_EQ(h.navi.destinationReached, 0);
     }
 }
 

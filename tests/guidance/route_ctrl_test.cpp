@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -13,6 +14,7 @@
 #include "foundation/math_tables.h"
 #include "foundation/tick_clock.h"
 #include "tests/fixtures/fake_route_map.h"
+#include "tests/fixtures/file_faults.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -106,6 +108,24 @@ TEST_F(RouteCtrlTest, TenthTargetDropsTheNinth) {
             EXPECT_NE("T9", Name(m_ctrl.GetTargetNode(i)));
         }
     }
+}
+
+TEST_F(RouteCtrlTest, ANodeThatCannotBeSavedOnAFullDiskIsReportedAndKeptInMemoryOnly) {
+    AddTargets(1);
+    const SROUTINGNODE_DATA start = RouteNode(kOriginX, kOriginY, "Start");
+    const SROUTINGNODE_DATA second = RouteNode(kOriginX, kOriginY + 20000, "T2");
+    {
+        fixtures::DiskFullAfter full(100);
+        EXPECT_EQ(-1, m_ctrl.AddRouteNode(-1, &second));
+        EXPECT_EQ(0, m_ctrl.SetStartRouteNode(&start));
+    }
+    EXPECT_EQ(2, m_ctrl.GetTargetCount());
+    EXPECT_EQ(1, Reloaded()->GetTargetCount());  // the file keeps the plan before them
+    EXPECT_FALSE(std::filesystem::exists(fixtures::Narrow(m_path) + "~"));
+    const SROUTINGNODE_DATA third = RouteNode(kOriginX, kOriginY + 30000, "T3");
+    EXPECT_EQ(0, m_ctrl.AddRouteNode(-1, &third));  // room again: the whole plan is saved
+    EXPECT_EQ(3, Reloaded()->GetTargetCount());
+    EXPECT_EQ("Start", Name(Reloaded()->GetStartNode()));
 }
 
 TEST_F(RouteCtrlTest, DeletingTargetZeroOfThreeMovesTheLaterLegs) {

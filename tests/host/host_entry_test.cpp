@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
+#include "tests/fixtures/wide_text.h"
 
 namespace {
 
@@ -16,6 +21,14 @@ TEST(HostEntryTest, PrintPointStaysInsideTheBuffer) {
     sprint_point(small, 6, tagPOINT{1, 2});
     EXPECT_STREQ(small, "x = 1");
     EXPECT_EQ(small[6], '#');
+}
+
+TEST(HostEntryTest, ADataRootWhoseFoldersDoNotFitIsRefusedAndStartsNothing) {
+    // 251 units with the separator: "Ombrelith" no longer fits in 260.
+    const std::string root = "/tmp/" + std::string(245, 'r') + "/";
+    EXPECT_EQ(test_init(fixtures::WideText(root.c_str()), fixtures::WideText("")), -1);
+    EXPECT_FALSE(g_obApp.IsStartUpDone());  // another root may still start the application
+    EXPECT_EQ(g_pCoreData, nullptr);
 }
 
 }  // namespace

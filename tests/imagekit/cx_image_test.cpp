@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -67,6 +68,13 @@ const uint32_t kPicture[2][3] = {{kRed, kGreen, kBlue}, {kWhite, kBlack, kRed}};
 const uint32_t kMonoPicture[2][3] = {{kWhite, kBlack, kWhite}, {kBlack, kBlack, kWhite}};
 const std::vector<uint32_t> kPalette = {kBlack, kWhite, kRed, kGreen, kBlue};
 
+// kPalette filled up to the 2^bits entries that a core header's palette always has.
+std::vector<uint32_t> FullPalette(int bits) {
+    std::vector<uint32_t> palette = kPalette;
+    palette.resize(size_t{1} << bits, kBlack);
+    return palette;
+}
+
 struct BmpCase {
     const char* name;
     BmpSpec spec;
@@ -110,6 +118,22 @@ TEST(CxImageBmp, DecodesEveryDepthIntoBottomUpRows) {
           {},
           {Le({0xFFFFFF, 0, 0x0000FF}, 4), Le({0x0000FF, 0x00FF00, 0xFF0000}, 4)}},
          24},
+        // Bottom row: a literal of three, padded to 16 bits, then the line end; top row: three
+        // runs of one; end of picture.
+        {"8 bits run-length encoded",
+         {3, 2, 8, 1, 40, {}, kPalette, {"\x00\x03\x01\x00\x02\x00"s "\x00\x00"s "\x01\x02\x01\x03\x01\x04\x00\x01"s}},
+         8},
+        // Bottom row: a literal of three in two bytes; top row: a run of two alternating 2 and 3,
+        // a run of one 4.
+        {"4 bits run-length encoded",
+         {3, 2, 4, 2, 40, {}, kPalette, {"\x00\x03\x10\x20"s "\x00\x00"s "\x02\x23\x01\x40\x00\x01"s}},
+         4},
+        {"1 bit, OS/2 header", {3, 2, 1, 0, 12, {}, {kBlack, kWhite}, {"\x20"s, "\xA0"s}}, 1},
+        {"4 bits, OS/2 header", {3, 2, 4, 0, 12, {}, FullPalette(4), {"\x10\x20"s, "\x23\x40"s}}, 4},
+        {"8 bits, OS/2 header", {3, 2, 8, 0, 12, {}, FullPalette(8), {"\x01\x00\x02"s, "\x02\x03\x04"s}}, 8},
+        {"24 bits, OS/2 header",
+         {3, 2, 24, 0, 12, {}, {}, {Le({kWhite, kBlack, kRed}, 3), Le({kRed, kGreen, kBlue}, 3)}},
+         24},
     };
     for (const BmpCase& c : cases) {
         CxImage image;
@@ -145,14 +169,14 @@ TEST(CxImageBmp, RefusesFilesThatDoNotHoldTheirPicture) {
     const Damage cases[] = {
         {"not a bitmap file", [](std::string& b) { b[0] = 'X'; }},
         {"cut inside the info header", [](std::string& b) { b.resize(30); }},
-        {"info header too small", patch(14, 12)},
+        {"info header between the OS/2 and the Windows size", patch(14, 20)},
         {"info header longer than the file", patch(14, 0xFFFFFFF0)},
         {"width 0", patch(18, 0)},
         {"negative width", patch(18, 0xFFFFFFFF)},
         {"height 0", patch(22, 0)},
         {"height of the most negative value", patch(22, 0x80000000)},
         {"depth 3", [](std::string& b) { b[28] = 3; }},
-        {"run-length compression", patch(30, 1)},
+        {"4-bit run-length compression on 8 bits", patch(30, 2)},
         {"colour masks on 8 bits", patch(30, 3)},
         {"palette past the end", [](std::string& b) { b.resize(14 + 40 + 8); }},
         {"last row cut short", [](std::string& b) { b.pop_back(); }},
@@ -168,6 +192,106 @@ TEST(CxImageBmp, RefusesFilesThatDoNotHoldTheirPicture) {
         EXPECT_FALSE(image.IsValid()) << damage.name;
         EXPECT_EQ(nullptr, image.GetBits()) << damage.name;
     }
+}
+
+// The palette index of picture column x, row y (0 at the top) of a decoded 4- or 8-bit image.
+int IndexAt(const CxImage& image, int x, int y) {
+    const uint8_t* row =
+        image.GetBits() + Stride(image.GetWidth(), image.GetBpp()) * (image.GetHeight() - 1 - y);
+    if (image.GetBpp() == 8) {
+        return row[x];
+    }
+    return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
+}
+
+struct RunLengthCase {
+    const char* name;
+    uint16_t bpp;  // 8: RLE8, 4: RLE4
+    std::string stream;
+    std::vector<std::string> picture;  // the expected indices, a hex digit each, rows from the top
+};
+
+void ExpectIndices(const RunLengthCase& c) {
+    const int width = static_cast<int>(c.picture[0].size());
+    const int height = static_cast<int>(c.picture.size());
+    const BmpSpec spec = {width, height, c.bpp, c.bpp == 8 ? 1u : 2u, 40, {}, FullPalette(c.bpp), {c.stream}};
+    CxImage image;
+    ASSERT_TRUE(Decode(image, BuildBmp(spec), CxImage::kTypeBmp)) << c.name;
+    ASSERT_EQ(c.bpp, image.GetBpp()) << c.name;
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            row += "0123456789ABCDEF"[IndexAt(image, x, y)];
+        }
+        EXPECT_EQ(c.picture[y], row) << c.name << ", row " << y;
+    }
+}
+
+// Runs, literals (padded to 16 bits), line ends, deltas (right, then up) and the end code, rows
+// stored from the bottom; what the data leaves out is index 0.
+TEST(CxImageBmp, RunLengthCodesPaintWhatTheFormatSays) {
+    const RunLengthCase cases[] = {
+        {"RLE8: run, literal of odd length with its pad, line end, delta over a row, end code",
+         8,
+         "\x02\x07\x00\x03\x01\x02\x03\x00\x00\x00"s  // bottom: 7 7 1 2 3, line end
+         "\x00\x02\x01\x01\x01\x05\x00\x01"s,         // 1 right and 1 up, one 5, end
+         {"050000", "000000", "771230"}},
+        {"RLE4: odd run, odd literal, delta within a row",
+         4,
+         "\x03\x12\x00\x03\x45\x60\x00\x00"s  // bottom: 1 2 1 4 5 6, line end
+         "\x00\x02\x02\x00\x02\x99\x00\x01"s,  // two right, 9 9, end
+         {"009900", "121456"}},
+    };
+    for (const RunLengthCase& c : cases) {
+        ExpectIndices(c);
+    }
+}
+
+// Every count and delta from the file is held to the picture: nothing outside it is written, and
+// what lies inside is painted as far as the data goes.
+TEST(CxImageBmp, RunLengthCodesAreHeldToThePicture) {
+    const RunLengthCase cases[] = {
+        {"run past the row's end is cut", 8, "\xFF\x07\x00\x00\x01\x09\x00\x01"s, {"9000", "7777"}},
+        {"literal past the row's end is cut, the data behind it read on", 8,
+         "\x00\x07\x01\x02\x03\x04\x05\x06\x07\x00\x00\x00\x01\x09\x00\x01"s, {"9000", "1234"}},
+        {"delta past the right edge drops the rest of the row", 8,
+         "\x00\x02\xFF\x00\x01\x07\x00\x00\x01\x08\x00\x01"s, {"8000", "0000"}},
+        {"delta above the top row ends the picture", 8, "\x01\x05\x00\x02\x00\xFF\x01\x06"s, {"0000", "5000"}},
+        {"line ends above the top row end the picture", 8, "\x00\x00\x00\x00\x00\x00\x01\x05"s, {"0000", "0000"}},
+        {"data ending without the end code", 8, "\x04\x03"s, {"0000", "3333"}},
+        {"data ending inside a delta", 8, "\x01\x05\x00\x02\x03"s, {"0000", "5000"}},
+        {"data ending inside a literal", 8, "\x00\x04\x01\x02"s, {"0000", "1200"}},
+        {"a lone byte", 8, "\x05"s, {"0000", "0000"}},
+        {"RLE4 run past the row's end is cut", 4, "\xFF\xAB\x00\x01"s, {"000", "ABA"}},
+        {"RLE4 literal ending inside its data", 4, "\x00\x05\x12"s, {"000", "120"}},
+    };
+    for (const RunLengthCase& c : cases) {
+        ExpectIndices(c);
+    }
+}
+
+TEST(CxImageBmp, RefusesRunLengthAndOs2FilesOutsideTheirForm) {
+    const std::string stream = "\x01\x01\x00\x01"s;
+    const struct {
+        const char* name;
+        BmpSpec spec;
+    } cases[] = {
+        {"8-bit run lengths on 4 bits", {1, 1, 4, 1, 40, {}, kPalette, {stream}}},
+        {"8-bit run lengths on 24 bits", {1, 1, 24, 1, 40, {}, {}, {stream}}},
+        {"run lengths stored top-down", {1, -1, 8, 1, 40, {}, kPalette, {stream}}},
+        {"OS/2 header with 16 bits", {1, 1, 16, 0, 12, {}, {}, {"\x00\x00"s}}},
+        {"OS/2 header with width 0", {0, 1, 24, 0, 12, {}, {}, {"\x00\x00\x00"s}}},
+        {"OS/2 palette shorter than the depth's", {1, 1, 8, 0, 12, {}, kPalette, {"\x00"s}}},
+    };
+    for (const auto& c : cases) {
+        CxImage image;
+        EXPECT_FALSE(Decode(image, BuildBmp(c.spec), CxImage::kTypeBmp)) << c.name;
+        EXPECT_FALSE(image.IsValid()) << c.name;
+    }
+    std::string pastTheEnd = BuildBmp({1, 1, 8, 1, 40, {}, kPalette, {stream}});
+    pastTheEnd[10] = static_cast<char>(pastTheEnd.size() + 1);
+    CxImage image;
+    EXPECT_FALSE(Decode(image, pastTheEnd, CxImage::kTypeBmp));
 }
 
 // A 16 × 16 picture of four colour quadrants: red, green above blue, white.
@@ -203,6 +327,62 @@ TEST(CxImageJpeg, ColourPictureBecomesBottomUpBlueGreenRed) {
     ExpectNear(kGreen, ColourAt(image, 12, 3), "top right");
     ExpectNear(kBlue, ColourAt(image, 3, 12), "bottom left");
     ExpectNear(kWhite, ColourAt(image, 12, 12), "bottom right");
+}
+
+// Eight blocks of 16 × 16 in two rows: each an ink mixture and the colour it leaves of white,
+// red = (255 - cyan) × (255 - black) / 255 and so on.
+struct InkBlock {
+    unsigned char cyan, magenta, yellow, black;
+    uint32_t rgb;
+};
+const InkBlock kInkBlocks[2][4] = {
+    {{0, 0, 0, 0, kWhite}, {255, 0, 0, 0, 0x00FFFF}, {0, 255, 0, 0, 0xFF00FF}, {0, 0, 255, 0, 0xFFFF00}},
+    {{0, 0, 0, 255, kBlack}, {0, 255, 255, 0, kRed}, {0, 0, 0, 128, 0x7F7F7F}, {64, 128, 192, 32, 0xA76F37}},
+};
+
+std::vector<unsigned char> InkPicture() {
+    std::vector<unsigned char> cmyk;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const InkBlock& block = kInkBlocks[y / 16][x / 16];
+            cmyk.insert(cmyk.end(), {block.cyan, block.magenta, block.yellow, block.black});
+        }
+    }
+    return cmyk;
+}
+
+// Every pixel is compared, allowing one step for the codec's rounding (YCCK takes the inks
+// through luma and chroma).
+TEST(CxImageJpeg, CmykPicturesBecomeTheColoursTheirInksLeave) {
+    using imagekit_test::CmykFile;
+    const struct {
+        const char* name;
+        CmykFile file;
+    } cases[] = {{"plain inks", CmykFile::kPlain},
+                 {"Adobe's inverted inks", CmykFile::kAdobe},
+                 {"Adobe's inverted YCCK", CmykFile::kAdobeYcck}};
+    for (const auto& c : cases) {
+        const std::string bytes = imagekit_test::EncodeCmykJpeg(64, 32, InkPicture(), c.file);
+        ASSERT_EQ(c.file != CmykFile::kPlain, FindMarker(bytes, 0xEE) != std::string::npos) << c.name;
+        CxImage image;
+        ASSERT_TRUE(Decode(image, bytes, CxImage::kTypeJpeg)) << c.name;
+        ASSERT_EQ(64, image.GetWidth()) << c.name;
+        ASSERT_EQ(32, image.GetHeight()) << c.name;
+        ASSERT_EQ(24, image.GetBpp()) << c.name;
+        EXPECT_EQ(nullptr, image.GetPalette()) << c.name;
+        int worst = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const uint32_t expected = kInkBlocks[y / 16][x / 16].rgb;
+                const uint32_t actual = ColourAt(image, x, y);
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    worst = std::max(worst, std::abs(static_cast<int>(expected >> shift & 0xFF) -
+                                                     static_cast<int>(actual >> shift & 0xFF)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << c.name;
+    }
 }
 
 TEST(CxImageJpeg, GreyPictureGetsAGreyPalette) {

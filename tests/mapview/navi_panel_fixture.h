@@ -325,6 +325,7 @@ public:
     }
     uint32_t RoadId(int index) const { return m_map.layout.roadIds.at(static_cast<size_t>(index)); }
     CRampBitmap& Ramp() { return m_ramp; }
+    CRouteCtrl& Route() { return m_route; }
     CAniPOIShareBitmaps& Icons() { return m_icons; }
     void SetText(unsigned short* out, int units, const std::u16string& text) {
         for (int i = 0; i < units; ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/core/ix_wendax.h"
+#include "host/host_entry.h"
 #include "raster/dib.h"
 #include "raster/dib_fill.h"
 #include "tests/host/jvm/jvm_host.h"

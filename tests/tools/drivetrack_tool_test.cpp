@@ -1,10 +1,9 @@
 // The drivetrack program run as a program on a small map: the fixes follow the planned route from
-// the snapped start to the snapped destination, no two farther apart than the spacing, each with
-// the heading of the way it was reached; every failure is one line, exit 1, and leaves the output
+// the snapped start to the snapped destination, one every spacing along it, each with the heading
+// of the street it lies on; every failure is one line, exit 1, and leaves the output
 // file as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -86,19 +85,6 @@ double Metres(const Fix& a, const Fix& b) {
     return 2 * kEarthRadiusMetres * std::asin(std::sqrt(h));
 }
 
-// The direction from a to b in degrees counter-clockwise from north, 0 to 360.
-double HeadingCounterClockwise(const Fix& a, const Fix& b) {
-    const double east = (b.x - a.x) * std::cos(Radians(a.y));
-    const double north = b.y - a.y;
-    const double clockwise = std::atan2(east, north) * 180.0 / kPi;
-    return std::fmod(720.0 - clockwise, 360.0);
-}
-
-double AngleBetween(double a, double b) {
-    const double d = std::fabs(std::fmod(a - b + 720.0, 360.0));
-    return std::min(d, 360.0 - d);
-}
-
 class DrivetrackTool : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -132,7 +118,7 @@ protected:
 };
 fixtures::ScratchDir* DrivetrackTool::s_dir = nullptr;
 
-TEST_F(DrivetrackTool, FixesFollowTheRouteAtMostTheSpacingApartWithTheirHeadings) {
+TEST_F(DrivetrackTool, FixesFollowTheRouteOneSpacingApartWithTheHeadingsOfTheirStreets) {
     // A quarter block up the north street, a little east of it, to a point beside the west street.
     const tagPOINT from{At(0, 0.25).x + 20, At(0, 0.25).y};
     const tagPOINT to{At(-1.5, 2).x, At(-1.5, 2).y - 20};
@@ -152,21 +138,21 @@ TEST_F(DrivetrackTool, FixesFollowTheRouteAtMostTheSpacingApartWithTheirHeadings
         const double route = Metres(start, corner) + Metres(corner, destination);
         EXPECT_LE(Metres(fixes.front(), start), 1.0) << "the start snapped onto the north street";
         EXPECT_LE(Metres(fixes.back(), destination), 1.0) << "the destination snapped onto the west street";
-        EXPECT_GE(fixes.size(), static_cast<size_t>(route / spacing));
-        bool north = false;
-        bool west = false;
-        for (size_t i = 1; i < fixes.size(); ++i) {
-            const double step = Metres(fixes[i - 1], fixes[i]);
-            ASSERT_LE(step, spacing + 0.5) << "fix " << i;
-            if (step > 1.0) {
-                EXPECT_LE(AngleBetween(fixes[i].heading, HeadingCounterClockwise(fixes[i - 1], fixes[i])),
-                          1.0)
-                    << "fix " << i;
+        EXPECT_NEAR(static_cast<double>(fixes.size()), route / spacing + 1, 1.0);
+        // A steady drive: fix i lies i spacings along the route, on the north street heading north
+        // or on the west street heading west; the last one at most a spacing after the one before.
+        for (size_t i = 0; i + 1 < fixes.size(); ++i) {
+            const bool onNorthStreet = fixes[i].x == kX && fixes[i].y < corner.y;
+            const double along =
+                onNorthStreet ? Metres(start, fixes[i]) : Metres(start, corner) + Metres(corner, fixes[i]);
+            // Half a metre, and a thousandth for this test's own earth radius.
+            EXPECT_NEAR(along, i * spacing, 0.5 + along / 1000) << "fix " << i;
+            EXPECT_EQ(fixes[i].heading, onNorthStreet ? 0 : 90) << "fix " << i;
+            if (!onNorthStreet) {
+                EXPECT_NEAR(fixes[i].y, corner.y, 1) << "fix " << i;
             }
-            north = north || fixes[i].heading == 0;
-            west = west || fixes[i].heading == 90;
         }
-        EXPECT_TRUE(north && west);
+        EXPECT_LE(Metres(fixes[fixes.size() - 2], fixes.back()), spacing + 0.5);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/stores/mypoi_ctrl.h"
 #include "app/settings/system_config_blocks.h"
+#include "app/stores/mypoi_ctrl.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"
 #include "tests/fixtures/mypoi_file_writer.h"
@@ -339,12 +339,20 @@ class FavouritePlaceTest : public NaviChecksTest {
 protected:
     FavouritePlaceTest() {
         fixtures::MyPOIFileOptions options;
-        options.layerStatus = {{kMyPOISpeedCameraLayer, 4}};  // announced
-        // A favourite camera 250 m north, a shop 1,000 m north.
-        dir.Write("WDXPOIQ3.DAT",
-                  fixtures::BuildMyPOIFile({{North(250).x, North(250).y, u"camera", kMyPOISpeedCameraLayer},
-                                            {North(1000).x, North(1000).y, u"shop", 3}},
-                                           options));
+        // The camera's and the shop's layers are announced; the route node's layer is drawn only,
+        // as the store's default layers have it, and the driver turned the garage's layer off.
+        options.layerStatus = {{kMyPOISpeedCameraLayer, kAnnounced},
+                               {kShopLayer, kAnnounced},
+                               {kMyPOIRouteNodeLayer, 1},
+                               {kGarageLayer, 0}};
+        // A favourite camera 250 m north, a shop 1,000 m north; a destination the application
+        // recorded 3,000 m north and the garage 4,000 m north are not announced.
+        dir.Write("WDXPOIQ3.DAT", fixtures::BuildMyPOIFile(
+                                      {{North(250).x, North(250).y, u"camera", kMyPOISpeedCameraLayer},
+                                       {North(1000).x, North(1000).y, u"shop", kShopLayer},
+                                       {North(3000).x, North(3000).y, u"destination", kMyPOIRouteNodeLayer},
+                                       {North(4000).x, North(4000).y, u"garage", kGarageLayer}},
+                                      options));
         store.Create(fixtures::WideText(dir.File("WDXPOIQ3.DAT").c_str()));
         player.Link(rig.Links(&store));
     }
@@ -363,6 +371,9 @@ protected:
         return said;
     }
 
+    static constexpr uint8_t kAnnounced = 1 << kMyPOILayerBitAnnounced;
+    static constexpr uint8_t kShopLayer = 3;
+    static constexpr uint8_t kGarageLayer = 5;
     fixtures::ScratchDir dir;
     CMyPOICtrlDep store;
 };
@@ -389,6 +400,9 @@ TEST_F(FavouritePlaceTest, FavouritePlacesAreAnnouncedOncePerApproach) {
          {100, 200, 600, 900},
          {"MyPOI camera", "MyPOI shop"}},
         {"nothing near", 1, {-500, 600}, {}},
+        // A place of a layer that does not announce is no favourite to announce, and it leaves
+        // the latch open for the next one that is.
+        {"past the recorded destination and the garage", 1, {2850, 3000, 3100, 4000, 1000}, {"MyPOI shop"}},
     };
     for (const auto& c : cases) {
         ResetNaviCheckState();

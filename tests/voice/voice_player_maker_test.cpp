@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/system_config_blocks.h"
 #include "app/core/voice_players.h"
+#include "app/processes/gps_status_prompts.h"
+#include "app/settings/system_config_blocks.h"
 #include "guidance/play_sound_navi_bond.h"
 #include "tests/fixtures/recording_sound_output.h"
 #include "tests/fixtures/scratch_dir.h"
@@ -96,6 +97,43 @@ TEST(VoicePlayerMaker, TheLinkedMandarinPlayerSpeaksThroughThePlayList) {
     players->DeleteSystemSoundPlayer(playList);
     SetSoundOutput(nullptr, nullptr);
     EXPECT_EQ(output.BlockingNames(), std::vector<std::string>{"StartUP.pav"});
+}
+
+// The GPS indicator and route-planning processes give their notices through the prompts the
+// library installs with its players: the active player says them.
+TEST(VoicePlayerMaker, ThePositionNoticesAreSaidByTheActivePlayer) {
+    fixtures::ScratchDir root;
+    std::filesystem::create_directories(root.File("Sounds/Lin"));
+    for (const char* clip : {"O_VOICENAVI_START.pav", "O_SAT_POS.pav", "O_SAT_OK.pav"}) {
+        root.Write(std::string("Sounds/Lin/") + clip, "clip");
+    }
+    fixtures::RecordingSoundOutput output;
+    SetSoundOutput(&fixtures::RecordingSoundOutput::PlayBlocking, &fixtures::RecordingSoundOutput::PlayNow);
+    SetGPSStatusPrompts(nullptr);
+    InstallVoicePlayers();
+    std::unique_ptr<CVoicePlayers> players(CVoicePlayers::Make());
+    CVoicePlayers::SetMaker(nullptr);
+    CPlaySound* playList = players->NewSystemSoundPlayer();
+    SWendax_Config config;
+    std::unique_ptr<CPlaySoundNaviBond> player(
+        players->NewMandarinPlayer(1, fixtures::WideText(root.File("Sounds/Lin").c_str())));
+    ASSERT_NE(player, nullptr);
+    players->LinkPlayer(player.get(), {playList, &config.option, &config.runtime, nullptr, nullptr});
+
+    // Fix gained without a route, fix lost, fix gained on a route; a planned route (3) has no clip.
+    const int prompts[] = {POSITION_PROMPT_FIXED, POSITION_PROMPT_LOST, POSITION_PROMPT_FIXED_ON_ROUTE, 3};
+    for (int prompt : prompts) {
+        GPSStatusPrompts().Sound_PostionDevice(player.get(), prompt);
+    }
+    GPSStatusPrompts().Sound_PostionDevice(nullptr, POSITION_PROMPT_FIXED);
+    EXPECT_TRUE(output.WaitForPlays(3));
+    GPSStatusPrompts().StopPlay(player.get());
+    GPSStatusPrompts().StopPlay(nullptr);
+    players->DeleteSystemSoundPlayer(playList);
+    SetSoundOutput(nullptr, nullptr);
+    SetGPSStatusPrompts(nullptr);
+    EXPECT_EQ(output.BlockingNames(),
+              (std::vector<std::string>{"O_SAT_OK.pav", "O_SAT_POS.pav", "O_VOICENAVI_START.pav"}));
 }
 
 }  // namespace

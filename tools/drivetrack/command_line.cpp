@@ -13,8 +13,8 @@ const char* const kUsage =
     "snapped onto their roads, then the route search of route control), makes the route's\n"
     "simulation track and writes the fixes a car driving it would send into --out, one line per\n"
     "fix: \"x y heading\", x and y in map micro-degrees (longitude, latitude), the heading in\n"
-    "degrees counter-clockwise from north. The fixes lie at most --spacing metres apart (default\n"
-    "15, from 1 to 1000). --key-file names the map's key file (three lines of 32 hexadecimal\n"
+    "degrees counter-clockwise from north. The fixes lie one every --spacing metres along the\n"
+    "route (default 15, from 1 to 1000), the last at the destination. --key-file names the map's key file (three lines of 32 hexadecimal\n"
     "digits). The file is written beside its place and then moved there. Every failure is one line\n"
     "\"drivetrack: <what>\" with exit status 1.\n";
 

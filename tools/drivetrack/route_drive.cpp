@@ -7,7 +7,7 @@
 #include "guidance/route_ctrl.h"
 #include "guidance/route_simulate.h"
 #include "mapengine/map_engine.h"
-#include "tools/drivetrack/dense_track.h"
+#include "tools/drivetrack/steady_track.h"
 
 namespace drivetrack_tool {
 
@@ -100,7 +100,7 @@ std::vector<SCPS_BASE_RIPINFO> PlanDrive(const std::string& folder, tagPOINT fro
     if (planner->track.GetRecordCount() == 0) {
         throw DriveError("the route from " + PointText(from) + " to " + PointText(to) + " has no track");
     }
-    return DenseTrack(planner->track, spacingMetres);
+    return SteadyTrack(planner->track, spacingMetres);
 }
 
 }  // namespace drivetrack_tool

@@ -1,7 +1,7 @@
 #pragma once
 // The drive along a planned route: the map folder opened as the application opens it, the route
 // planned by route control from the car's position to the destination, and the route's
-// simulation track turned into the fixes a car would send.
+// simulation track turned into the fixes a car driving it at a steady speed would send.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +22,8 @@ public:
 std::string MapPrefix(const std::string& folder);
 
 // The fixes from `from` to `to` on the map in folder (its keys already handed to the decryptor),
-// at most spacingMetres apart, each with the heading of the track record it leads to.
+// one every spacingMetres along the route (steady_track.h), each with the heading of the piece of
+// the route it lies on.
 std::vector<SCPS_BASE_RIPINFO> PlanDrive(const std::string& folder, tagPOINT from, tagPOINT to,
                                          double spacingMetres);
 

@@ -43,13 +43,20 @@ std::string ClipName(const std::string& fileName) {
 }
 
 // The text the espeak-ng voice reads for the clip file fileName: for Mandarin the pinyin of the
-// clip's Chinese text.
-std::string SpokenText(const std::string& fileName, Voice voice, const PinyinTable& readings) {
+// clip's Chinese text, which holds no Latin-script word.
+std::string SpokenText(const std::string& fileName, Voice voice, const SPinyinTables& readings) {
     const std::string text = voiceclips_tool::ClipText(ClipName(fileName), voice);
     if (text.empty()) {
         throw std::runtime_error("no text for clip " + fileName);
     }
-    return voice == Voice::kMandarin ? PinyinOfUtf8(text, readings) : text;
+    if (voice != Voice::kMandarin) {
+        return text;
+    }
+    const SpokenSentence sentence = SpokenSentenceOfUtf8(text, readings);
+    if (sentence.size() != 1 || sentence.front().latinWords) {
+        throw std::runtime_error("the text of clip " + fileName + " is not all Chinese");
+    }
+    return sentence.front().text;
 }
 
 // The file name of clip index (a prompt clip, or system sound index - kPromptClipCount).
@@ -62,10 +69,10 @@ std::string ClipFileName(int index) {
     return name;
 }
 
-PinyinTable ReadingsFor(Voice voice) {
-    PinyinTable readings;
+SPinyinTables ReadingsFor(Voice voice) {
+    SPinyinTables readings;
     std::string error;
-    if (voice == Voice::kMandarin && !ReadUnihanReadings(kUnihanReadingsPath, &readings, &error)) {
+    if (voice == Voice::kMandarin && !ReadPinyinTables(&readings, &error)) {
         throw std::runtime_error(error);
     }
     return readings;
@@ -74,7 +81,7 @@ PinyinTable ReadingsFor(Voice voice) {
 void WritePromptClips(const Options& options, CProgress* progress) {
     const std::string folder = options.soundFolder + "/" + options.voiceFolderName;
     voiceclips_tool::MakeFolder(folder);
-    const PinyinTable readings = ReadingsFor(options.voice);
+    const SPinyinTables readings = ReadingsFor(options.voice);
     const char* speaker = options.voice == Voice::kMandarin ? kPinyinVoice : kEnglishVoice;
     for (int index = 0; index < kPromptClipCount; ++index) {
         const std::string fileName = ClipFileName(index);

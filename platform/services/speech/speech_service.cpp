@@ -2,7 +2,8 @@
 // The speech service stand-in: speaks the sentence of every speech request into a WAV file of
 // the sound folder with espeak-ng and answers with a speech reply naming that file. espeak-ng says
 // Mandarin well only from tone-numbered pinyin, so the sentence is turned into pinyin first with the
-// character readings loaded once at start. The files are reused in a ring of kSoundFiles names, so
+// phrase and character readings loaded once at start; its Latin-script words are spoken by the
+// voice of Latin script. The files are reused in a ring of kSoundFiles names, so
 // the folder does not grow.
 #include <sys/stat.h>
 
@@ -45,7 +46,7 @@ bool MakeReply(const std::string& wavPath, unsigned char reply[kSpeechMessageSiz
 
 class CSpeaker {
 public:
-    CSpeaker(CServiceHost& host, std::string folder, const PinyinTable& readings)
+    CSpeaker(CServiceHost& host, std::string folder, const SPinyinTables& readings)
         : m_host(host), m_folder(std::move(folder)), m_readings(readings) {}
 
     void Answer(const unsigned char* message, unsigned int size) {
@@ -55,8 +56,8 @@ public:
         }
         std::string wavPath = m_folder + "/speech-" + std::to_string(m_next++ % kSoundFiles) + ".wav";
         unsigned char reply[kSpeechMessageSize];
-        const std::string pinyin = PinyinOfUtf16(sentence, SentenceLength(sentence), m_readings);
-        if (!SpeakToWav(kPinyinVoice, pinyin, wavPath)) {
+        const SpokenSentence spoken = SpokenSentenceOfUtf16(sentence, SentenceLength(sentence), m_readings);
+        if (!SpeakSentenceToWav(spoken, wavPath)) {
             std::fprintf(stderr, "speech_service: espeak-ng could not speak into %s\n", wavPath.c_str());
         } else if (MakeReply(wavPath, reply)) {
             m_host.Reply(reply, sizeof(reply));
@@ -66,7 +67,7 @@ public:
 private:
     CServiceHost& m_host;
     std::string m_folder;
-    const PinyinTable& m_readings;
+    const SPinyinTables& m_readings;
     unsigned int m_next = 0;
 };
 
@@ -93,9 +94,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Read while the first connections already wait in the socket's backlog.
-    PinyinTable readings;
+    SPinyinTables readings;
     std::string error;
-    if (!ReadUnihanReadings(kUnihanReadingsPath, &readings, &error)) {
+    if (!ReadPinyinTables(&readings, &error)) {
         std::fprintf(stderr, "speech_service: %s\n", error.c_str());
         return 1;
     }

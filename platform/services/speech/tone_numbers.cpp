@@ -46,5 +46,13 @@ std::string ToneNumberedSyllable(const std::string& markedUtf8) {
             return std::string();
         }
     }
-    return letters.empty() ? std::string() : letters + (tone ? tone : '5');
+    if (letters.empty() || letters.size() > kLongestSyllableLetters) {
+        return std::string();
+    }
+    return letters + (tone ? tone : '5');
+}
+
+std::string TonelessSyllable(const std::string& numbered) {
+    const bool hasTone = !numbered.empty() && numbered.back() >= '1' && numbered.back() <= '5';
+    return hasTone ? numbered.substr(0, numbered.size() - 1) : numbered;
 }

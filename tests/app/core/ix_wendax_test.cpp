@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "app/functions/core_function_app.h"
@@ -253,6 +254,15 @@ TEST(IxWendaxTest, InitMLibCreatesTheCoreDataWithTheDataRoot) {
     ASSERT_NE(g_pCoreData, nullptr);
     EXPECT_EQ(fixtures::Narrow(g_pCoreData->GetFolder(SWendaxCfg_Environment::PATH_ROOT)), dir.File(""));
     g_obApp.ReleaseMLib();
+}
+
+TEST(IxWendaxTest, InitMLibRefusesARootWhoseFoldersDoNotFitBeforeMakingAnything) {
+    fixtures::ScratchDir dir;
+    const std::string root = dir.File(std::string(260, 'r')) + "/";
+    CWendaxCoreData* const before = g_pCoreData;
+    EXPECT_EQ(g_obApp.InitMLib(nullptr, WideText(root.c_str())), 0);
+    EXPECT_EQ(g_pCoreData, before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("")));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/fixtures/core_data_fakes.h"
 #include "tests/fixtures/ku_file_writer.h"
@@ -49,6 +52,8 @@ TEST(CoreDataEnvironment, NullRootIsTheDeviceDefaultAndALongRootLeavesEveryPathE
     environment.InitEnvironment(nullptr);
     EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ROOT)), "/sdcard/RedoRE/");
     EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ORGANIC)), "/sdcard/RedoRE/Organic");
+    environment.InitEnvironment(WideText(""));  // the host gave none
+    EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_SAVE)), "/sdcard/RedoRE/Save");
 
     std::string longRoot = "/tmp/" + std::string(250, 'r') + "/";
     EXPECT_EQ(environment.InitEnvironment(WideText(longRoot.c_str())), 0);
@@ -56,48 +61,41 @@ TEST(CoreDataEnvironment, NullRootIsTheDeviceDefaultAndALongRootLeavesEveryPathE
     EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_OMBRELITH)), "");
 }
 
+using PathBuilder = int (*)(CWendaxCoreData&, unsigned short*);
+struct PathCase {
+    const char* file;  // relative to the root
+    PathBuilder build;
+};
+// Every path of the path table but the travel book's folder.
+const PathCase kPathTable[] = {
+    {"wendax.ini", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_IniFile(p); }},
+    {"DefaultSystemConfig.cfg", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_DefaultConfig(p); }},
+    {"Save/sys.cfg", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_UserFile(p); }},
+    {"Save/WDXPOIQ3.DAT", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_POIFile(p); }},
+    {"morphemeXD.tbl", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PhoneImeResFile(p); }},
+    {"Organic/q6polytexture.pak",
+     [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PolyTextureFile(p); }},
+    {"Organic/ChProCt3.tlb", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_China3City(p); }},
+    {"Organic/cht_L_21.pak", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MapResource(p); }},
+    {"Maps/CN/route_prefer_china.ini",
+     [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RoutePreferIniFile(p); }},
+    {"Maps/CN/WENDAX.DBP", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_3DDMFile(p); }},
+    {"Maps/CN/J8_Q2_SSC_VR.pak", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RampVRFile(p); }},
+    {"Maps/CN/MapAniPOI.psu",
+     [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_SystemIcon(p, PSU_MAP_ANI_POI); }},
+    {"QPin", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_ChinaQPin(p); }},
+    // Without a host screen the UI folder is "/0x0", and without UI sets or a map no sub-path.
+    {"/0x0/LangResource.bin", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_LangResource(p); }},
+    {"/0x0/NaviCommonObject.psu",
+     [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_NaviComObj(p, PSU_NAVI_COMMON_OBJECT); }},
+    {"/0x0/MainMenu.psu",
+     [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MainUI(p, PSU_MAIN_MENU, 1); }},
+};
+
 TEST_F(CoreDataTest, EveryPathOfThePathTable) {
     CWendaxCoreData data(WideText(Root().c_str()));
     data.InitConfig();
-    using Builder = int (*)(CWendaxCoreData&, unsigned short*);
-    struct Case {
-        const char* file;  // relative to the root
-        Builder build;
-    };
-    const Case cases[] = {
-        {"wendax.ini", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_IniFile(p); }},
-        {"DefaultSystemConfig.cfg",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_DefaultConfig(p); }},
-        {"Save/sys.cfg", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_UserFile(p); }},
-        {"Save/WDXPOIQ3.DAT", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_POIFile(p); }},
-        {"morphemeXD.tbl",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PhoneImeResFile(p); }},
-        {"Organic/q6polytexture.pak",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_PolyTextureFile(p); }},
-        {"Organic/ChProCt3.tlb",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_China3City(p); }},
-        {"Organic/cht_L_21.pak",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MapResource(p); }},
-        {"Maps/CN/route_prefer_china.ini",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RoutePreferIniFile(p); }},
-        {"Maps/CN/WENDAX.DBP",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_3DDMFile(p); }},
-        {"Maps/CN/J8_Q2_SSC_VR.pak",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_RampVRFile(p); }},
-        {"Maps/CN/MapAniPOI.psu",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_SystemIcon(p, PSU_MAP_ANI_POI); }},
-        {"QPin", [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_ChinaQPin(p); }},
-        // Without a host screen the UI folder is "/0x0", and without UI sets or a map no sub-path.
-        {"/0x0/LangResource.bin",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_LangResource(p); }},
-        {"/0x0/NaviCommonObject.psu",
-         [](CWendaxCoreData& d, unsigned short* p) {
-             return d.GetCfgPath_NaviComObj(p, PSU_NAVI_COMMON_OBJECT);
-         }},
-        {"/0x0/MainMenu.psu",
-         [](CWendaxCoreData& d, unsigned short* p) { return d.GetCfgPath_MainUI(p, PSU_MAIN_MENU, 1); }},
-    };
-    for (const Case& c : cases) {
+    for (const PathCase& c : kPathTable) {
         unsigned short path[CWendaxCoreData::kPathUnits];
         std::string expected = Root() + c.file;
         EXPECT_EQ(c.build(data, path), 0) << c.file;
@@ -108,6 +106,62 @@ TEST_F(CoreDataTest, EveryPathOfThePathTable) {
     unsigned short travel[CWendaxCoreData::kPathUnits];
     EXPECT_EQ(data.GetCfgPath_TravelBook(travel), 1);  // a folder, never checked
     EXPECT_EQ(Narrow(travel), Root() + "TravelBook/");
+}
+
+// A root of `units` units (its separator included when it has one) inside the scratch folder.
+std::string RootOfUnits(const std::string& scratch, int units, bool separator) {
+    const size_t fill = static_cast<size_t>(units) - scratch.size() - (separator ? 1 : 0);
+    return scratch + std::string(fill, 'r') + (separator ? "/" : "");
+}
+
+TEST_F(CoreDataTest, ARootGetsItsSeparatorAndOneWhoseFoldersDoNotFitIsRefusedWithNothingMade) {
+    // With its separator a root of 250 units leaves room for "Ombrelith" in 260, one of 251 not.
+    struct Case {
+        int units;
+        bool separator;
+        bool accepted;
+    };
+    const Case cases[] = {{250, true, true}, {251, true, false}, {249, false, true}, {250, false, false}};
+    for (const Case& c : cases) {
+        const std::string root = RootOfUnits(Root(), c.units, c.separator);
+        const std::string closed = c.separator ? root : root + "/";
+        fs::create_directories(closed);
+        SWendaxCfg_Environment environment;
+        EXPECT_EQ(SWendaxCfg_Environment::AcceptsRoot(WideText(root.c_str())), c.accepted) << c.units;
+        EXPECT_EQ(environment.InitEnvironment(WideText(root.c_str())), c.accepted ? 1 : 0) << c.units;
+        EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_ROOT)), c.accepted ? closed : "");
+        EXPECT_EQ(Narrow(environment.GetPath(SWendaxCfg_Environment::PATH_SAVE)), c.accepted ? closed + "Save" : "");
+        EXPECT_EQ(fs::is_directory(closed + "Ombrelith"), c.accepted) << c.units;
+        EXPECT_EQ(fs::is_empty(closed), !c.accepted) << c.units;
+        fs::remove_all(closed);
+    }
+}
+
+TEST_F(CoreDataTest, ARootThatLeavesNoRoomForAFileNameGetsNoPathOrOneInsideIt) {
+    for (int units : {249, 250}) {
+        const std::string root = RootOfUnits(Root(), units, true);
+        fs::create_directories(root);
+        CWendaxCoreData data(WideText(root.c_str()));
+        data.InitConfig();
+        for (const PathCase& c : kPathTable) {
+            unsigned short path[CWendaxCoreData::kPathUnits] = {'x', 0};
+            EXPECT_EQ(c.build(data, path), 0) << units << " " << c.file;
+            const std::string built = Narrow(path);
+            EXPECT_TRUE(built.empty() || built.rfind(root, 0) == 0) << units << " " << c.file;
+        }
+    }
+    // The travel book's folder answers like every other path: 0, and no path, when it does not fit.
+    struct Case {
+        int units;
+        int answer;
+    };
+    for (const Case& c : {Case{248, 1}, Case{249, 0}, Case{250, 0}}) {
+        const std::string root = RootOfUnits(Root(), c.units, true);
+        CWendaxCoreData data(WideText(root.c_str()));
+        unsigned short path[CWendaxCoreData::kPathUnits];
+        EXPECT_EQ(data.GetCfgPath_TravelBook(path), c.answer) << c.units;
+        EXPECT_EQ(Narrow(path), c.answer ? root + "TravelBook/" : "") << c.units;
+    }
 }
 
 TEST_F(CoreDataTest, MissingStyleProfileFallsBackToStandard) {
@@ -124,8 +178,9 @@ void SetUISets(CSystemConfigAgenda& config, std::initializer_list<const char*> n
     runtime.SetInt(SWendaxCfg_Runtime::kUISetCount, static_cast<int>(names.size()));
     int i = 0;
     for (const char* name : names) {
-        std::memcpy(runtime.bytes + SWendaxCfg_Runtime::kUISets + i++ * SWendaxCfg_Runtime::kUISetBytes + 4,
-                    name, std::strlen(name));
+        uint8_t* record = runtime.bytes + SWendaxCfg_Runtime::kUISets + i++ * SWendaxCfg_Runtime::kUISetBytes + 4;
+        std::memset(record, 0, SWendaxCfg_Runtime::kUISetNameBytes);
+        std::memcpy(record, name, std::min<size_t>(std::strlen(name), SWendaxCfg_Runtime::kUISetNameBytes));
     }
     config.SetSelectedUISet(selected);
 }
@@ -147,6 +202,28 @@ TEST_F(CoreDataTest, UISubPathNamesTheSelectedSet) {
     EXPECT_EQ(Narrow(sub), "");
     data.GetSubPath_Size(sub);
     EXPECT_EQ(Narrow(sub), "");
+}
+
+TEST_F(CoreDataTest, AUISetNameIsWidenedFromUTF8AndRefusedWhenItDoesNotFitWhole) {
+    CWendaxCoreData data(WideText(Root().c_str()));
+    const std::string thirty(30, 'a');
+    struct Case {
+        std::string name;
+        std::u16string sub;  // empty: refused
+    };
+    const Case cases[] = {
+        {thirty, u"/" + std::u16string(30, u'a')},
+        {thirty + "b", u""},            // cut to fit, it would name another folder
+        {std::string(48, 'c'), u""},    // fills its record
+        {"\xE8\x93\x9D\xE8\x89\xB2", u"/\u84DD\u8272"},  // two characters, six bytes
+        {"\xE8\x93", u""},            // a character cut short
+    };
+    for (const Case& c : cases) {
+        SetUISets(data.m_SystemConfig, {c.name.c_str(), "B"}, 0);
+        unsigned short sub[32];
+        data.GetSubPath_UI(sub);
+        EXPECT_EQ(fixtures::Text(sub), c.sub) << c.name;
+    }
 }
 
 TEST_F(CoreDataTest, UIPackageOpensOnceAndClosesOnReset) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "app/functions/navi_function_app.h"
 #include "app/processes/map_fetch_process.h"
 #include "app/processes/map_motion_march_process.h"
 #include "app/processes/navi_guidance_pass_process.h"
@@ -205,6 +206,53 @@ TEST_F(NaviKickOffTest, StopEndsTheMarchAndItsChild) {
     m_kickOff->StopProcess();
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_MARCH), 0);
     EXPECT_FALSE(m_kickOff->IsConnected());
+}
+
+// At the destination route following ends the route: the kick-off starts no further pass and,
+// once the arrival has stood for its time, navigation ends into the free browse view. A route
+// planned meanwhile is guided as ever.
+TEST_F(NaviKickOffTest, TheArrivalAtTheDestinationStandsItsTimeThenTheBrowseViewOpens) {
+    constexpr int kFramesPerSecond = 8;  // of 125 ms
+    constexpr int kArrivalFrames =
+        static_cast<int>(CNaviKickOffModeProcess::kArrivalSeconds * kFramesPerSecond);
+    for (const bool newRoute : {false, true}) {
+        SCOPED_TRACE(newRoute ? "a new route meanwhile" : "arrived");
+        PlanSimulatedDrive();
+        ASSERT_EQ(g_obNaviFunctionApp.GoNavi(), 1);
+        Frame();
+        CRouteCtrl& ctrl = g_pCoreData->m_RouteCtrl;
+        // What route following does at the destination.
+        g_pCoreData->m_NaviCtrlData.destinationReached = 1;
+        ctrl.DeleteRouteNode(1, 0);
+        if (newRoute) {
+            PlanSimulatedDrive();
+        }
+        // A guidance pass, the frame after the fix, takes back the arrival when a route is there.
+        const SNaviCtrlData& navi = g_pCoreData->m_NaviCtrlData;
+        int frames = 0;
+        for (; frames < kArrivalFrames + 2 && g_ProcessCore.FindProcess(APP_PROCESS_NAVI_KICK_OFF, 1, 0);
+             ++frames) {
+            EXPECT_EQ(navi.destinationReached, newRoute && frames > 1 ? 0 : 1) << frames;
+            SCPS_BASE_RAWINFO raw{};
+            SCPS_BASE_RIPINFO fix = Fix(OriginAt(0, 160), 'A');
+            CPositionDevice::SendGPSData(&raw, &fix);
+            Frame();
+        }
+        if (newRoute) {
+            EXPECT_EQ(frames, kArrivalFrames + 2);
+            EXPECT_EQ(navi.destinationReached, 0);
+            EXPECT_NE(g_pCoreData->m_ForegroundJobInfo.m_nRequestedJob, 0x09010000u);
+        } else {
+            EXPECT_GE(frames, kArrivalFrames);
+            EXPECT_LE(frames, kArrivalFrames + 1);
+            EXPECT_EQ(navi.destinationReached, 0) << "navigation stopped";
+            EXPECT_EQ(g_pCoreData->m_ForegroundJobInfo.m_nRequestedJob, 0x09010000u);
+        }
+        g_obNaviFunctionApp.StopNavi();
+        g_pCoreData->m_ForegroundJobInfo.m_nRequestedJob = 0;
+        ctrl.ClearAllNodes();
+        Frame();
+    }
 }
 
 // The navigation data outlives a run: once the run has gone it holds nothing of the run's, and

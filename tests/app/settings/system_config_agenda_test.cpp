@@ -10,6 +10,7 @@
 
 #include "app/settings/config_service_note.h"
 #include "app/settings/system_config_file.h"
+#include "tests/fixtures/file_faults.h"
 #include "tests/fixtures/kill_during_save.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -331,6 +332,16 @@ TEST_F(SystemConfigAgendaTest, AFailedSaveReportsItAndWritesNoKeyFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".kua"));
 }
 
+TEST_F(SystemConfigAgendaTest, AnEmptyPathNamesNoFileInTheWorkingDirectory) {
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(Path(""));
+    CSystemConfigAgenda agenda;
+    EXPECT_EQ(agenda.SaveToFile(WideText("")), 0);
+    EXPECT_EQ(agenda.LoadFromFile(WideText("")), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::current_path()));
+    std::filesystem::current_path(working);
+}
+
 TEST_F(SystemConfigAgendaTest, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhole) {
     const std::string path = Path("sys.cfg");
     auto save = [&](int which) {
@@ -342,6 +353,106 @@ TEST_F(SystemConfigAgendaTest, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhol
     ASSERT_TRUE(result.distinct);
     EXPECT_EQ(result.rounds, 20);
     EXPECT_EQ(result.torn, 0) << result.lastSeen.size();
+}
+
+TEST_F(SystemConfigAgendaTest, AMapPrefixThatCouldNameFilesOutsideTheMapFolderIsNotTaken) {
+    const std::string path = Path("sys.cfg");
+    struct Case {
+        std::u16string stored;
+        std::u16string loaded;
+    };
+    const Case cases[] = {
+        {u"A7_", u"A7_"},
+        {u"\u5730\u56FE_", u"\u5730\u56FE_"},  // any character a file name may hold
+        {u"../../etc/", u"J8_Q2_"},
+        {u"sub/J8_", u"J8_Q2_"},
+        {u"..", u"J8_Q2_"},
+        {u"win\\J8_", u"J8_Q2_"},
+        {u"J8\nQ2_", u"J8_Q2_"},
+    };
+    for (const Case& c : cases) {
+        {
+            CSystemConfigAgenda saved;
+            saved.SetMapPrefix(fixtures::Wide(c.stored).data());
+            ASSERT_EQ(saved.SaveToFile(WideText(path.c_str())), 1);
+        }
+        CSystemConfigAgenda agenda;
+        agenda.SetMapPrefix(WideText("J8_Q2_"));
+        EXPECT_EQ(agenda.LoadFromFile(WideText(path.c_str())), 1);
+        unsigned short prefix[SWendaxCfg_General::kMapPrefixUnits];
+        agenda.GetMapPrefix(prefix);
+        EXPECT_EQ(fixtures::Text(prefix), c.loaded) << fixtures::Narrow(fixtures::Wide(c.stored).data());
+    }
+}
+
+// One save of the file pair: its browse scale comes back through the key file (which overlays
+// the binary file's), its selected UI set only through the binary file. A load that mixed two
+// saves would show the scale of one and the set of the other.
+struct PairSave {
+    int scale;
+    int uiSet;
+    bool operator==(const PairSave& other) const { return scale == other.scale && uiSet == other.uiSet; }
+};
+constexpr PairSave kOldPair{3, 1};
+constexpr PairSave kNewPair{7, 5};
+
+int SavePair(const std::string& path, const PairSave& save) {
+    CSystemConfigAgenda agenda;
+    agenda.SetScale(save.scale);
+    agenda.SetSelectedUISet(save.uiSet);
+    return agenda.SaveToFile(WideText(path.c_str()));
+}
+
+PairSave LoadPair(const std::string& path) {
+    CSystemConfigAgenda agenda;
+    agenda.LoadFromFile(WideText(path.c_str()));
+    return PairSave{agenda.GetScale(), agenda.GetSelectedUISet()};
+}
+
+// What a save leaves beside the pair until it is settled.
+bool LeftoversOfASave(const std::string& path) {
+    for (const char* suffix : {".new", ".kua.new", ".commit"}) {
+        if (std::filesystem::exists(path + suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SystemConfigAgendaTest, AKillAtAnyStepOfASaveLoadsTheOldPairOrTheNewPair) {
+    const std::string path = Path("sys.cfg");
+    const auto save = [&] { SavePair(path, kNewPair); };
+    ASSERT_EQ(SavePair(path, kOldPair), 1);
+    const long long steps = fixtures::FileStepsOf(save);
+    ASSERT_GT(steps, 6);  // at least two files written and renamed, and the commit mark
+    bool sawNew = false;
+    for (long long step = 0; step <= steps; ++step) {
+        ASSERT_EQ(SavePair(path, kOldPair), 1);
+        EXPECT_EQ(fixtures::KilledAtFileStep(save, step), step < steps) << step;
+        const PairSave loaded = LoadPair(path);
+        EXPECT_TRUE(loaded == kOldPair || loaded == kNewPair)
+            << "step " << step << ": scale " << loaded.scale << ", UI set " << loaded.uiSet;
+        EXPECT_FALSE(LeftoversOfASave(path)) << step;
+        sawNew = sawNew || loaded == kNewPair;
+    }
+    EXPECT_TRUE(sawNew);  // a kill after the commit mark finishes the save at the next load
+}
+
+TEST_F(SystemConfigAgendaTest, ASaveOnADiskThatFillsUpAnywhereReportsItAndKeepsTheOldPair) {
+    const std::string path = Path("sys.cfg");
+    int result = 0;
+    long long bytes = 0;
+    for (; bytes < 100000 && result == 0; bytes += 61) {
+        ASSERT_EQ(SavePair(path, kOldPair), 1);
+        {
+            fixtures::DiskFullAfter full(bytes);
+            result = SavePair(path, kNewPair);
+        }
+        EXPECT_EQ(LoadPair(path), result ? kNewPair : kOldPair) << "disk full after " << bytes << " bytes";
+        EXPECT_FALSE(LeftoversOfASave(path)) << bytes;
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(bytes, static_cast<long long>(kConfigFileBytes));  // both files were cut somewhere
 }
 
 }  // namespace

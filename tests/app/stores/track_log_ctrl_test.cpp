@@ -11,6 +11,7 @@
 #include "foundation/math_tables.h"
 #include "guidance/route_ctrl.h"
 #include "tests/fixtures/fake_route_map.h"
+#include "tests/fixtures/file_faults.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/track_log_writer.h"
 #include "tests/fixtures/wide_text.h"
@@ -242,6 +243,58 @@ TEST_F(TrackLogCtrlTest, AnOrphanSideFileOfALogWithoutRecordsGoesWithIt) {
     EXPECT_FALSE(Exists(LogPath()));
 }
 
+TEST_F(TrackLogCtrlTest, AWriteCutShortByAFullDiskLeavesTheFilesAsBeforeTheRecordAndTheTripReplaysWhole) {
+    // Records 60 m apart: each is logged and each is a display point. The disk fills up while
+    // record 50 is added, either inside the record or inside its display point.
+    constexpr int kRecords = 100;
+    constexpr int kFailing = 50;
+    struct Case {
+        long long room;  // bytes the disk still takes when record 50 comes
+        bool recordLost;
+    };
+    const Case cases[] = {{20, true}, {kGpsLogItemBytes + 3, false}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(1, m_ctrl.InitRECFile(WideText(LogPath().c_str()), kStart, 1));
+        for (int i = 0; i < kRecords; ++i) {
+            const tagGpsLogItem record = Record(540 * i, 50, static_cast<uint8_t>(i));
+            if (i != kFailing) {
+                ASSERT_EQ(1, m_ctrl.SaveLog(&record)) << i;
+                continue;
+            }
+            {
+                fixtures::DiskFullAfter full(c.room);
+                EXPECT_EQ(-1, m_ctrl.SaveLog(&record));
+            }
+            const uint16_t logged = c.recordLost ? kFailing : kFailing + 1;
+            EXPECT_EQ(52u + 48u * logged, Read().size());
+            EXPECT_EQ(logged, LeU16At(Read(), TrackLogLayout::kRecordCount));
+            EXPECT_EQ(2u + 8u * kFailing, fixtures::ScratchDir::Read(SidePath()).size());
+        }
+        const long end = kStart + 600;
+        m_ctrl.DeInitRECFile(&end, nullptr);
+
+        ASSERT_EQ(1, m_ctrl.InitPLAYFile(WideText(LogPath().c_str())));
+        const int replayed = c.recordLost ? kRecords - 1 : kRecords;
+        ASSERT_EQ(replayed, m_ctrl.GetHeader().recordCount);
+        for (int i = 0, expected = 0; i < replayed; ++i, ++expected) {
+            expected += c.recordLost && expected == kFailing;
+            tagGpsLogItem record{};
+            ASSERT_EQ(1, m_ctrl.PlayLog(&record));
+            EXPECT_EQ(kX, record.x) << i;
+            EXPECT_EQ(kY + 540 * expected, record.y) << i;
+            EXPECT_EQ(expected, record.extra[0]) << i;
+        }
+        m_ctrl.DeInitPLAYFile();
+        tagTrackPointsForDisp* track = nullptr;
+        ASSERT_EQ(0, m_ctrl.InitEntireTrackPointsForDisp(WideText(LogPath().c_str()), &track));
+        ASSERT_EQ(static_cast<uint32_t>(kRecords - 1), track->pointCount);  // point 50 is lost in both
+        for (int i = 0; i < kRecords - 1; ++i) {
+            EXPECT_EQ(kY + 540 * (i < kFailing ? i : i + 1), track->points[i].y) << i;
+        }
+        m_ctrl.DeInitEntireTrackPointsForDisp(track);
+    }
+}
+
 // --- replay -----------------------------------------------------------------------------------
 
 class TrackLogReplayTest : public TrackLogCtrlTest {
@@ -287,6 +340,23 @@ TEST_F(TrackLogReplayTest, AnUnreadableRecordLeavesTheRecordAndReportsNothingRea
     std::filesystem::remove(path);
     EXPECT_EQ(0, m_ctrl.PlayLog(&record));
     EXPECT_EQ(99, record.speed);
+}
+
+TEST_F(TrackLogReplayTest, ARecordCutShortIsNoRecord) {
+    // An unfinished log whose count names a third record of which 20 bytes are there.
+    fixtures::TrackLogContent content = ThreeRecords();
+    content.points.clear();
+    const std::string path = Write(content);
+    std::filesystem::resize_file(path, 52 + 2 * 48 + 20);
+    ASSERT_EQ(1, m_ctrl.InitPLAYFile(WideText(path.c_str())));
+    EXPECT_EQ(2, m_ctrl.GetHeader().recordCount);
+    std::vector<int> speeds;
+    for (int i = 0; i < 3; ++i) {
+        tagGpsLogItem record{};
+        ASSERT_EQ(1, m_ctrl.PlayLog(&record));
+        speeds.push_back(record.speed);
+    }
+    EXPECT_EQ((std::vector<int>{10, 11, 10}), speeds);
 }
 
 TEST_F(TrackLogReplayTest, WrongVersionShortHeaderAndBusyControllerAreRefused) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/core/ix_wendax.h"
 #include "app/core/wendax_core_data.h"
@@ -56,6 +58,27 @@ TEST_F(BridgeJvmTest, StartUpRunsOnlyOnce) {
     EXPECT_EQ(results.first, 1);
     EXPECT_EQ(results.second, 0);
     EXPECT_NE(g_pCoreData, nullptr);
+}
+
+// A Java string of the text's units, with a NUL unit and more after it.
+jstring WithNulAndMore(JNIEnv* env, const std::string& text, const std::string& more) {
+    std::vector<jchar> units(text.begin(), text.end());
+    units.push_back(0);
+    units.insert(units.end(), more.begin(), more.end());
+    return env->NewString(units.data(), static_cast<jsize>(units.size()));
+}
+
+TEST_F(BridgeJvmTest, APathHoldingANulUnitIsRefusedNotCutThere) {
+    HostPort position("gps");
+    jstring cutDir = WithNulAndMore(host.env(), position.dir(), "/elsewhere");
+    EXPECT_EQ(host.CallInt("jniIPCGInit", kIpcInit, cutDir, host.String(position.name())), 0);
+    jstring cutName = WithNulAndMore(host.env(), position.name(), "x");
+    EXPECT_EQ(host.CallInt("jniIPCGInit", kIpcInit, host.String(position.dir()), cutName), 0);
+    jstring cutRoot = WithNulAndMore(host.env(), "/tmp/navcore-nul-root", "/elsewhere");
+    EXPECT_EQ(host.CallInt("jniInit", kIpcInit, cutRoot, host.String("")), -1);
+    for (jstring text : {cutDir, cutName, cutRoot}) {
+        host.env()->DeleteLocalRef(text);
+    }
 }
 
 // The message the application was last handed by setMouseMessage.

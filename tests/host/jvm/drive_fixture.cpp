@@ -1,5 +1,6 @@
 #include "tests/host/jvm/drive_fixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,7 @@
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
 #include "tests/fixtures/wide_text.h"
-#include "tools/drivetrack/dense_track.h"
+#include "tools/drivetrack/steady_track.h"
 #include "ui/scenes/scene_base.h"
 
 namespace drive {
@@ -113,7 +114,12 @@ void DriveJvmFixture::SendFix(tagPOINT p, int heading, int speedKmh) {
 }
 
 void DriveJvmFixture::DriveFix(const SCPS_BASE_RIPINFO& fix) {
-    SendFix({fix.x, fix.y}, fix.heading, kSpeedKmh);
+    const tagPOINT at{fix.x, fix.y};
+    constexpr double kFixSeconds = kFramesPerFix * kFrameMs / 1000.0;
+    const int speed =
+        m_lastDriven ? static_cast<int>(std::lround(Metres(*m_lastDriven, at) / kFixSeconds * 3.6)) : 0;
+    m_lastDriven = at;
+    SendFix(at, fix.heading, speed);
     for (int frame = 0; frame < kFramesPerFix; ++frame) {
         Frame();
     }
@@ -149,7 +155,7 @@ const std::vector<int>& DriveJvmFixture::ProgressShown() {
 std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
     g_obDataFunctionApp.MakeSimulation();
     std::vector<SCPS_BASE_RIPINFO> track =
-        drivetrack_tool::DenseTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
+        drivetrack_tool::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
     g_obDataFunctionApp.StopSimulation();
     return track;
 }

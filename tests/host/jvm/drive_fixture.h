@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,8 @@ constexpr unsigned kFrameMs = 125;
 // Vaduz, Städtle, and the destination in Schaan, in map micro-degrees.
 constexpr tagPOINT kStart{9521500, 47139500};
 constexpr tagPOINT kDestination{9510000, 47166000};
-// The fixes the drive sends are this far apart, one every half second (four frames).
+// The fixes the drive sends are this far apart along the route, one every half second (four
+// frames): a steady 108 km/h.
 constexpr double kFixSpacingMetres = 15.0;
 constexpr int kFramesPerFix = 4;
 constexpr int kSpeedKmh = 108;
@@ -67,7 +69,9 @@ protected:
     }
     // A valid fix from the position service at p, heading counter-clockwise from north.
     void SendFix(tagPOINT p, int heading, int speedKmh);
-    // One fix of the drive followed by its frames.
+    // One fix of the drive followed by its frames. Its speed is the one the desktop host sends:
+    // the distance from the drive's fix before over the half second; the first fix of a drive is
+    // that of a car standing at the start.
     void DriveFix(const SCPS_BASE_RIPINFO& fix);
 
     // Start-up until the map is open, the car's first fix at the start, the navigate command,
@@ -75,7 +79,8 @@ protected:
     void StartNavigation();
     // The percentages the planning screen was handed by the last StartNavigation.
     static const std::vector<int>& ProgressShown();
-    // The fixes a car driving the planned route would send, kFixSpacingMetres apart.
+    // The fixes a car driving the planned route at a steady speed would send, one every
+    // kFixSpacingMetres along it: those of the desktop host's drive.
     std::vector<SCPS_BASE_RIPINFO> RouteTrack();
 
     static bool Running(int id);
@@ -87,6 +92,8 @@ protected:
 private:
     // The map folder and a style profile for the screen, where the configuration looks for them.
     void InstallMap();
+
+    std::optional<tagPOINT> m_lastDriven;  // the drive's fix before
 };
 
 }  // namespace drive

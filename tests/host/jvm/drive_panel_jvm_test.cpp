@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,12 @@
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
 #include "app/functions/scene_function_app.h"
+#include "app/processes/navi_kickoff_process.h"
 #include "databuilder/navi_scene_package.h"
 #include "mapview/painters/map_view_state.h"
+#include "mapview/scenes/map_gps_scene.h"
 #include "mapview/scenes/map_gps_scene_navi.h"
+#include "mapview/scenes/plot_car_navi_layout.h"
 #include "mapview/scenes/plot_car_navi_map_scene.h"
 #include "raster/dib_fill.h"
 #include "tests/fixtures/png_writer.h"
@@ -40,6 +44,11 @@ constexpr int kVehicleSceneID = 3005;
 constexpr uint8_t kFlatMapPlot = 1;
 // The fix after which the frame is written: well into the drive, before a turn.
 constexpr size_t kPictureFix = 40;
+// The free browse job navigation ends in.
+constexpr uint32_t kBrowseMapJob = 0x09010000;
+// How far the fall of the distance to go may differ from the distance driven: the fixes lie on the
+// route, but the straight line between two of them cuts its corners.
+constexpr double kToGoSlackMetres = 5;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -48,12 +57,30 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 // What the panel shows after a fix: its layout, the number of its turn distance text (-1 when the
-// layout has none or it is empty), and the navigation's distance to the turn.
+// layout has none or it is empty), the minutes of its time to go (-1 likewise), and the
+// navigation's distances to the turn and to the destination and the fix's speed.
 struct SPanelShot {
     uint32_t layout = 0;
     double shown = -1;
+    int minutesToGo = -1;
     uint32_t turnDistance = 0;
+    int32_t distanceToGo = 0;
+    uint16_t speed = 0;
 };
+
+// The text of object id of the layout group, empty when it has none.
+std::string ShownText(CUIDyGroupObject& group, uint16_t id) {
+    const auto* text = dynamic_cast<const CUIText*>(group.TestFindID(id));
+    return text && text->GetText() ? fixtures::Narrow(text->GetText()) : std::string();
+}
+
+// The minutes of a time "HH:MM"; -1 for any other text.
+int Minutes(const std::string& time) {
+    int hours = 0;
+    int minutes = 0;
+    char end = 0;
+    return std::sscanf(time.c_str(), "%d:%d%c", &hours, &minutes, &end) == 2 ? hours * 60 + minutes : -1;
+}
 
 class DrivePanelJvmTest : public drive::DriveJvmFixture {
 protected:
@@ -78,6 +105,8 @@ protected:
     static CPlotCarNaviMapScene* Panel() {
         return dynamic_cast<CPlotCarNaviMapScene*>(CSceneBase::Find(CPlotCarNaviMapScene::kSceneID));
     }
+    // The screen as the host shows it: the root scene's back buffer.
+    static M_DIB* Screen() { return CSceneBase::Find(SCENE_ROOT)->GetBackBuffer(); }
     static CNaviGPSScene* Vehicle() {
         return dynamic_cast<CNaviGPSScene*>(CSceneBase::Find(kVehicleSceneID));
     }
@@ -86,15 +115,18 @@ protected:
         SPanelShot shot;
         shot.layout = panel.GetLayout();
         shot.turnDistance = g_pCoreData->m_NaviCtrlData.turnInfo.turnDistance;
+        shot.distanceToGo = g_pCoreData->m_NaviCtrlData.arrivalDistance;
+        shot.speed = g_pCoreData->m_NaviCtrlData.fix.speed;
         fixtures::NaviTurnIds ids{};
         CUIDyGroupObject* group = panel.GetLayoutGroups().FindUIResource(static_cast<int>(shot.layout));
         if (!group || !fixtures::NaviPanelTurnIds(shot.layout, &ids)) {
             return shot;
         }
-        const auto* text = dynamic_cast<const CUIText*>(group->TestFindID(ids.turnDistance));
-        if (text && text->GetText() && text->GetText()[0]) {
-            shot.shown = std::atof(fixtures::Narrow(text->GetText()).c_str());
+        const std::string turnDistance = ShownText(*group, ids.turnDistance);
+        if (!turnDistance.empty()) {
+            shot.shown = std::atof(turnDistance.c_str());
         }
+        shot.minutesToGo = Minutes(ShownText(*group, ids.routeTime));
         return shot;
     }
 };
@@ -158,6 +190,81 @@ TEST_F(DrivePanelJvmTest, ThePanelCountsTheTurnDistanceDownAndTheCarIsDrawnAtThe
         runStart = i;
     }
     EXPECT_GE(countDownsToTheTurn, 2);
+}
+
+// From the start to the arrival the distance to go falls with every fix by about the distance the
+// car drove since the fix before, and the time to go is always shown: on this steady drive it
+// rises by a minute at most where a corner slows the car, and never from a fix to the next at the
+// same speed.
+TEST_F(DrivePanelJvmTest, TheDistanceAndTheTimeToGoFallSteadilyFromTheStartToTheArrival) {
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    const std::vector<SCPS_BASE_RIPINFO> drive = RouteTrack();
+    ASSERT_GT(drive.size(), 50u);
+
+    std::vector<SPanelShot> shots;
+    for (const SCPS_BASE_RIPINFO& fix : drive) {
+        DriveFix(fix);
+        if (!g_pCoreData->m_RouteCtrl.GetNavigatorResult(0)) {
+            break;  // arrived: the destination ended the route
+        }
+        CPlotCarNaviMapScene* panel = Panel();
+        ASSERT_NE(panel, nullptr) << "no panel at fix " << shots.size();
+        shots.push_back(Shot(*panel));
+    }
+    ASSERT_GT(shots.size(), drive.size() * 9 / 10) << "the car arrived too early";
+    for (size_t i = 1; i < shots.size(); ++i) {
+        const double driven = Metres({drive[i - 1].x, drive[i - 1].y}, {drive[i].x, drive[i].y});
+        EXPECT_NEAR(shots[i - 1].distanceToGo - shots[i].distanceToGo, driven, kToGoSlackMetres)
+            << "fix " << i;
+        ASSERT_GE(shots[i].minutesToGo, 0) << "fix " << i << " layout " << shots[i].layout;
+        if (shots[i].speed == shots[i - 1].speed) {
+            EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo) << "fix " << i;
+        }
+        EXPECT_LE(shots[i].minutesToGo, shots[i - 1].minutesToGo + 1) << "fix " << i;
+    }
+}
+
+// At the destination: while the arrival is spoken the panel shows it, the destination's stop icon
+// with the last distances; then navigation ends and the map is browsed where the car arrived, the
+// browse view's car scene over it and no panel. Both screens are left as drive_arrival.png and
+// drive_browse.png in the test's build folder for a look.
+TEST_F(DrivePanelJvmTest, AtTheDestinationThePanelShowsTheArrivalThenTheMapIsBrowsed) {
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    const std::vector<SCPS_BASE_RIPINFO> drive = RouteTrack();
+    ASSERT_GT(drive.size(), 50u);
+    size_t arrivalFix = 0;
+    while (arrivalFix < drive.size() && g_pCoreData->m_RouteCtrl.GetNavigatorResult(0)) {
+        DriveFix(drive[arrivalFix++]);
+    }
+    ASSERT_EQ(g_pCoreData->m_NaviCtrlData.destinationReached, 1)
+        << "no arrival in " << arrivalFix << " fixes";
+    const tagPOINT arrived{drive[arrivalFix - 1].x, drive[arrivalFix - 1].y};
+
+    // The arrival stands its time, counted from the fix that reached the destination.
+    const std::string folder = NAVCORE_DRIVE_PANEL_DIR;
+    const int arrivalFrames =
+        static_cast<int>(CNaviKickOffModeProcess::kArrivalSeconds * 1000 / drive::kFrameMs);
+    int frames = drive::kFramesPerFix;
+    for (; Panel() && frames <= arrivalFrames; ++frames) {
+        const CPlotCarNaviMapScene& panel = *Panel();
+        ASSERT_NE(panel.GetLayout(), static_cast<uint32_t>(NAVI_PANEL_NO_GUIDANCE)) << "frame " << frames;
+        ASSERT_EQ(panel.m_nStopIcon, 5) << "frame " << frames;  // the destination
+        if (frames == arrivalFrames / 2) {
+            EXPECT_TRUE(fixtures::WriteDibPng(*Screen(), folder + "/drive_arrival.png"));
+        }
+        Frame();
+    }
+    EXPECT_GE(frames, arrivalFrames - drive::kFramesPerFix);
+
+    ASSERT_TRUE(FramesUntil([] { return !Running(CNaviKickOffModeProcess::kProcessID) && !Panel(); }, 16));
+    EXPECT_EQ(g_pCoreData->m_ForegroundJobInfo.m_nActiveJob, kBrowseMapJob);
+    EXPECT_NE(dynamic_cast<CMapGPSScene*>(CSceneBase::Find(SCENE_MAP_GPS)), nullptr);
+    const CZoomCtrl& zoom = g_pCoreData->m_ZoomCtrl;
+    EXPECT_LT(Metres({zoom.m_ptHeart.x, zoom.m_ptHeart.y}, arrived), 30.0) << "browsed where the car arrived";
+    ASSERT_NE(CSceneBase::Find(SCENE_MAP_ATLAS), nullptr);
+    Frame();  // the new scenes' first frame shows nothing of them yet
+    Frame();
+    EXPECT_TRUE(fixtures::WriteDibPng(*Screen(), folder + "/drive_browse.png"));
 }
 
 }  // namespace

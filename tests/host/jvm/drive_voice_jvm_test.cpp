@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "app/core/wendax_core_data.h"
+#include "app/functions/process_function_app.h"
 #include "guidance/guidance_records.h"
+#include "host/local_socket.h"
+#include "host/socket_clients.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
@@ -376,6 +379,81 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         const double rms = SoxRmsAmplitude(wav);
         std::printf("%s: RMS amplitude %.4f\n", wav.c_str(), rms);
         EXPECT_GT(rms, kSilenceRms) << wav;
+    }
+}
+
+// The library's speech clients are closed when the object goes, whatever the test's outcome, so
+// that the next test meets its own speech service.
+struct SpeechClientsClosed {
+    ~SpeechClientsClosed() {
+        tts_send_client.Close();
+        tts_receive_client.Close();
+    }
+};
+
+// The speech player's sentences of the whole drive, taken at a stand-in of the speech service: a
+// lost fix, the fix gained at the start, the planned route, the turns, the arrival, then the fix
+// lost and regained once more. Whatever an earlier test left of the notices' state, the first
+// void fix announces the loss and so readies the fix-gained notice. The destination is recorded
+// among the favourite places' route nodes, which are no favourites of the driver's: no approach
+// of one is ever said.
+TEST_F(DriveVoiceJvmTest, SpeechPlayerSaysThePositionAndRouteNoticesAndNoUnsavedFavourite) {
+    fixtures::HostPort speech("tts");
+    SpeechClientsClosed closed;
+    tts_send_client.Close();
+    tts_receive_client.Close();
+    ASSERT_EQ(host.CallInt("jniIPCTInit", "(Ljava/lang/String;Ljava/lang/String;)I",
+                           host.String(speech.dir()), host.String(speech.name())),
+              1);
+    ASSERT_TRUE(speech.AcceptClients());
+    std::vector<std::u16string> said;
+    auto takeSentences = [&] {
+        const fixtures::Bytes bytes = speech.DrainSender();
+        EXPECT_EQ(bytes.size() % kSpeechMessageSize, 0u);
+        for (size_t at = 0; at + kSpeechMessageSize <= bytes.size(); at += kSpeechMessageSize) {
+            unsigned short text[kSpeechTextUnits];
+            ASSERT_TRUE(IpcDecodeSpeech(bytes.data() + at, kSpeechMessageSize, text));
+            said.push_back(fixtures::Text(text));
+        }
+    };
+    auto loseFix = [&](tagPOINT p) {
+        ASSERT_TRUE(
+            m_gps.SendToReceiver(fixtures::LocationMessage('V', p.y, p.x, 0, 450, 0, 5, IpcPeerCheckWord())));
+        for (int frame = 0; frame < drive::kFramesPerFix; ++frame) {
+            Frame();
+        }
+        takeSentences();
+    };
+    auto saidSince = [&](size_t from) {
+        return std::vector<std::u16string>(said.begin() + static_cast<long>(from), said.end());
+    };
+
+    SelectVoice(kSpeechService, 3);
+    ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
+    loseFix(drive::kStart);
+    ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    takeSentences();
+    EXPECT_EQ(said, (std::vector<std::u16string>{u"卫星定位中", u"卫星定位完成", u"路径规划完毕"}))
+        << "the fix at the start comes before the route";
+    const std::vector<SCPS_BASE_RIPINFO> track = RouteTrack();
+    ASSERT_GT(track.size(), 50u);
+    for (const SCPS_BASE_RIPINFO& fix : track) {
+        DriveFix(fix);
+        takeSentences();
+    }
+    const size_t drive = said.size();
+    EXPECT_GT(drive, 6u) << "the turns and the arrival";
+
+    // The fix is lost at the destination and found again: navigation is over or still on.
+    const SCPS_BASE_RIPINFO& end = track.back();
+    loseFix({end.x, end.y});
+    const bool routed = g_pCoreData->m_RouteCtrl.GetNavigatorResult(0) != nullptr;
+    DriveFix(end);
+    takeSentences();
+    EXPECT_EQ(saidSince(drive),
+              (std::vector<std::u16string>{u"卫星定位中", routed ? u"导航开始" : u"卫星定位完成"}));
+    for (const std::u16string& sentence : said) {
+        EXPECT_NE(sentence, u"接近我的收藏");
     }
 }
 

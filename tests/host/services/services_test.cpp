@@ -9,13 +9,17 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/socket_clients.h"
+#include "platform/services/speech/pinyin_phrases.h"
+#include "platform/services/speech/unihan_readings.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/host/services/installed_or_fail.h"
 #include "tests/host/services/wav_samples.h"
 
 extern char** environ;
@@ -190,38 +194,64 @@ bool SpeakerInstalled() {
     return false;
 }
 
-TEST(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
-    if (!SpeakerInstalled() || access("/usr/share/unicode/Unihan_Readings.txt.bz2", R_OK) != 0) {
-        GTEST_SKIP() << "espeak-ng or the Unicode readings are not installed";
+class SpeechService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!SpeakerInstalled() || access(kUnihanReadingsPath, R_OK) != 0 ||
+            access(kPhraseTablePath, R_OK) != 0) {
+            SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng, the Unicode readings or the phrase table");
+        }
+        service.reset(new ServiceProcess({SPEECH_SERVICE_EXE, dir + "/tts", sounds}));
+        ASSERT_TRUE(OpenWhenListening(sender, dir, "tts"));
+        ASSERT_TRUE(OpenWhenListening(receiver, dir, "tts"));
+        receiver.SetSoundFolder(sounds.c_str());
     }
+
+    // The sound file the service answers the sentence with; its path in wavPath.
+    services_tests::WavSamples Spoken(const std::u16string& text, std::string* wavPath) {
+        fixtures::WideText sentence(std::vector<unsigned short>(text.begin(), text.end()));
+        unsigned char request[kSpeechMessageSize];
+        IpcEncodeSpeech(IPC_CMD_SPEECH_REQUEST, sentence, request);
+        EXPECT_EQ(520, sender.Send(request));
+        unsigned char reply[kSpeechMessageSize];
+        unsigned short path[kSpeechTextUnits];
+        if (WaitForMessage(receiver, 15000) != IPC_CMD_SPEECH_REPLY ||
+            receiver.TakeNextCommand(reply, sizeof(reply)) != IPC_CMD_SPEECH_REPLY ||
+            !IpcDecodeSpeech(reply, sizeof(reply), path)) {
+            ADD_FAILURE() << "no speech reply";
+            return services_tests::WavSamples();
+        }
+        *wavPath = fixtures::Narrow(path);
+        return services_tests::ReadWavSamples(fixtures::ScratchDir::Read(*wavPath));
+    }
+
     fixtures::ScratchDir scratch;
-    const std::string dir = FolderOf(scratch);
-    const std::string sounds = dir + "/sounds";
-    ServiceProcess service({SPEECH_SERVICE_EXE, dir + "/tts", sounds});
+    std::string dir = FolderOf(scratch);
+    std::string sounds = dir + "/sounds";
+    std::unique_ptr<ServiceProcess> service;
     CSendClient sender;
     CTTSReceiveClient receiver;
-    ASSERT_TRUE(OpenWhenListening(sender, dir, "tts"));
-    ASSERT_TRUE(OpenWhenListening(receiver, dir, "tts"));
+};
 
+TEST_F(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
     // "前方300米右转" (turn right in 300 m); a leading '-' must not reach espeak-ng as an option.
-    fixtures::WideText sentence(
-        std::vector<unsigned short>{'-', 0x524D, 0x65B9, '3', '0', '0', 0x7C73, 0x53F3, 0x8F6C});
-    unsigned char request[kSpeechMessageSize];
-    IpcEncodeSpeech(IPC_CMD_SPEECH_REQUEST, sentence, request);
-    ASSERT_EQ(520, sender.Send(request));
-
-    ASSERT_EQ(IPC_CMD_SPEECH_REPLY, WaitForMessage(receiver, 15000));
-    unsigned char reply[kSpeechMessageSize];
-    ASSERT_EQ(IPC_CMD_SPEECH_REPLY, receiver.TakeNextCommand(reply, sizeof(reply)));
-    unsigned short path[kSpeechTextUnits];
-    ASSERT_TRUE(IpcDecodeSpeech(reply, sizeof(reply), path));
-    const std::string wav = fixtures::Narrow(path);
-    receiver.SetSoundFolder(sounds.c_str());
-    EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
-    const services_tests::WavSamples spoken = services_tests::ReadWavSamples(fixtures::ScratchDir::Read(wav));
+    std::string wav;
+    const services_tests::WavSamples spoken = Spoken(u"-前方300米右转", &wav);
     ASSERT_TRUE(spoken.valid) << wav;
+    EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
     // Seven syllables take well over half a second; speech peaks far above a silent file's zero.
     EXPECT_GT(spoken.samples.size(), spoken.sampleRate / 2);
+    EXPECT_GT(services_tests::PeakAmplitude(spoken.samples), 2000);
+}
+
+TEST_F(SpeechService, SpeaksALatinRoadNameAsAWordNotLetterByLetter) {
+    // Spelled, the twelve letters alone would take well over three seconds.
+    std::string wav;
+    const services_tests::WavSamples spoken = Spoken(u"进入Adlerkreisel", &wav);
+    ASSERT_TRUE(spoken.valid) << wav;
+    const double seconds = static_cast<double>(spoken.samples.size()) / spoken.sampleRate;
+    EXPECT_GT(seconds, 0.8);
+    EXPECT_LT(seconds, 2.5);
     EXPECT_GT(services_tests::PeakAmplitude(spoken.samples), 2000);
 }
 

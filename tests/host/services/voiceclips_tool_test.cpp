@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/speech/pinyin_phrases.h"
+#include "platform/services/speech/unihan_readings.h"
 #include "tests/fixtures/scratch_dir.h"
+#include "tests/host/services/installed_or_fail.h"
 #include "tests/host/services/wav_samples.h"
 #include "tests/service/program_runner.h"
 #include "voice/clip_table.h"
@@ -25,9 +28,14 @@ using services_tests::WavSamples;
 // Well above the noise floor of a silent file, well below what speech or a tone reaches.
 constexpr int kAudiblePeak = 2000;
 
-bool SpeakerReady() {
-    return access("/usr/bin/espeak-ng", X_OK) == 0 &&
-           access("/usr/share/unicode/Unihan_Readings.txt.bz2", R_OK) == 0;
+bool SpeakerInstalled() {
+    return access("/usr/bin/espeak-ng", X_OK) == 0;
+}
+
+// The Mandarin clips are read with both reading tables.
+bool MandarinSpeakerReady() {
+    return SpeakerInstalled() && access(kUnihanReadingsPath, R_OK) == 0 &&
+           access(kPhraseTablePath, R_OK) == 0;
 }
 
 ProgramResult RunTool(const std::vector<std::string>& args) {
@@ -109,8 +117,8 @@ TEST(VoiceclipsTool, MissingSpeakerFailsAndLeavesNoStagedFile) {
 }
 
 TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
-    if (!SpeakerReady()) {
-        GTEST_SKIP() << "espeak-ng or the Unicode readings are not installed";
+    if (!MandarinSpeakerReady()) {
+        SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng, the Unicode readings or the phrase table");
     }
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");
@@ -131,8 +139,8 @@ TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
 }
 
 TEST(VoiceclipsTool, WritesTheEnglishSetIntoTheNamedFolder) {
-    if (!SpeakerReady()) {
-        GTEST_SKIP() << "espeak-ng is not installed";
+    if (!SpeakerInstalled()) {
+        SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng");
     }
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");

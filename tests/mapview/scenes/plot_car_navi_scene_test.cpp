@@ -83,6 +83,26 @@ TEST_F(NaviScene, PainterStateComesFromTheNavigationData) {
     EXPECT_EQ(NAVI_PANEL_L1, m_scene->GetLayout());
 }
 
+// Reaching the destination ends the route: the panel goes on showing the arrival, the stop icon
+// of the destination and the last distances, until navigation finishes. A route ended otherwise
+// leaves the no-route status.
+TEST_F(NaviScene, AtTheDestinationThePanelKeepsShowingTheArrival) {
+    m_world->SetText(m_world->navi.turnInfo.endName, kNextTurnTextUnits, u"Destination");
+    m_world->navi.turnInfo.turnDistance = 12;
+    m_world->navi.arrivalDistance = 12;
+    m_world->Route().DeleteRouteNode(1, 0);
+    m_scene->AnalyseLayoutMode();
+    EXPECT_EQ(NAVI_PANEL_NO_GUIDANCE, m_scene->GetLayout());
+    EXPECT_EQ(kNaviStatusNoRoute, m_scene->m_nTurnIcon);
+
+    m_world->navi.destinationReached = 1;
+    Frame();
+    Frame();
+    EXPECT_EQ(NAVI_PANEL_L1, m_scene->GetLayout());
+    EXPECT_EQ(5, m_scene->m_nStopIcon);  // the destination
+    EXPECT_FALSE(PlainMap(m_scene->GetBackBuffer()));
+}
+
 TEST_F(NaviScene, PictureOnlyModeShowsThePictureWhateverTheEntries) {
     m_world->ShowJunctionPicture();
     m_world->config.option.SetByte(564, 2);
