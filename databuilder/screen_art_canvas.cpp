@@ -209,14 +209,21 @@ void CScreenArtCanvas::Compose(int x, int y, unsigned rgb, double coverage) {
     m_alpha[at] = alpha;
 }
 
-unsigned CScreenArtCanvas::PaintAt(const ArtPaint& paint, const ArtRect& box, int y) const {
+// The screen shows 16-bit colours (5 bits of red and blue, 6 of green), cut from the pictures'
+// 8 bits: a gradient is dithered in the pattern of a 4 x 4 Bayer matrix, so that its cut colours
+// still run smoothly instead of in bands.
+unsigned CScreenArtCanvas::PaintAt(const ArtPaint& paint, const ArtRect& box, int x, int y) const {
     if (paint.top == paint.bottom || box.Height() <= 0) {
         return paint.top;
     }
+    static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16;
     const double t = std::clamp((y + 0.5 - box.top) / box.Height(), 0.0, 1.0);
     unsigned rgb = 0;
     for (int shift : {16, 8, 0}) {
-        rgb |= Byte(Channel(paint.top, shift) * (1 - t) + Channel(paint.bottom, shift) * t) << shift;
+        const double step = shift == 8 ? 4 : 8;  // the 16-bit colour's step of this channel
+        const double value = Channel(paint.top, shift) * (1 - t) + Channel(paint.bottom, shift) * t;
+        rgb |= Byte(std::floor(value + threshold * step)) << shift;
     }
     return rgb;
 }
@@ -237,8 +244,8 @@ void CScreenArtCanvas::Lay(const ArtRect& box, const ArtPaint& paint, Draw draw)
     }
     constexpr double kFull = 255.0 * kSamples * kSamples;
     for (int y = y0; y < y1; ++y) {
-        const unsigned rgb = PaintAt(paint, box, y);
         for (int x = x0; x < x1; ++x) {
+            const unsigned rgb = PaintAt(paint, box, x, y);
             unsigned sum = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {

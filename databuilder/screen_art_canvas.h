@@ -57,7 +57,7 @@ struct ArtRect {
 };
 
 // What a shape is filled with: one colour, or a vertical gradient from the top of the shape's
-// box to its bottom; at an opacity (0 to 1).
+// box to its bottom (dithered for the 16-bit screen); at an opacity (0 to 1).
 struct ArtPaint {
     unsigned top;
     unsigned bottom;
@@ -116,7 +116,7 @@ private:
     template <typename Draw>
     void Lay(const ArtRect& box, const ArtPaint& paint, Draw draw);
     void Compose(int x, int y, unsigned rgb, double coverage);
-    unsigned PaintAt(const ArtPaint& paint, const ArtRect& box, int y) const;
+    unsigned PaintAt(const ArtPaint& paint, const ArtRect& box, int x, int y) const;
 
     int m_width;
     int m_height;

@@ -95,12 +95,13 @@ void Star(const CIconPen& pen) {
 }
 
 void Satellite(const CIconPen& pen) {
-    // The body across the diagonal, a solar panel on each side, and its signal towards the
-    // lower left.
-    pen.Closed({{12, 7.5}, {16.5, 12}, {12, 16.5}, {7.5, 12}});
-    pen.Closed({{14, 5.5}, {17, 2.5}, {21.5, 7}, {18.5, 10}});
-    pen.Closed({{5.5, 14}, {2.5, 17}, {7, 21.5}, {10, 18.5}});
-    pen.Line(Arc({12, 12}, 8.5, 100, 170));
+    // The body, a solar panel on each side along the diagonal, and its signal towards the lower
+    // right.
+    pen.Closed({{12, 8}, {16, 12}, {12, 16}, {8, 12}});
+    pen.Closed({{14.5, 6.5}, {17, 4}, {20, 7}, {17.5, 9.5}});
+    pen.Closed({{6.5, 14.5}, {4, 17}, {7, 20}, {9.5, 17.5}});
+    pen.Line(Arc({12, 12}, 7, 25, 65));
+    pen.Line(Arc({12, 12}, 10, 25, 65));
 }
 
 void Sound(const CIconPen& pen) {

@@ -113,8 +113,8 @@ CScreenArtCanvas DrawArtSheet(EArtPalette palette) {
         }
     }
     layout.Add({"button", {{"style", "danger"}}, 148, 56, "danger"});
-    layout.Add({"button", {{"icon", "search"}}, 56, 56, "icon=search"});
-    layout.Add({"button", {{"style", "primary"}, {"icon", "plus"}}, 56, 56, "primary plus"});
+    layout.Add({"button", {{"icon", "search"}}, 56, 56, "search"});
+    layout.Add({"button", {{"style", "primary"}, {"icon", "plus"}}, 56, 56, "plus"});
     layout.AddOnTitleBar({{"button", {{"style", "ghost"}, {"icon", "back"}, {"icon-at", "left"}}, 104, 40, "ghost back"},
                           {"button", {{"style", "ghost"}, {"state", "pressed"}, {"icon", "back"}, {"icon-at", "left"}},
                            104, 40, "pressed"},
@@ -136,13 +136,13 @@ CScreenArtCanvas DrawArtSheet(EArtPalette palette) {
     layout.Add({"page", {{"dir", "down"}, {"state", "pressed"}}, 56, 56, "pressed"});
     layout.Add({"page", {{"dir", "up"}, {"state", "disabled"}}, 56, 56, "disabled"});
     for (const char* recipe : {"check", "radio"}) {
-        layout.Add({recipe, {{"on", "1"}}, 36, 36, "on"});
-        layout.Add({recipe, {}, 36, 36, "off"});
-        layout.Add({recipe, {{"on", "1"}, {"state", "disabled"}}, 36, 36, "disabled"});
+        layout.Add({recipe, {{"on", "1"}}, 64, 36, recipe});
+        layout.Add({recipe, {}, 64, 36, "off"});
+        layout.Add({recipe, {{"on", "1"}, {"state", "disabled"}}, 64, 36, "disabled"});
     }
     layout.Add({"slider-track", {{"fill", "40"}}, 240, 32, "slider-track fill=40"});
-    layout.Add({"slider-thumb", {}, 32, 32, "thumb"});
-    layout.Add({"slider-thumb", {{"state", "pressed"}}, 32, 32, "pressed"});
+    layout.Add({"slider-thumb", {}, 64, 32, "thumb"});
+    layout.Add({"slider-thumb", {{"state", "pressed"}}, 64, 32, "pressed"});
     for (const char* value : {"0", "35", "100"}) {
         layout.Add({"progress", {{"value", value}}, 200, 16, value});
     }

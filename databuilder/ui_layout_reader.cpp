@@ -207,6 +207,13 @@ private:
         m_names[words[1]] = EvaluateLayoutExpression(words[2], m_names);
     }
 
+    static int64_t Checked(int64_t value, const char* what) {
+        if (value < INT32_MIN || value > INT32_MAX) {
+            throw LayoutError(std::string(what) + " " + std::to_string(value) + " is beyond 32 bits");
+        }
+        return value;
+    }
+
     int64_t Value(const std::string& text, int64_t low, int64_t high, const char* what) const {
         const int64_t value = EvaluateLayoutExpression(text, m_names);
         if (value < low || value > high) {
@@ -274,7 +281,32 @@ private:
     void Params(const std::string& line) {
         const size_t start = line.find_first_not_of(" \t", line.find("params") + std::strlen("params"));
         LastObject("params").params =
-            Text(start == std::string::npos ? "" : line.substr(start), "the parameter string");
+            Text(start == std::string::npos ? "" : WithPaletteColours(line.substr(start)), "the parameter string");
+    }
+
+    // Every "{NAME}" of the text replaced by the palette colour NAME as "R,G,B".
+    std::string WithPaletteColours(const std::string& text) const {
+        std::string out;
+        for (size_t at = 0; at < text.size();) {
+            const size_t open = text.find('{', at);
+            out += text.substr(at, open == std::string::npos ? std::string::npos : open - at);
+            if (open == std::string::npos) {
+                break;
+            }
+            const size_t close = text.find('}', open);
+            if (close == std::string::npos) {
+                throw LayoutError("a \"{\" without its \"}\"");
+            }
+            unsigned rgb = 0;
+            try {
+                rgb = ArtColour(m_screen.palette, text.substr(open + 1, close - open - 1));
+            } catch (const std::invalid_argument& e) {
+                throw LayoutError(e.what());
+            }
+            out += std::to_string(rgb >> 16) + "," + std::to_string(rgb >> 8 & 0xFF) + "," + std::to_string(rgb & 0xFF);
+            at = close + 1;
+        }
+        return out;
     }
 
     // The object that takes a picture in the slot of the words' second word.
@@ -292,16 +324,19 @@ private:
         return object;
     }
 
-    // opacity=N and place=X,Y of a picture; false for another setting.
-    bool PictureSetting(const std::string& word, fixtures::PackageBitmap* bitmap) const {
+    // opacity=N and place=X,Y of a picture; false for another setting. The package stores where
+    // a picture lies in the file's coordinates, as the object's own position is stored: the
+    // placement relative to the object is added to the object's position.
+    bool PictureSetting(const std::string& word, const fixtures::PackageObject& object,
+                        fixtures::PackageBitmap* bitmap) const {
         if (const char* opacity = SettingValue(word, "opacity")) {
             bitmap->opacity = static_cast<uint32_t>(Number(opacity, 0, 255, "the opacity"));
             return true;
         }
         if (const char* place = SettingValue(word, "place")) {
             const auto [x, y] = Pair(place, "place");
-            bitmap->placeX = static_cast<int32_t>(x);
-            bitmap->placeY = static_cast<int32_t>(y);
+            bitmap->placeX = static_cast<int32_t>(Checked(x + object.x, "the picture's x"));
+            bitmap->placeY = static_cast<int32_t>(Checked(y + object.y, "the picture's y"));
             return true;
         }
         return false;
@@ -323,8 +358,10 @@ private:
         int slot = 0;
         fixtures::PackageObject& object = PictureTaker(words, "image", &slot);
         fixtures::PackageBitmap bitmap = ReadPngBitmap(PathOf(folder, words[2]));
+        bitmap.placeX = object.x;
+        bitmap.placeY = object.y;
         for (size_t i = 3; i < words.size(); ++i) {
-            if (!PictureSetting(words[i], &bitmap)) {
+            if (!PictureSetting(words[i], object, &bitmap)) {
                 throw LayoutError("unknown image option \"" + words[i] + "\"");
             }
         }
@@ -340,12 +377,14 @@ private:
         int64_t width = object.width;
         int64_t height = object.height;
         fixtures::PackageBitmap settings;
+        settings.placeX = object.x;
+        settings.placeY = object.y;
         ArtKeys keys;
         for (size_t i = 3; i < words.size(); ++i) {
             const size_t equals = words[i].find('=');
             if (const char* size = SettingValue(words[i], "size")) {
                 std::tie(width, height) = Pair(size, "size");
-            } else if (PictureSetting(words[i], &settings)) {
+            } else if (PictureSetting(words[i], object, &settings)) {
                 continue;
             } else if (equals == std::string::npos || equals == 0 || !keys.emplace(words[i].substr(0, equals),
                                                                                   words[i].substr(equals + 1)).second) {

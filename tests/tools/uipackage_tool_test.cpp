@@ -167,8 +167,9 @@ TEST_F(UIPackageToolTest, LayoutBecomesAPackageTheReadersLoad) {
     EXPECT_EQ(masked.lpMask[4 + 1], 85);
     EXPECT_EQ(masked.lpBits[0], 255);      // blue of the blue pixel
     EXPECT_EQ(masked.lpBits[8 + 2], 255);  // red of the top-left pixel (rows of 8 bytes)
-    EXPECT_EQ(masked.lpbi->bmiHeader.biXPelsPerMeter, 3);
-    EXPECT_EQ(masked.lpbi->bmiHeader.biYPelsPerMeter, -2);
+    // The placement relative to the object becomes the picture's place in the file: (-4 + 3, 20 - 2).
+    EXPECT_EQ(masked.lpbi->bmiHeader.biXPelsPerMeter, -1);
+    EXPECT_EQ(masked.lpbi->bmiHeader.biYPelsPerMeter, 18);
 
     const M_DIB& faded = button->GetImageAt(0)->GetDib();
     EXPECT_EQ(faded.lpMask, nullptr);
@@ -233,9 +234,10 @@ TEST_F(UIPackageToolTest, OneLayoutServesBothOrientationsAndBothPalettes) {
         EXPECT_EQ(MDibHeight(&normal), 48);
         ASSERT_NE(normal.lpMask, nullptr);  // rounded corners
         EXPECT_EQ(normal.lpMask[0], 0);     // the bottom-left corner is outside the button
-        const int64_t middle = (24 * MDibRowStride(c.okWidth, 24)) + 3 * (c.okWidth / 2);
+        const int64_t middle = (24 * MDibRowStride(c.okWidth, 24)) + 3 * 16;  // one cell of the dither
         buttonColours.push_back(MRGB(normal.lpBits[middle + 2], normal.lpBits[middle + 1], normal.lpBits[middle]));
-        EXPECT_EQ(screen->FindByID(2)->GetImageAt(1)->GetDib().lpbi->bmiHeader.biYPelsPerMeter, 1);
+        EXPECT_EQ(screen->FindByID(2)->GetImageAt(0)->GetDib().lpbi->bmiHeader.biYPelsPerMeter, c.okY);
+        EXPECT_EQ(screen->FindByID(2)->GetImageAt(1)->GetDib().lpbi->bmiHeader.biYPelsPerMeter, c.okY + 1);
         EXPECT_EQ(screen->FindByID(2)->GetImageAt(3)->GetDib().alpha, 200u);
         const M_DIB& ground = screen->FindByID(1)->GetImageAt(0)->GetDib();
         EXPECT_EQ(ground.lpMask, nullptr);  // opaque
@@ -255,7 +257,7 @@ TEST_F(UIPackageToolTest, TheSheetShowsEveryPicture) {
     image.version = PNG_IMAGE_VERSION;
     ASSERT_NE(png_image_begin_read_from_file(&image, sheet.c_str()), 0);
     EXPECT_EQ(image.width, 1280u);
-    EXPECT_EQ(image.height, 1040u);
+    EXPECT_EQ(image.height, 1100u);
     png_image_free(&image);
 }
 

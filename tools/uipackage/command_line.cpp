@@ -34,12 +34,13 @@ example (W-160)/2 or H-TITLE_H-8.
   params TEXT          the parameter string of the last object: the rest of the line, at most
                        255 characters (for example: params \a5 \c255,255,255 \H24). A text
                        (kind 1011), a button (21) or a button label (111) whose parameters hold
-                       \L<id> shows the language string <id> when it is made
+                       \L<id> shows the language string <id> when it is made; {NAME}
+                       becomes the palette's colour NAME as R,G,B (\c{text})
   image SLOT PNG [opacity=N] [place=X,Y]
                        picture SLOT (0 to 15) of the last object from the PNG file (a path
                        relative to the layout file's folder); a PNG with an alpha channel gives
                        the picture its mask; opacity 0 to 255 (default 255); place is the
-                       picture's placement relative to the object (default 0,0)
+                       picture's placement relative to the object (default 0,0: on the object)
   draw SLOT RECIPE [size=W,H] [place=X,Y] [opacity=N] [KEY=VALUE ...]
                        picture SLOT of the last object drawn by the screen-art painter's
                        RECIPE at the object's size (or size=), with the recipe's settings
