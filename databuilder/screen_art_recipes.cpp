@@ -24,11 +24,11 @@ constexpr SArtRecipe kRecipes[] = {
     {"logo", DrawLogo, "the application's mark, a rounded badge with the route arrow"},
     {"wordmark", DrawWordmark, "the application's name in both scripts, for the start-up screen"},
     {"button", DrawButton,
-     "style=secondary|primary|ghost|danger, state=normal|pressed|disabled, radius=N (10),\n"
-     "icon=NAME (none), icon-at=centre|left, icon-size=N (half the height)"},
+     "style=secondary|primary|ghost|danger, state=normal|pressed|disabled,\n"
+     "radius=N (10), icon=NAME (none), icon-at=centre|left, icon-size=N (half the height)"},
     {"key", DrawKey,
-     "a keyboard key with its letter: letter=TEXT (none), style=letter|function|accent,\n"
-     "state=normal|pressed|disabled, text-size=N (45% of the height), icon=NAME instead of a letter"},
+     "a keyboard key: letter=TEXT (none), style=letter|function|accent,\n"
+     "state=normal|pressed|disabled, text-size=N (45% of the height), icon=NAME"},
     {"row", DrawRow, "a list row: state=normal|selected, divider=1|0, chevron=0|1"},
     {"page", DrawPageButton, "a page button: dir=up|down|left|right, state=normal|pressed|disabled"},
     {"check", DrawCheck, "a check box: on=0|1, state=normal|disabled"},
@@ -130,6 +130,22 @@ std::vector<std::string> ArtRecipeNames() {
     return names;
 }
 
+// The words after the heading, joined by ", " and wrapped before 96 columns.
+std::string WrappedList(const std::string& heading, const std::vector<std::string>& words) {
+    std::string text = heading;
+    size_t column = text.size();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string word = words[i] + (i + 1 < words.size() ? "," : ".");
+        if (column + 1 + word.size() > 96) {
+            text += "\n ";
+            column = 1;
+        }
+        text += " " + word;
+        column += 1 + word.size();
+    }
+    return text + "\n";
+}
+
 std::string ArtRecipeHelp() {
     std::string help;
     for (const SArtRecipe& entry : kRecipes) {
@@ -139,15 +155,7 @@ std::string ArtRecipeHelp() {
         }
         help += "  " + std::string(entry.name) + std::string(20 - std::string(entry.name).size(), ' ') + keys + "\n";
     }
-    std::string icons;
-    for (const std::string& name : LineIconNames()) {
-        icons += (icons.empty() ? "" : ", ") + name;
-    }
-    std::string colours;
-    for (const std::string& name : ArtColourNames()) {
-        colours += (colours.empty() ? "" : ", ") + name;
-    }
-    return help + "Icons: " + icons + ".\nColours: " + colours + ".\n";
+    return help + WrappedList("Icons:", LineIconNames()) + WrappedList("Colours:", ArtColourNames());
 }
 
 }  // namespace databuilder

@@ -17,8 +17,12 @@
 #include "raster/dib.h"
 #include "tests/service/program_runner.h"
 #include "ui/controls/object_param.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_string_source.h"
+#include "ui/controls/ui_text.h"
 #include "ui/packages/ui_file.h"
 #include "ui/packages/ui_group_seeker.h"
+#include "ui/views/ui_view.h"
 
 namespace {
 
@@ -246,6 +250,65 @@ TEST_F(UIPackageToolTest, OneLayoutServesBothOrientationsAndBothPalettes) {
     }
     EXPECT_EQ(buttonColours[0], buttonColours[1]);  // the same recipe, the same palette
     EXPECT_NE(buttonColours[0], buttonColours[2]);  // the night's accent
+}
+
+// The language strings the lookup knows: 7 and 9.
+int TwoStrings(long id, unsigned short* buffer, unsigned short units) {
+    const char* text = id == 7 ? "Seven" : id == 9 ? "Nine" : nullptr;
+    if (!text || units < 1) {
+        return 0;
+    }
+    int i = 0;
+    for (; text[i] && i < units; ++i) {
+        buffer[i] = static_cast<unsigned char>(text[i]);
+    }
+    buffer[i] = 0;
+    return 1;
+}
+
+// A view that shows the package's UI file 3002.
+class PackageScreen : public CUIView {
+public:
+    PackageScreen() : CUIView(nullptr, 3002, 1) {}
+};
+
+TEST_F(UIPackageToolTest, TextsAndCaptionsShowTheLanguageStringsTheyNameWhenTheyAreMade) {
+    const ProgramResult result = Build(
+        "group 4 Share\n"
+        "file 3002 screen\n"
+        "object 1011 1 title 0 0 100 20\n"
+        "params \\a5 \\H20 \\L7\n"
+        "object 1011 2 unknown 0 20 100 20\n"
+        "params \\L8\n"
+        "object 21 3 ok 0 40 100 30\n"
+        "params \\H18 \\L9\n"
+        "draw 0 button\n"
+        "object 21 4 back 0 80 100 30\n"
+        "draw 0 button\n"
+        "object 111 5 back_caption 30 80 70 30\n"
+        "params \\a4 \\L7\n");
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const UIStringSource before = UISetStringSource(nullptr), installed = &TwoStrings;
+    for (const UIStringSource source : {installed, UIStringSource{nullptr}}) {
+        UISetStringSource(source);
+        PackageScreen screen;
+        ASSERT_NE(screen.LoadUIResource(fixtures::WideText(m_dir.File("out.psu").c_str()), 3002, 1, 1, nullptr, 0),
+                  nullptr);
+        const auto text = [&](unsigned short id) {
+            const auto* control = dynamic_cast<CUIText*>(screen.Find(id, 0));
+            return control ? fixtures::Narrow(control->GetText()) : "(no text)";
+        };
+        const auto caption = [&](unsigned short id) {
+            const auto* button = dynamic_cast<CUIButton*>(screen.Find(id, 0));
+            return button && button->GetCaption() ? fixtures::Narrow(button->GetCaption()->GetText()) : "(none)";
+        };
+        const bool strings = source != nullptr;
+        EXPECT_EQ(text(1), strings ? "Seven" : "");
+        EXPECT_EQ(text(2), "");  // a string the lookup lacks
+        EXPECT_EQ(caption(3), strings ? "Nine" : "");
+        EXPECT_EQ(caption(4), strings ? "Seven" : "");  // through its label
+    }
+    UISetStringSource(before);
 }
 
 TEST_F(UIPackageToolTest, TheSheetShowsEveryPicture) {

@@ -6,8 +6,10 @@ UIStringSource g_pfnStringSource = nullptr;
 
 }  // namespace
 
-void UISetStringSource(UIStringSource source) {
+UIStringSource UISetStringSource(UIStringSource source) {
+    const UIStringSource before = g_pfnStringSource;
     g_pfnStringSource = source;
+    return before;
 }
 
 UIStringSource UIGetStringSource() {

@@ -7,8 +7,8 @@
 // when the string is missing. The application core's LoadString(id, buffer, n) is one.
 using UIStringSource = int (*)(long id, unsigned short* buffer, unsigned short units);
 
-// Installs the lookup (null: none, every string missing).
-void UISetStringSource(UIStringSource source);
+// Installs the lookup (null: none, every string missing); returns the one before.
+UIStringSource UISetStringSource(UIStringSource source);
 UIStringSource UIGetStringSource();
 
 // The string id into buffer (units with the terminator); false, and buffer empty, without a
