@@ -1,10 +1,11 @@
-// scripts/make-data-root run as the application's users run it, over the Liechtenstein extract:
-// the data root it writes starts the application through the core data's own start-up path (the
+// scripts/make-data-root run as the application's users run it, over the project's Liechtenstein
+// extract: it tells each stage and what it wrote, the data root it writes starts the application through the core data's own start-up path (the
 // map and its style profile open, every icon, texture and junction pack opens and yields its
 // pictures, the landmark database gives the car), the style is one a driver can read, a second
 // run rewrites the same tree and keeps the user's files, and a failed step is one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,6 @@
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
@@ -43,7 +43,6 @@ namespace fs = std::filesystem;
 using fixtures::WideText;
 using service_tests::ProgramResult;
 
-constexpr const char* kExtract = "osm/liechtenstein-2013-08-03.osm.pbf";
 // Without a host the screen is 0 × 0, so the UI folder the core data looks in is "0x0"; the
 // panel's packages are looked at for a landscape and a portrait screen.
 constexpr const char* kTestScreens = "0x0 800x480 480x800";
@@ -53,7 +52,7 @@ ProgramResult MakeDataRoot(const std::string& root,
                            const std::vector<std::pair<std::string, std::string>>& extra = {}) {
     setenv("NAVCORE_SKIP_BUILD", "1", 1);
     setenv("NAVCORE_SCREENS", kTestScreens, 1);
-    unsetenv("NAVCORE_SHARED_DATA");
+    unsetenv("NAVCORE_OSM_EXTRACT");
     for (const auto& [name, value] : extra) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -77,9 +76,6 @@ double Luma(unsigned colour) {
 class DataRootTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!fixtures::SharedDataPresent(kExtract)) {
-            return;
-        }
         s_dir = new fixtures::ScratchDir;
         s_first = new ProgramResult(MakeDataRoot(Root()));
     }
@@ -90,9 +86,6 @@ protected:
         s_dir = nullptr;
     }
     void SetUp() override {
-        if (!s_dir) {
-            GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-        }
         ASSERT_EQ(s_first->exitStatus, 0) << s_first->err;
         EXPECT_EQ(s_first->err, "");
     }
@@ -128,6 +121,50 @@ public:
 private:
     bool m_started = false;
 };
+
+// The lines of standard output that begin with prefix, without it.
+std::vector<std::string> LinesAfter(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const size_t start = text.find_first_not_of('\r', at);
+        if (start < end && text.compare(start, prefix.size(), prefix) == 0) {
+            lines.push_back(text.substr(start + prefix.size(), end - start - prefix.size()));
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// One line as each stage begins, the map builder's progress during the import, and at the end a
+// line for every part of the data root with what it holds.
+TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
+    const std::string& out = s_first->out;
+    const std::vector<std::string> stages = {"map",       "profiles", "poi-icons", "junctions",
+                                             "landmarks", "textures", "voice",     "ui 0x0",
+                                             "ui 800x480", "ui 480x800"};
+    std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
+    ASSERT_EQ(told.size(), stages.size() + 1) << out;
+    EXPECT_EQ(std::vector<std::string>(told.begin(), told.end() - 1), stages);
+    EXPECT_EQ(told.back().rfind("wrote " + fs::canonical(Root()).string() + " in ", 0), 0u) << told.back();
+    const size_t map = out.find("make-data-root: map\n");
+    const size_t profiles = out.find("make-data-root: profiles\n");
+    const size_t progress = out.find("mapbuilder: writing 100%");
+    EXPECT_TRUE(map < progress && progress < profiles) << out;
+
+    const std::vector<std::string> parts = LinesAfter(out, "  ");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Maps/CN", " roads, "},           {"Maps/map.keys", "NAVCORE_MAP_KEY_FILE"},
+        {"Organic", "textures"},           {"Sounds", " Mandarin prompt clips"},
+        {"0x0/000", "navigation icons"},   {"800x480/000", "panel layouts"},
+        {"480x800/000", "panel layouts"}};
+    ASSERT_EQ(parts.size(), expected.size()) << out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].rfind(expected[i].first + " ", 0), 0u) << parts[i];
+        EXPECT_NE(parts[i].find(expected[i].second), std::string::npos) << parts[i];
+    }
+    EXPECT_NE(parts[3].find("170 Mandarin prompt clips"), std::string::npos) << parts[3];
+}
 
 TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     StartedApplication core(Root());
@@ -281,17 +318,13 @@ TEST_F(DataRootTest, ASecondRunRewritesTheSameTreeAndKeepsTheUsersFiles) {
 }
 
 TEST(MakeDataRootFailures, AFailedStepIsOneLineAndTheExitStatusOne) {
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-    }
     struct SCase {
         std::pair<std::string, std::string> setting;
         std::string line;
     };
     const SCase cases[] = {
-        {{"NAVCORE_SHARED_DATA", "/nonexistent"},
-         "make-data-root: map: no OpenStreetMap extract at "
-         "/nonexistent/osm/liechtenstein-2013-08-03.osm.pbf\n"},
+        {{"NAVCORE_OSM_EXTRACT", "/nonexistent/extract.osm.pbf"},
+         "make-data-root: map: no OpenStreetMap extract at /nonexistent/extract.osm.pbf\n"},
         {{"NAVCORE_SCREENS", "wide"}, "make-data-root: ui: not a screen size: wide\n"},
     };
     for (const SCase& c : cases) {
