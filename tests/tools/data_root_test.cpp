@@ -31,10 +31,16 @@
 #include "mapview/stores/map_display_objects.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
+#include "raster/dib_fill.h"
+#include "raster/pixel_convert.h"
+#include "raster/surface_blit.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
+#include "tests/fixtures/png_writer.h"
 #include "threed/landmark_db_manager.h"
+#include "tools/mapstyle/icon_art.h"
+#include "ui/controls/ui_animation.h"
 #include "ui/packages/ui_dy_group.h"
 
 namespace {
@@ -268,6 +274,88 @@ TEST_F(DataRootTest, ThePanelLayoutsOfEveryScreenOpenAndStayOnIt) {
         ASSERT_NE(share, nullptr);
         EXPECT_NE(share->FindID(fixtures::kNaviTCTitleText), nullptr);
     }
+}
+
+// A picture of a package drawn onto the sheet with its top-left corner at (x, y), as a scene draws
+// it.
+void DrawPicture(CUIBase* picture, M_DIB* sheet, int x, int y) {
+    picture->SetPoint(x, y);
+    EXPECT_EQ(picture->Draw(sheet), 1);
+}
+
+// The pixels of a picture's mask that are partly covered: the edges of anti-aliased shapes. An
+// icon package's picture is the first frame of an animation.
+int PartlyCovered(CUIBase* picture) {
+    auto* animation = dynamic_cast<CUIAnimation*>(picture);
+    CUIBitmap* bitmap = animation ? animation->GetImage(0) : dynamic_cast<CUIBitmap*>(picture);
+    if (!bitmap || !bitmap->GetDropPicData()) {
+        return 0;
+    }
+    const M_DIB& dib = bitmap->GetDropPicData()->m_dib;
+    const int width = MDibWidth(&dib);
+    int partly = 0;
+    for (int y = 0; y < MDibHeight(&dib); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char coverage = dib.lpMask[y * MDibMaskStride(width) + x];
+            partly += coverage > 0 && coverage < 255 ? 1 : 0;
+        }
+    }
+    return partly;
+}
+
+// The pictures with text, as the application reads them from the data root: the distance units of
+// the turn box and the route bar, the motorway shield, the parking sign and the junction
+// pictures' direction boards, all drawn in the application's font with anti-aliased edges.
+TEST_F(DataRootTest, ThePicturesWithTextDrawItInTheFont) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    ASSERT_EQ(core.Data().LoadMapLangFile(), 1);
+    CAniPOIShareBitmaps& icons = *core.Display().GetAniPOIBitmaps();
+    const std::unique_ptr<CUIDyGroupObject> layout = LoadGroup(Root() + "800x480/000/NaviSence.psu", 25252);
+    ASSERT_NE(layout, nullptr);
+
+    M_DIB sheet;
+    MDibInit(&sheet);
+    ASSERT_EQ(MDibCreate(&sheet, 424, 304, 16, 0), 1);
+    MDibFillRect(&sheet, 0, 0, 424, 304, MRGB(128, 128, 128));
+    MDibFillRect(&sheet, 8, 8, 120, 40, MRGB(0x27, 0x46, 0x6B));  // the turn box
+    MDibFillRect(&sheet, 136, 0, 40, 56, MRGB(0x2C, 0x4A, 0x70));  // the route bar
+    CUIBase* const units[] = {icons.GetNaviAniUIBase(ANINAVI_UI_DISTANCE_UNIT, ANINAVI_UI_SIZE_0, 0),
+                              icons.GetNaviAniUIBase(ANINAVI_UI_DISTANCE_UNIT, ANINAVI_UI_SIZE_0, 1)};
+    CUIBase* const parking =
+        icons.GetPOIAniUIBase(ANIPOI_UI_POI, 32, static_cast<unsigned char>(mapstyle::PoiFamily::kParking));
+    CUIBase* const routeUnit = layout->FindID(25252 + 904);
+    CUIBase* const shield = layout->FindID(25252 + 903);
+    for (CUIBase* picture : {units[0], units[1], parking, routeUnit, shield}) {
+        ASSERT_NE(picture, nullptr);
+    }
+    // The units are text alone: its edges are partly covered pixels.
+    for (CUIBase* unit : {units[0], units[1], routeUnit}) {
+        EXPECT_GT(PartlyCovered(unit), 20) << unit->GetID();
+    }
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(units[0], &sheet, 12, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(units[1], &sheet, 72, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(routeUnit, &sheet, 140, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(shield, &sheet, 192, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(parking, &sheet, 248, 16));
+    CRampBitmap& junctions = *core.Display().GetRampBitmap();
+    for (int i = 0; i < 2; ++i) {
+        const M_DIB* junction = junctions.GetDib(i + 1);
+        ASSERT_NE(junction, nullptr);
+        ASSERT_EQ(MDibBitCount(junction), 24);
+        const int width = MDibWidth(junction);
+        const int height = MDibHeight(junction);
+        M_DIB picture;
+        MDibInit(&picture);
+        ASSERT_EQ(MDibCreate(&picture, width, height, 16, 0), 1);
+        MDibRGB24ToRGB565(picture.lpBits, width, height, junction->lpBits);
+        EXPECT_EQ(MBitBlt(&sheet, 8 + 208 * i, 96, &picture), 1);
+        MDibRelease(&picture);
+    }
+    EXPECT_EQ(fixtures::CompareWithGolden(sheet, "tools", "pictures_with_text"), "");
+    MDibRelease(&sheet);
 }
 
 // Every screen size's profile: the map readable at every scale of its table (motorways always
