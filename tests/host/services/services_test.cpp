@@ -239,6 +239,8 @@ TEST_F(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
     const services_tests::WavSamples spoken = Spoken(u"-前方300米右转", &wav);
     ASSERT_TRUE(spoken.valid) << wav;
     EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
+    // The sentence beside its sound, for a host that keeps the sounds.
+    EXPECT_EQ(fixtures::ScratchDir::Read(wav.substr(0, wav.size() - 4) + ".txt"), "-前方300米右转\n");
     // Seven syllables take well over half a second; speech peaks far above a silent file's zero.
     EXPECT_GT(spoken.samples.size(), spoken.sampleRate / 2);
     EXPECT_GT(services_tests::PeakAmplitude(spoken.samples), 2000);
