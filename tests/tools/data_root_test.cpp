@@ -30,8 +30,8 @@
 #include "mapview/stores/map_display_objects.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
@@ -90,9 +90,7 @@ protected:
         s_dir = nullptr;
     }
     void SetUp() override {
-        if (!s_dir) {
-            GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-        }
+        REQUIRE_SHARED_DATA(kExtract);
         ASSERT_EQ(s_first->exitStatus, 0) << s_first->err;
         EXPECT_EQ(s_first->err, "");
     }
@@ -281,9 +279,7 @@ TEST_F(DataRootTest, ASecondRunRewritesTheSameTreeAndKeepsTheUsersFiles) {
 }
 
 TEST(MakeDataRootFailures, AFailedStepIsOneLineAndTheExitStatusOne) {
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-    }
+    REQUIRE_SHARED_DATA(kExtract);
     struct SCase {
         std::pair<std::string, std::string> setting;
         std::string line;

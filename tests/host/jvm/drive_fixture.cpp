@@ -16,6 +16,7 @@
 #include "host/socket_clients.h"
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/wide_text.h"
 #include "tools/drivetrack/dense_track.h"
 #include "ui/scenes/scene_base.h"
@@ -61,9 +62,10 @@ void DriveJvmFixture::SetUpTestSuite() {
 }
 
 void DriveJvmFixture::SetUp() {
-    if (!fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr")) {
-        GTEST_SKIP() << "no map built from the extract";
-    }
+    // The build writes the map when it finds the extract at configure time.
+    REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
+    ASSERT_TRUE(fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr"))
+        << "no map built from the extract in " << NAVCORE_DRIVE_MAP << " (configure again)";
     // The keys the map builder made for the map, from the key file it wrote beside the folder.
     ASSERT_EQ(LoadMapKeyFile(NAVCORE_DRIVE_MAP ".keys"), 1);
     host.SetScreen(800, 480);

@@ -23,6 +23,7 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/service/program_runner.h"
 
 namespace {
@@ -331,10 +332,8 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
 }
 
 TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatAreNotSilent) {
-    if (!fs::exists("/usr/bin/espeak-ng") || !fs::exists("/usr/bin/sox") ||
-        !fs::exists("/usr/share/unicode/Unihan_Readings.txt.bz2")) {
-        GTEST_SKIP() << "espeak-ng, sox or the Unicode readings are not installed";
-    }
+    REQUIRE_SPEAKER();
+    REQUIRE_FILES("/usr/bin/sox");
     fixtures::ScratchDir scratch;
     std::string dir = scratch.File("");
     dir.pop_back();

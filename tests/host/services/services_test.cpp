@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "host/socket_clients.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/host/services/wav_samples.h"
 
 extern char** environ;
@@ -147,9 +149,7 @@ TEST_F(PositionService, CheckWordIsASettingSharedThroughTheEnvironment) {
 }
 
 TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "needs root to connect as another user";
-    }
+    REQUIRE_PRESENT(geteuid() == 0 ? "" : "root rights, to connect as another user");
     ASSERT_EQ(0, chmod(dir.c_str(), 0777));
     Start();
     ASSERT_EQ(0, chmod((dir + "/gps").c_str(), 0777));
@@ -176,24 +176,8 @@ TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
     EXPECT_EQ(own, NextReturned());
 }
 
-bool SpeakerInstalled() {
-    const char* path = getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        end = end == std::string::npos ? dirs.size() : end;
-        if (access((dirs.substr(start, end - start) + "/espeak-ng").c_str(), X_OK) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 TEST(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
-    if (!SpeakerInstalled() || access("/usr/share/unicode/Unihan_Readings.txt.bz2", R_OK) != 0) {
-        GTEST_SKIP() << "espeak-ng or the Unicode readings are not installed";
-    }
+    REQUIRE_SPEAKER();
     fixtures::ScratchDir scratch;
     const std::string dir = FolderOf(scratch);
     const std::string sounds = dir + "/sounds";

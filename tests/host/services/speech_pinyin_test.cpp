@@ -10,6 +10,7 @@
 #include "platform/services/speech/pinyin_sentence.h"
 #include "platform/services/speech/tone_numbers.h"
 #include "platform/services/speech/unihan_readings.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
@@ -146,11 +147,10 @@ TEST(UnihanReadings, RefusesMissingDamagedAndEmptyFiles) {
 }
 
 TEST(UnihanReadings, DebianReadingsFileReadsCommonCharacters) {
+    REQUIRE_FILES(kUnihanReadingsPath);
     PinyinTable table;
     std::string error;
-    if (!ReadUnihanReadings(kUnihanReadingsPath, &table, &error)) {
-        GTEST_SKIP() << error;
-    }
+    ASSERT_TRUE(ReadUnihanReadings(kUnihanReadingsPath, &table, &error)) << error;
     EXPECT_GT(table.size(), 30000u);
     const std::u16string sentence = u"前方绿灯，长安街右转地";
     const std::vector<unsigned short> units(sentence.begin(), sentence.end());

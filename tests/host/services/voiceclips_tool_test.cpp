@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/fixtures/scratch_dir.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/host/services/wav_samples.h"
 #include "tests/service/program_runner.h"
 #include "voice/clip_table.h"
@@ -24,11 +25,6 @@ using services_tests::WavSamples;
 
 // Well above the noise floor of a silent file, well below what speech or a tone reaches.
 constexpr int kAudiblePeak = 2000;
-
-bool SpeakerReady() {
-    return access("/usr/bin/espeak-ng", X_OK) == 0 &&
-           access("/usr/share/unicode/Unihan_Readings.txt.bz2", R_OK) == 0;
-}
 
 ProgramResult RunTool(const std::vector<std::string>& args) {
     return RunProgram(VOICECLIPS_TOOL_PATH, args);
@@ -109,9 +105,7 @@ TEST(VoiceclipsTool, MissingSpeakerFailsAndLeavesNoStagedFile) {
 }
 
 TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
-    if (!SpeakerReady()) {
-        GTEST_SKIP() << "espeak-ng or the Unicode readings are not installed";
-    }
+    REQUIRE_SPEAKER();
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");
     const ProgramResult run = RunTool({"--out", sounds});
@@ -131,9 +125,7 @@ TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
 }
 
 TEST(VoiceclipsTool, WritesTheEnglishSetIntoTheNamedFolder) {
-    if (!SpeakerReady()) {
-        GTEST_SKIP() << "espeak-ng is not installed";
-    }
+    REQUIRE_SPEAKER();
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");
     const ProgramResult run = RunTool({"--voice", "english", "--folder", "English", "--out", sounds});
