@@ -30,8 +30,10 @@ namespace fs = std::filesystem;
 
 class AppJvmTest : public ::testing::Test {
 protected:
-    // Starts the application on a host screen of that size.
+    // Starts the application afresh on a host screen of that size: one that a test before left
+    // running is shut down first.
     void StartOn(int width, int height) {
+        host.ShutDown();
         host.SetScreen(width, height);
         host.SetInt("width", width);
         host.SetInt("height", height);

@@ -1,6 +1,7 @@
 #include "tests/host/jvm/drive_fixture.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "app/core/scene_classes.h"
@@ -74,9 +75,11 @@ void DriveJvmFixture::SetUp() {
     ASSERT_NE(host.StartUp().first, 0);
     ASSERT_NE(g_pCoreData, nullptr);
     InstallMap();
-    // Every test meets the position service afresh.
-    gps_source_client.Close();
-    gps_encryption_client.Close();
+    // Every test meets the services afresh: a speech service of a test before has gone with it.
+    for (CIpcConnection* client : std::initializer_list<CIpcConnection*>{
+             &gps_source_client, &gps_encryption_client, &tts_send_client, &tts_receive_client}) {
+        client->Close();
+    }
     ASSERT_EQ(host.CallInt("jniIPCGInit", kIpcInit, host.String(m_gps.dir()), host.String(m_gps.name())), 1);
     ASSERT_TRUE(m_gps.AcceptClients());
 }
