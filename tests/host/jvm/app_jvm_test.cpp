@@ -69,7 +69,11 @@ TEST_P(StartUpBudget, ScreenSumPicksTheGlyphSizeAndCache) {
 INSTANTIATE_TEST_SUITE_P(Screens, StartUpBudget,
                          ::testing::Values(BudgetCase{320, 319, 48, 0x100000},
                                            BudgetCase{320, 320, 80, 0x300000},
-                                           BudgetCase{800, 480, 80, 0x300000}));
+                                           BudgetCase{800, 480, 80, 0x300000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(AppJvmTest, StartUpLeavesTheLibrariesTheRootSceneAndTheStartUpJob) {
     StartOn(800, 480);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/mapview/atlas_icon_fixture.h"
@@ -344,6 +345,7 @@ TEST_P(TrackWidthTest, TheStyleGivesTheWidthAndNoWidthMeansTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TrackWidthTest,
-                         ::testing::Values(WidthCase{0, 5}, WidthCase{1, 3}, WidthCase{4, 9}));
+                         ::testing::Values(WidthCase{0, 5}, WidthCase{1, 3}, WidthCase{4, 9}),
+                         [](const auto& info) { return "Style" + std::to_string(info.param.styleWidth); });
 
 }  // namespace
