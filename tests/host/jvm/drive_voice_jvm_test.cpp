@@ -358,7 +358,9 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
         spoken.insert(spoken.end(), played.begin(), played.end());
     }
-    // The service speaks one sentence after the other; the host plays each reply on a frame.
+    // The service speaks one sentence after the other; the host plays each reply on a frame. The
+    // wait ends once the turns and the arrival were said and the service has been quiet a while,
+    // so a busy machine that speaks slowly only makes it longer.
     auto lastReply = std::chrono::steady_clock::now();
     FramesUntilThreadDone([&] {
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
@@ -366,7 +368,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         if (!played.empty()) {
             lastReply = std::chrono::steady_clock::now();
         }
-        return std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
+        return spoken.size() > 2 && std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
     });
 
     // The turns and the arrival were said: more sentences than the two of the arrival.
