@@ -8,7 +8,7 @@
 #include "drawing/font_paths.h"
 #include "tests/fixtures/required.h"
 
-// The paths of those fonts that are not installed, separated by spaces; empty when all are.
+// Names the fonts of those paths that are not installed; empty when all are.
 inline std::string MissingFonts(const std::vector<std::string>& paths) {
     const std::string missing = fixtures::MissingPaths(paths);
     return missing.empty() ? missing : "fonts not installed: " + missing;

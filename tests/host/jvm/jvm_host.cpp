@@ -170,6 +170,7 @@ const JvmHost::StartUpResults& JvmHost::StartUp() {
         m_startUp.first = CallInt("jniInit", signature, String(m_dataRoot + "/"), String(""));
         m_startUp.second = CallInt("jniInit", signature, String(m_dataRoot + "/"), String(""));
     } else if (g_pCoreData == nullptr) {
+        // The bridge's start-up sequence, which jniInit runs only once a process.
         const std::string root = m_dataRoot + "/";
         std::vector<unsigned short> units(root.begin(), root.end());
         units.push_back(0);
