@@ -214,7 +214,7 @@ protected:
     static constexpr int kMax = 48;
     void SetUp() override {
         FreeTypeFontTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         ASSERT_TRUE(m_block.Build(3, kMax, kMax));

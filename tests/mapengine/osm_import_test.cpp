@@ -21,8 +21,8 @@
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/turn_restriction.h"
 #include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -632,9 +632,7 @@ TEST_F(OsmImport, UnreadableFilesFail) {
 
 TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
     const std::string extract = "osm/liechtenstein-2013-08-03.osm.pbf";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract));
     const std::string folder = m_dir.File("li");
     fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
@@ -682,9 +680,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
         {"osm/West-Oakland.osm.bz2", {180000000, 0}},
     };
     for (const Case& c : cases) {
-        if (!fixtures::SharedDataPresent(c.extract)) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(c.extract);
         fixtures::OsmImportOptions options;
         options.offset = c.offset;
         const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.extract), options);
@@ -723,9 +719,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
 
 TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
     const std::string extract = "osm/West-Oakland.osm.bz2";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     EXPECT_THROW(fixtures::ImportOsmFile(fixtures::SharedData(extract)), std::invalid_argument);
     fixtures::OsmImportOptions options;
     options.offset = {180000000, 0};

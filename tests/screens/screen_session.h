@@ -18,6 +18,7 @@
 #include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/host/jvm/jvm_host.h"
+#include "tests/fixtures/required.h"
 
 namespace screentest {
 
@@ -97,12 +98,7 @@ private:
 #define SCREEN_SESSION_OR_SKIP(session)                                                  \
     do {                                                                                 \
         (session) = screentest::CScreenSession::Get();                                   \
-        if (!(session)) {                                                                \
-            if (RunningInCi()) {                                                         \
-                FAIL() << screentest::CScreenSession::Problem();                         \
-            }                                                                            \
-            GTEST_SKIP() << screentest::CScreenSession::Problem();                       \
-        }                                                                                \
+        REQUIRE_PRESENT((session) ? std::string() : screentest::CScreenSession::Problem()); \
     } while (0)
 
 }  // namespace screentest

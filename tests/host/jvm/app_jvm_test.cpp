@@ -30,8 +30,10 @@ namespace fs = std::filesystem;
 
 class AppJvmTest : public ::testing::Test {
 protected:
-    // Starts the application on a host screen of that size.
+    // Starts the application afresh on a host screen of that size: one that a test before left
+    // running is shut down first.
     void StartOn(int width, int height) {
+        host.ShutDown();
         host.SetScreen(width, height);
         host.SetInt("width", width);
         host.SetInt("height", height);
@@ -67,7 +69,11 @@ TEST_P(StartUpBudget, ScreenSumPicksTheGlyphSizeAndCache) {
 INSTANTIATE_TEST_SUITE_P(Screens, StartUpBudget,
                          ::testing::Values(BudgetCase{320, 319, 48, 0x100000},
                                            BudgetCase{320, 320, 80, 0x300000},
-                                           BudgetCase{800, 480, 80, 0x300000}));
+                                           BudgetCase{800, 480, 80, 0x300000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(AppJvmTest, StartUpLeavesTheLibrariesTheRootSceneAndTheStartUpJob) {
     StartOn(800, 480);

@@ -26,6 +26,7 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/service/program_runner.h"
 
 namespace {
@@ -334,10 +335,8 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
 }
 
 TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatAreNotSilent) {
-    if (!fs::exists("/usr/bin/espeak-ng") || !fs::exists("/usr/bin/sox") ||
-        !fs::exists("/usr/share/unicode/Unihan_Readings.txt.bz2")) {
-        GTEST_SKIP() << "espeak-ng, sox or the Unicode readings are not installed";
-    }
+    REQUIRE_SPEAKER();
+    REQUIRE_FILES("/usr/bin/sox");
     fixtures::ScratchDir scratch;
     std::string dir = scratch.File("");
     dir.pop_back();
@@ -362,7 +361,9 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
         spoken.insert(spoken.end(), played.begin(), played.end());
     }
-    // The service speaks one sentence after the other; the host plays each reply on a frame.
+    // The service speaks one sentence after the other; the host plays each reply on a frame. The
+    // wait ends once the turns and the arrival were said and the service has been quiet a while,
+    // so a busy machine that speaks slowly only makes it longer.
     auto lastReply = std::chrono::steady_clock::now();
     FramesUntilThreadDone([&] {
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
@@ -370,7 +371,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         if (!played.empty()) {
             lastReply = std::chrono::steady_clock::now();
         }
-        return std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
+        return spoken.size() > 2 && std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
     });
 
     // The turns and the arrival were said: more sentences than the two of the arrival.
