@@ -8,9 +8,6 @@
 
 #include "app/core/ix_wendax.h"
 #include "app/core/wendax_core_data.h"
-#include "app/functions/process_function_app.h"
-#include "host/process_core.h"
-#include "host/thread_process.h"
 
 namespace jvmtest {
 
@@ -187,11 +184,6 @@ const JvmHost::StartUpResults& JvmHost::StartUp() {
 void JvmHost::ShutDown() {
     if (g_pCoreData == nullptr && m_pScreenScene == nullptr) {
         return;
-    }
-    // The frames of a test before may have started the start-up's loading thread, which opens the
-    // map; the sequence closes the map before it ends the processes, so the thread is ended first.
-    if (auto* startUp = dynamic_cast<CThreadProcess*>(g_ProcessCore.FindProcess(APP_PROCESS_STARTUP, 1, 0))) {
-        startUp->Stop(0);
     }
     g_obApp.ExitWendaxSence();
     g_obApp.ExitWendaxApp();
