@@ -24,6 +24,7 @@ CRouteNodeCache::~CRouteNodeCache() = default;
 bool CRouteNodeCache::Prepare(CNodePath& nodes) {
     const uint32_t count = static_cast<uint32_t>(std::max(0, nodes.GetNodeCount()));
     m_lostPage = false;
+    m_pagesDecoded = 0;
     if (m_pages && m_path == &nodes && count == m_count) {
         if (m_pageBytes > m_budget) {
             DropPages();
@@ -89,6 +90,7 @@ const CRouteNodeCache::Page* CRouteNodeCache::Decode(uint32_t pageIndex) {
     }
     LayOut(*page, first);
     m_pageBytes += sizeof(Page) + bytes;
+    ++m_pagesDecoded;
     m_pages[pageIndex] = std::move(page);
     return m_pages[pageIndex].get();
 }

@@ -89,6 +89,8 @@ public:
 
     // The bytes the decoded pages hold.
     std::size_t PageBytes() const { return m_pageBytes; }
+    // The pages decoded since the last Prepare.
+    uint32_t PagesDecoded() const { return m_pagesDecoded; }
 
 private:
     // A page: where each of its nodes lies in its run of nodes and links (null when the node is
@@ -111,6 +113,7 @@ private:
     std::vector<SRouteNode> m_scratchNodes;
     std::vector<SNodeLink> m_scratchLinks;
     std::size_t m_pageBytes = 0;
+    uint32_t m_pagesDecoded = 0;
     bool m_lostPage = false;
     bool m_extentKnown = false;
     bool m_hasExtent = false;

@@ -70,6 +70,7 @@ struct SRouteSearchStats {
     uint32_t recordsUsed;  // of CRouteRecords::kCapacity
     uint32_t openListHighWater;
     uint32_t openListDropped;  // nodes a full open list dropped (never expanded)
+    uint32_t pagesDecoded;     // node pages decoded (0 when every node read was held from before)
 };
 
 using RoutingProgressCallback = void (*)(unsigned int value, unsigned int total);
