@@ -63,12 +63,23 @@ inline uint64_t SquaredDistance(const tagPOINT& a, const tagPOINT& b) {
     return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
 }
 
+// The links of a node as read from the file, or as the search keeps it (which keeps them right
+// after the node).
+inline const SNodeLink* LinksOf(const SNodeFRT& node) {
+    return node.links;
+}
+template <class Node>
+const SNodeLink* LinksOf(const Node& node) {
+    return node.Links();
+}
+
 // The first link of node whose target is target; null when there is none.
 template <class Node>
 const SNodeLink* LinkTo(const Node& node, uint32_t target) {
+    const SNodeLink* links = LinksOf(node);
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        if (Target(node.links[i]) == target) {
-            return &node.links[i];
+        if (Target(links[i]) == target) {
+            return &links[i];
         }
     }
     return nullptr;
@@ -80,20 +91,22 @@ const SNodeLink* LinkTo(const Node& node, uint32_t target) {
 // first restricted link from the second on, take their place when there is one.
 template <class Node>
 void SearchProvinces(const Node& start, const Node& end, bool allLinks, unsigned int& a, unsigned int& b) {
-    a = start.linkCount > 0 ? Province(start.links[0]) : 0;
-    b = end.linkCount > 0 ? Province(end.links[0]) : 0;
+    const SNodeLink* startLinks = LinksOf(start);
+    const SNodeLink* endLinks = LinksOf(end);
+    a = start.linkCount > 0 ? Province(startLinks[0]) : 0;
+    b = end.linkCount > 0 ? Province(endLinks[0]) : 0;
     if (allLinks) {
         return;
     }
     for (unsigned int i = 1; i < start.linkCount; ++i) {
-        if (!IsRestricted(start.links[i])) {
-            a = Province(start.links[i]);
+        if (!IsRestricted(startLinks[i])) {
+            a = Province(startLinks[i]);
             break;
         }
     }
-    for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(end.links[0]) && i < end.linkCount; ++i) {
-        if (IsRestricted(end.links[i])) {
-            b = Province(end.links[i]);
+    for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(endLinks[0]) && i < end.linkCount; ++i) {
+        if (IsRestricted(endLinks[i])) {
+            b = Province(endLinks[i]);
             break;
         }
     }

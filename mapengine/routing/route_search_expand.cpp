@@ -168,7 +168,7 @@ uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
 bool CRouting::NewRelax(const SRouteNode& node, const SRtNodeRecord& record) {
     ++m_relaxations;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = node.links[i];
+        const SNodeLink& link = node.Links()[i];
         const uint32_t target = Target(link);
         if (!IsWellFormed(link, m_nodeCount) || m_settled.Contains(target) ||
             static_cast<int>(Level(link)) > m_highestLevel) {
@@ -205,7 +205,7 @@ bool CRouting::ReadSearchEnds(uint32_t start, uint32_t end) {
 void CRouting::HandleEndPointIsMergedIssue(const SRouteNode& end) {
     m_mergeGuards.push_back(end.id);
     for (unsigned int i = 0; i < 2; ++i) {
-        WalkChainFrom(end.id, end.links[i]);
+        WalkChainFrom(end.id, end.Links()[i]);
     }
     std::sort(m_mergeGuards.begin(), m_mergeGuards.end());
     m_mergeGuards.erase(std::unique(m_mergeGuards.begin(), m_mergeGuards.end()), m_mergeGuards.end());
@@ -222,7 +222,8 @@ void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
             return;
         }
         m_mergeGuards.push_back(current);
-        const SNodeLink& onward = Target(node->links[0]) == previous ? node->links[1] : node->links[0];
+        const SNodeLink* links = node->Links();
+        const SNodeLink& onward = Target(links[0]) == previous ? links[1] : links[0];
         previous = current;
         current = Target(onward);
     }
@@ -357,20 +358,23 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         limits = m_hierarchy.ZoneLevelLimits(limit, fromStart, toEnd);
     }
     const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
+    const SNodeLink* const links = node.Links();
     // What holds for every link or none is asked once here.
     const bool everyLinkAllowed = node.HasUniformLinks() && ProvinceAllowed(node.linkProvince);
     const bool shortcutsHere = shortcuts && node.HasShortcuts();
     const SExpansion expansion{toEnd, node.HasTurnRestrictions(), m_headingBan && node.id == m_banFrom,
                                pruning};
     // Every link allowed, none with a shortcut to take, and every level through the gate under
-    // both limits (so under every limit between them): of the tests before a step only the
-    // restricted links and the settled targets are left, found for all links at once.
-    // (A node of more links than a word has bits takes the way below.)
-    if (everyLinkAllowed && !limitPerLink && !shortcutsHere && node.linkCount <= kMaskedLinks &&
-        node.topLinkLevel <= std::min(limits.low, limits.high)) {
-        for (uint64_t open = LinksToFollow(node.links, node.linkCount, skipRestricted); open != 0;
-             open &= open - 1) {
-            const SNodeLink& link = node.links[__builtin_ctzll(open)];
+    // every limit a link may get (between both zone limits; in fast mode, at least the lowest
+    // limit a link's step can give): of the tests before a step only the restricted links and
+    // the settled targets are left, found for all links at once. (A node of more links than a
+    // word has bits takes the way below.)
+    const int lowestLimit = limitPerLink ? m_hierarchy.LowestFastLevelLimit(limit, ProvinceLevelLimit(node.linkProvince))
+                                         : std::min(limits.low, limits.high);
+    if (everyLinkAllowed && !shortcutsHere && node.linkCount <= kMaskedLinks &&
+        static_cast<int>(node.topLinkLevel) <= lowestLimit) {
+        for (uint64_t open = LinksToFollow(links, node.linkCount, skipRestricted); open != 0; open &= open - 1) {
+            const SNodeLink& link = links[__builtin_ctzll(open)];
             if (!FollowLink(node, record, link, Target(link), false, expansion)) {
                 return false;
             }
@@ -378,7 +382,7 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         return !m_hierarchy.NeedsZones();
     }
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = node.links[i];
+        const SNodeLink& link = links[i];
         const unsigned int province = Province(link);
         if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !ProvinceAllowed(province))) {
             continue;

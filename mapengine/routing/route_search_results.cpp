@@ -30,7 +30,7 @@ uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
 const SNodeLink* CRouting::FindShortcut(uint32_t from, uint32_t to, uint32_t road) {
     const SRouteNode* node = ReadNode(from);
     for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SNodeLink& link = node->links[i];
+        const SNodeLink& link = node->Links()[i];
         if (HasShortcut(link) && ShortcutNode(link) == to && Road(link) == road) {
             return &link;
         }
@@ -57,7 +57,7 @@ bool CRouting::WalkShortcut(uint32_t node, const SRtNodeRecord& record,
         if (!at || at->linkCount == 0) {
             break;
         }
-        link = Target(at->links[0]) == previous && at->linkCount > 1 ? at->links[1] : at->links[0];
+        link = Target(at->Links()[0]) == previous && at->linkCount > 1 ? at->Links()[1] : at->Links()[0];
         previous = current;
     }
     return chain.back().node == node;
