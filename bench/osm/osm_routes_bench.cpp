@@ -1,12 +1,12 @@
 // The route search and the nearest-road search of the engine on imported road networks, timed
 // query by query in one run against references on the same data: on Liechtenstein and on West
 // Oakland (moved east by 180 degrees, as it lies west of Greenwich) 1,000 routes each between
-// random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A* over the
-// same graph and link costs, and on Liechtenstein 100,000 nearest-road snaps with a brute-force
-// scan of every road. Prints per-query medians, their ratios, the median of the per-pair ratios
-// and the engine's route cost over the optimal cost. Has its own main: the figures are medians
-// and ratios of paired queries. With --routes-only the snaps are left out (for profiling the
-// route search alone).
+// random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A* and a
+// packed-array Dijkstra (bench/common/packed_dijkstra.h) over the same graph and link costs, and
+// on Liechtenstein 100,000 nearest-road snaps with a brute-force scan of every road. Prints
+// per-query medians, their ratios, the median of the per-pair ratios and the engine's route cost
+// over the optimal cost. Has its own main: the figures are medians and ratios of paired queries.
+// With --routes-only the snaps are left out (for profiling the route search alone).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/common/packed_dijkstra.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/osm_import.h"
@@ -63,15 +64,17 @@ double Median(std::vector<double> values) {
 }
 
 struct RouteFigures {
-    std::vector<double> engine, dijkstra, astar, costRatio, expanded;
+    std::vector<double> engine, dijkstra, astar, packed, costRatio, expanded;
     int unreachedByEngine = 0;  // pairs the reference connects that the engine did not route
     int unconnected = 0;
     int astarMismatches = 0;
+    int packedMismatches = 0;  // pairs where the packed Dijkstra's cost differs from Boost's
 };
 
 RouteFigures RunRoutes(CSSCore& core, CRouting& routing, const fixtures::OsmMap& map,
                        const std::vector<uint8_t>& levels) {
     const fixtures::ReferenceRoutes reference(core.GetNodePath(), fixtures::RouteTestFactors());
+    bench::PackedDijkstra packed(core.GetNodePath(), fixtures::RouteTestFactors());
     std::mt19937 random(1000);
     RouteFigures figures;
     while (static_cast<int>(figures.engine.size()) < kRoutes) {
@@ -95,6 +98,9 @@ RouteFigures RunRoutes(CSSCore& core, CRouting& routing, const fixtures::OsmMap&
         figures.dijkstra.push_back(Microseconds([&] { optimal = reference.Dijkstra(ends.start, ends.end); }));
         figures.astar.push_back(Microseconds([&] { estimated = reference.AStar(ends.start, ends.end); }));
         figures.astarMismatches += estimated != optimal ? 1 : 0;
+        int64_t packedCost = 0;
+        figures.packed.push_back(Microseconds([&] { packedCost = packed.Search(ends.start, ends.end); }));
+        figures.packedMismatches += packedCost != optimal ? 1 : 0;
         if (optimal == fixtures::ReferenceRoutes::kNoPath) {
             ++figures.unconnected;
         } else if (result != 1 || to.node != ends.end) {
@@ -190,6 +196,9 @@ void PrintRouteRows(const char* name, const RouteFigures& routes) {
                 engine, dijkstra, engine / dijkstra, MedianPairRatio(routes.engine, routes.dijkstra));
     std::printf("| %s | route, %d pairs | %.1f | Boost A* | %.1f | %.2f | %.2f |\n", name, kRoutes, engine,
                 astar, engine / astar, MedianPairRatio(routes.engine, routes.astar));
+    const double packed = Median(routes.packed);
+    std::printf("| %s | route, %d pairs | %.1f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
+                packed, engine / packed, MedianPairRatio(routes.engine, routes.packed));
 }
 
 void PrintSnapRow(const char* name, const SnapFigures& snaps) {
@@ -208,8 +217,8 @@ void PrintRouteNotes(const char* name, const RouteFigures& routes) {
         name, Median(routes.costRatio), worst, routes.costRatio.size(), Median(routes.expanded));
     std::printf(
         "%s: pairs without a path in the reference: %d; connected pairs the engine did not route: %d; "
-        "A* costs differing from Dijkstra: %d\n",
-        name, routes.unconnected, routes.unreachedByEngine, routes.astarMismatches);
+        "A* costs differing from Dijkstra: %d; packed Dijkstra costs differing: %d\n",
+        name, routes.unconnected, routes.unreachedByEngine, routes.astarMismatches, routes.packedMismatches);
 }
 
 void PrintSnapNotes(const char* name, const SnapFigures& snaps) {
