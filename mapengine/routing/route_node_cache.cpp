@@ -10,13 +10,17 @@
 
 namespace {
 
-// A node's run: the node, then its links, all in units of one size.
-static_assert(sizeof(SRouteNode) == 16 && sizeof(SNodeLink) == 16, "nodes and links fill units of 16 bytes");
-static_assert(alignof(SRouteNode) <= alignof(std::max_align_t) && alignof(SNodeLink) <= alignof(std::max_align_t),
-              "a page's block is aligned for its nodes and links");
+using route_link::SRouteLink;
+using route_link::SRouteShortcut;
 
-std::size_t RunBytes(std::size_t nodes, std::size_t links) {
-    return nodes * sizeof(SRouteNode) + links * sizeof(SNodeLink);
+// A node's run: the node, its links, their shortcuts, all in whole units of 4 bytes.
+static_assert(sizeof(SRouteNode) == 16 && sizeof(SRouteLink) == 12 && sizeof(SRouteShortcut) == 8,
+              "nodes, links and shortcuts fill whole units");
+static_assert(alignof(SRouteNode) == 4 && alignof(SRouteLink) == 4 && alignof(SRouteShortcut) == 4,
+              "nodes, links and shortcuts lie at any unit");
+
+std::size_t RunBytes(std::size_t nodes, std::size_t links, std::size_t shortcuts) {
+    return nodes * sizeof(SRouteNode) + links * sizeof(SRouteLink) + shortcuts * sizeof(SRouteShortcut);
 }
 
 }  // namespace
@@ -107,7 +111,7 @@ const CRouteNodeCache::Page* CRouteNodeCache::Decode(uint32_t pageIndex) {
         m_lostPage = true;
         return nullptr;
     }
-    const std::size_t bytes = sizeof(Page) + RunBytes(m_scratchNodes.size(), m_scratchLinks.size());
+    const std::size_t bytes = sizeof(Page) + RunBytes(m_scratchNodes.size(), m_scratchLinks.size(), m_scratchShortcuts);
     if (m_pageBytes + bytes > m_budget) {
         // Down to seven eighths of the budget, so that room is made once for many pages.
         ReleasePages(m_budget / 8 * 7 > bytes ? m_budget / 8 * 7 - bytes : 0);
@@ -137,12 +141,16 @@ bool CRouteNodeCache::ReadPage(uint32_t pageIndex) {
     try {
         m_scratchNodes.clear();
         m_scratchLinks.clear();
+        m_scratchShortcuts = 0;
         SNodeFRT read;
         for (uint32_t id = first; id < last; ++id) {
             if (m_path->GetSNodeInfo_BySNodeID(id, &read) == 1) {
                 m_scratchNodes.push_back({id, read.xWord, read.yWord, read.linkCount});
                 m_scratchLinks.insert(m_scratchLinks.end(), read.links, read.links + read.linkCount);
                 NoteLinkFacts(m_scratchNodes.back(), read.links);
+                m_scratchShortcuts += static_cast<std::size_t>(
+                    std::count_if(read.links, read.links + read.linkCount,
+                                  [](const SNodeLink& link) { return route_link::HasShortcut(link); }));
             }
         }
     } catch (const std::bad_alloc&) {
@@ -156,20 +164,30 @@ CRouteNodeCache::PageBlock CRouteNodeCache::AllocatePage(std::size_t bytes) {
     return PageBlock(block ? new (block) Page : nullptr);
 }
 
-// Lays the scratch nodes out in the page's run, each followed by its links, and notes where
-// each lies.
+// Lays the scratch nodes out in the page's run, each followed by its links and their shortcuts,
+// and notes where each lies.
 void CRouteNodeCache::LayOut(Page& page, uint32_t first) const {
     std::fill(std::begin(page.at), std::end(page.at), kUnreadable);
     unsigned char* const run = page.Run();
     std::size_t at = 0;  // in units
-    const SNodeLink* links = m_scratchLinks.data();
-    for (const SRouteNode& read : m_scratchNodes) {
-        new (run + at * kUnit) SRouteNode(read);
-        std::uninitialized_copy(links, links + read.linkCount,
-                                reinterpret_cast<SNodeLink*>(run + (at + 1) * kUnit));
-        page.at[read.id - first] = static_cast<uint16_t>(at);
-        links += read.linkCount;
-        at += 1 + read.linkCount;
+    const SNodeLink* read = m_scratchLinks.data();
+    for (const SRouteNode& node : m_scratchNodes) {
+        new (run + at * kUnit) SRouteNode(node);
+        page.at[node.id - first] = static_cast<uint16_t>(at);
+        at += sizeof(SRouteNode) / kUnit;
+        std::size_t shortcutAt = at + node.linkCount * sizeof(SRouteLink) / kUnit;
+        for (unsigned int i = 0; i < node.linkCount; ++i, ++read, at += sizeof(SRouteLink) / kUnit) {
+            const bool shortcut = route_link::HasShortcut(*read);
+            new (run + at * kUnit) SRouteLink{read->road, read->target, read->length,
+                                              static_cast<uint8_t>(shortcut ? shortcutAt - at : 0),
+                                              static_cast<uint8_t>(route_link::IsWellFormed(*read, m_count))};
+            if (shortcut) {
+                new (run + shortcutAt * kUnit)
+                    SRouteShortcut{route_link::ShortcutNode(*read), route_link::ShortcutLength(*read)};
+                shortcutAt += sizeof(SRouteShortcut) / kUnit;
+            }
+        }
+        at = shortcutAt;
     }
 }
 
@@ -193,7 +211,7 @@ void CRouteNodeCache::NoteLinkFacts(SRouteNode& node, const SNodeLink* links) co
 bool CRouteNodeCache::IsConnection(uint32_t a, uint32_t b) {
     const SRouteNode* node = Find(a);
     for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SNodeLink& link = node->Links()[i];
+        const SRouteLink& link = node->Links()[i];
         if (route_link::Target(link) == b && !route_link::IsRestricted(link)) {
             return true;
         }

@@ -4,8 +4,9 @@
 // under a lock and a copy each) would cost more than the search itself. The nodes are decoded in
 // pages of 256 consecutive ids, a page at the first read of one of its nodes, through a page
 // table sized by the node count. A page is one block: where each of its nodes lies, then its
-// nodes one after the other, each followed by its links, so that expanding a node reads one
-// contiguous run right after the one small table that finds it.
+// nodes one after the other, each followed by its links (12 bytes each) and then by the
+// shortcuts of those links, so that expanding a node reads one contiguous run (64 bytes for a
+// node of four links without shortcuts) right after the one small table that finds it.
 //
 // The pages are kept from one search to the next within a budget that follows the map: room for
 // every node of the network (kBudgetBytesPerNode a node), up to a ceiling (kDefaultCeiling unless
@@ -22,9 +23,12 @@
 
 #include "foundation/geometry_types.h"
 #include "mapengine/database/node_path.h"
+#include "mapengine/routing/route_link.h"
 
 // One node as the search reads it, its links stored right after it; both belong to the cache.
 struct SRouteNode {
+    using SRouteLink = route_link::SRouteLink;
+
     uint32_t id = 0;
     uint32_t xWord = 0;  // bits 0-27 x; bit 28 the turn-restriction flag
     uint32_t yWord = 0;  // bits 0-27 y
@@ -38,7 +42,7 @@ struct SRouteNode {
     uint8_t topLinkLevel = 0;
 
     // The node's links, which follow it in its page.
-    const SNodeLink* Links() const { return reinterpret_cast<const SNodeLink*>(this + 1); }
+    const SRouteLink* Links() const { return reinterpret_cast<const SRouteLink*>(this + 1); }
     // Whether turns at this node may be restricted.
     bool HasTurnRestrictions() const { return (xWord & kTurnFlag) != 0; }
     // Every link is well formed in the network it was decoded for and all lie in one province.
@@ -111,8 +115,8 @@ public:
     uint32_t PagesDecoded() const { return m_pagesDecoded; }
 
 private:
-    // Nodes and links lie in the run in units of 16 bytes (the size of a node and of a link).
-    static constexpr std::size_t kUnit = 16;
+    // Nodes, links and shortcuts lie in the run in units of 4 bytes.
+    static constexpr std::size_t kUnit = 4;
     static constexpr uint16_t kUnreadable = 0xFFFF;
 
     // A page: where each of its nodes lies in the run that follows (in units from its start;
@@ -142,9 +146,11 @@ private:
     std::unique_ptr<uint32_t[]> m_pageUse;
     uint32_t m_search = 0;
     uint32_t m_count = 0;
-    // The readable nodes and the links of the page being decoded.
+    // The readable nodes and the links of the page being decoded, with the number of links that
+    // have a shortcut.
     std::vector<SRouteNode> m_scratchNodes;
     std::vector<SNodeLink> m_scratchLinks;
+    std::size_t m_scratchShortcuts = 0;
     std::unique_ptr<uint32_t[]> m_pageSizes;  // per page, the bytes it holds (0 when not decoded)
     std::size_t m_pageBytes = 0;
     uint32_t m_pagesDecoded = 0;

@@ -168,9 +168,9 @@ uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
 bool CRouting::NewRelax(const SRouteNode& node, const SRtNodeRecord& record) {
     ++m_relaxations;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = node.Links()[i];
+        const SRouteLink& link = node.Links()[i];
         const uint32_t target = Target(link);
-        if (!IsWellFormed(link, m_nodeCount) || m_settled.Contains(target) ||
+        if (!IsWellFormed(link) || m_settled.Contains(target) ||
             static_cast<int>(Level(link)) > m_highestLevel) {
             continue;
         }
@@ -213,7 +213,7 @@ void CRouting::HandleEndPointIsMergedIssue(const SRouteNode& end) {
 
 // Guards the two-link nodes from the end's neighbour over first onward, up to the first node
 // that has another link count or no link back, or the end itself.
-void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
+void CRouting::WalkChainFrom(uint32_t end, const SRouteLink& first) {
     uint32_t previous = end;
     uint32_t current = Target(first);
     for (uint32_t steps = 0; steps <= m_nodeCount && current != end; ++steps) {
@@ -222,8 +222,8 @@ void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
             return;
         }
         m_mergeGuards.push_back(current);
-        const SNodeLink* links = node->Links();
-        const SNodeLink& onward = Target(links[0]) == previous ? links[1] : links[0];
+        const SRouteLink* links = node->Links();
+        const SRouteLink& onward = Target(links[0]) == previous ? links[1] : links[0];
         previous = current;
         current = Target(onward);
     }
@@ -300,7 +300,7 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
 // The bits of the links (count of them, at most kMaskedLinks, from links on) that lead to a node
 // not yet settled and are not restricted links in a mode that skips them. Found without a branch
 // per link: whether a target is settled is about as often yes as no.
-inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int count,
+inline uint64_t CRouting::LinksToFollow(const SRouteLink* links, unsigned int count,
                                         bool skipRestricted) const {
     uint64_t passedOver = 0;
     for (unsigned int i = 0; i < count; ++i) {
@@ -317,7 +317,7 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
 // when viaShortcut): the turn restriction, the heading ban, the record, the pruning and the offer
 // to the open list. False when the record table is full.
 [[gnu::always_inline]] inline bool CRouting::FollowLink(const SRouteNode& node, const SRtNodeRecord& record,
-                                                        const SNodeLink& link, uint32_t target,
+                                                        const SRouteLink& link, uint32_t target,
                                                         bool viaShortcut, const SExpansion& expansion) {
     const bool restricted = expansion.checkTurns && IsStepRestricted(link, node, record);
     if (expansion.banHere && Target(link) == m_banTo) {
@@ -358,7 +358,7 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         limits = m_hierarchy.ZoneLevelLimits(limit, fromStart, toEnd);
     }
     const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
-    const SNodeLink* const links = node.Links();
+    const SRouteLink* const links = node.Links();
     // What holds for every link or none is asked once here.
     const bool everyLinkAllowed = node.HasUniformLinks() && ProvinceAllowed(node.linkProvince);
     const bool shortcutsHere = shortcuts && node.HasShortcuts();
@@ -374,7 +374,7 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
     if (everyLinkAllowed && !shortcutsHere && node.linkCount <= kMaskedLinks &&
         static_cast<int>(node.topLinkLevel) <= lowestLimit) {
         for (uint64_t open = LinksToFollow(links, node.linkCount, skipRestricted); open != 0; open &= open - 1) {
-            const SNodeLink& link = links[__builtin_ctzll(open)];
+            const SRouteLink& link = links[__builtin_ctzll(open)];
             if (!FollowLink(node, record, link, Target(link), false, expansion)) {
                 return false;
             }
@@ -382,9 +382,9 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         return !m_hierarchy.NeedsZones();
     }
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = links[i];
+        const SRouteLink& link = links[i];
         const unsigned int province = Province(link);
-        if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !ProvinceAllowed(province))) {
+        if (!everyLinkAllowed && (!IsWellFormed(link) || !ProvinceAllowed(province))) {
             continue;
         }
         if (limitPerLink) {
@@ -460,7 +460,7 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     return -7;
 }
 
-bool CRouting::IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
+bool CRouting::IsStepRestricted(const SRouteLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
     return m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() && record.road != kNoTopologyId &&
            m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
 }

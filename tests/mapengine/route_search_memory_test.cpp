@@ -126,8 +126,11 @@ std::vector<uint32_t> NodeWords(CRouteNodeCache& cache, uint32_t id) {
     const SRouteNode* node = cache.Find(id);
     std::vector<uint32_t> words;
     for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SNodeLink& link = node->Links()[i];
-        words.insert(words.end(), {link.road, link.target, link.length, link.shortcutLow, link.shortcut});
+        const route_link::SRouteLink& link = node->Links()[i];
+        const bool shortcut = route_link::HasShortcut(link);
+        words.insert(words.end(), {link.road, link.target, link.length, route_link::IsWellFormed(link),
+                                   shortcut ? route_link::ShortcutNode(link) : kNoTopologyId,
+                                   shortcut ? route_link::ShortcutLength(link) : 0});
     }
     if (node) {
         words.insert(words.end(), {node->id, node->xWord, node->yWord});
