@@ -14,7 +14,6 @@
 //
 //   bench_mapengine_route_grid [SIDE...]   (crossings per side; default 32 64 128 256 400 443 500)
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "bench/common/packed_dijkstra.h"
+#include "bench/common/paired_timing.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/map_builder.h"
@@ -44,18 +44,11 @@ constexpr int kMostPairs = 301;
 // Pairs without a path replaced per size at most (then they are timed as they are).
 constexpr int kMostUnconnected = 1000;
 
-using Clock = std::chrono::steady_clock;
+using bench::Median;
 
 template <class F>
 double Milliseconds(F&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return bench::TimeOf<std::milli>(work);
 }
 
 // Every level of the grid (0 to 2) lies within every zone's limit, whatever widening the zones

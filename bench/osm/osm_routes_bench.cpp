@@ -8,7 +8,6 @@
 // over the optimal cost. Has its own main: the figures are medians and ratios of paired queries.
 // With --routes-only the snaps are left out (for profiling the route search alone).
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "bench/common/packed_dijkstra.h"
+#include "bench/common/paired_timing.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/osm_import.h"
@@ -46,21 +46,11 @@ constexpr int kRoutes = 1000;
 constexpr int kSnaps = 100000;
 constexpr int32_t kSnapSpread = 2000;  // micro-degrees around a road's middle point
 
-using Clock = std::chrono::steady_clock;
+using bench::Median;
 
 template <class F>
 double Microseconds(F&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return bench::TimeOf<std::micro>(work);
 }
 
 struct RouteFigures {

@@ -58,8 +58,8 @@ struct SRouteNode {
 class CRouteNodeCache {
 public:
     static constexpr uint32_t kPageNodes = 256;
-    // The budget a network gets per node: a node with seven links (road networks average three
-    // to four).
+    // The budget a network gets per node: a node of nine links, or of five with shortcuts (road
+    // networks average three to four links, a node of four without shortcuts takes 66 bytes).
     static constexpr std::size_t kBudgetBytesPerNode = 128;
     // The most a network's budget may be, unless the cache is given another ceiling.
     static constexpr std::size_t kDefaultCeiling = std::size_t{64} << 20;
