@@ -182,12 +182,12 @@ void PrintRouteRows(const char* name, const RouteFigures& routes) {
     const double engine = Median(routes.engine);
     const double dijkstra = Median(routes.dijkstra);
     const double astar = Median(routes.astar);
-    std::printf("| %s | route, %d pairs | %.1f | Boost Dijkstra | %.1f | %.2f | %.2f |\n", name, kRoutes,
+    std::printf("| %s | route, %d pairs | %.2f | Boost Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes,
                 engine, dijkstra, engine / dijkstra, MedianPairRatio(routes.engine, routes.dijkstra));
-    std::printf("| %s | route, %d pairs | %.1f | Boost A* | %.1f | %.2f | %.2f |\n", name, kRoutes, engine,
+    std::printf("| %s | route, %d pairs | %.2f | Boost A* | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
                 astar, engine / astar, MedianPairRatio(routes.engine, routes.astar));
     const double packed = Median(routes.packed);
-    std::printf("| %s | route, %d pairs | %.1f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
+    std::printf("| %s | route, %d pairs | %.2f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
                 packed, engine / packed, MedianPairRatio(routes.engine, routes.packed));
 }
 

@@ -37,6 +37,7 @@ bool CRouteNodeCache::Prepare(CNodePath& nodes) {
     const uint32_t count = static_cast<uint32_t>(std::max(0, nodes.GetNodeCount()));
     m_lostPage = false;
     m_pagesDecoded = 0;
+    m_nothingToRelease = false;
     ++m_search;
     if (m_pages && m_path == &nodes && count == m_count) {
         return true;
@@ -76,7 +77,7 @@ void CRouteNodeCache::DropPage(uint32_t pageIndex) {
 }
 
 void CRouteNodeCache::ReleasePages(std::size_t keepBytes) {
-    if (!m_pages || m_pageBytes <= keepBytes) {
+    if (!m_pages || m_pageBytes <= keepBytes || m_nothingToRelease) {
         return;
     }
     const uint32_t pages = (m_count + kPageNodes - 1) / kPageNodes;
@@ -99,9 +100,11 @@ void CRouteNodeCache::ReleasePages(std::size_t keepBytes) {
         return;
     }
     std::sort(untouched.begin(), untouched.end(), std::greater<>());
-    for (std::size_t k = 0; k < untouched.size() && m_pageBytes > keepBytes; ++k) {
+    std::size_t k = 0;
+    for (; k < untouched.size() && m_pageBytes > keepBytes; ++k) {
         DropPage(untouched[k].second);
     }
+    m_nothingToRelease = k == untouched.size();
 }
 
 // Decodes the page, making room first when it would pass the budget, and once more when its

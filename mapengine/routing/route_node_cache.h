@@ -145,6 +145,9 @@ private:
     // Per page: the search that last read it (pages read by the running search stay).
     std::unique_ptr<uint32_t[]> m_pageUse;
     uint32_t m_search = 0;
+    // Set once every page left has been read by the running search: nothing can leave before the
+    // next Prepare, as every page decoded from then on is read by it too.
+    bool m_nothingToRelease = false;
     uint32_t m_count = 0;
     // The readable nodes and the links of the page being decoded, with the number of links that
     // have a shortcut.
