@@ -5,12 +5,13 @@
 // interleaved. Each pair runs from a random street near the south-west corner to one near the
 // north-east corner, so that no two searches in a row are the same (a processor's branch
 // predictor learns the whole of a small search repeated unchanged); a pair whose end cannot be
-// reached over the one-way streets is replaced by another. Per size it prints the median, minimum and maximum of both, the ratio of the
-// medians and the median of the per-pair ratios, the time per settled node, the time of the first
-// (cold) search of the engine and whether later searches decoded any node page again, and how far
-// the engine got: its result, the records it used of the record table's capacity and the nodes it
-// settled. Then the growth of each search's time with the node count, fitted over the sizes up to
-// the record table's capacity. Has its own main: the figures are medians of paired queries.
+// reached over the one-way streets is replaced by another. Per size it prints the median, minimum
+// and maximum of both, the ratio of the medians and the median of the per-pair ratios, the time
+// per settled node, the time of the first (cold) search of the engine and whether later searches
+// decoded any node page again, and how far the engine got: its result, the records it used of the
+// record table's capacity and the nodes it settled. Then the growth of each search's time with
+// the node count, fitted over the sizes up to the record table's capacity. Has its own main: the
+// figures are medians of paired queries.
 //
 //   bench_mapengine_route_grid [SIDE...]   (crossings per side; default 32 64 128 256 400 443 500)
 #include <algorithm>
@@ -95,7 +96,8 @@ public:
         figures.nodes = m_layout.nodeCount;
         bench::PackedDijkstra packed(m_core.GetNodePath(), fixtures::RouteTestFactors());
         const std::vector<uint8_t> levels = fixtures::RoadLevels(m_scene, m_layout);
-        const int pairs = std::clamp(static_cast<int>(kSettledPerSize / figures.nodes), kFewestPairs, kMostPairs);
+        const int pairs =
+            std::clamp(static_cast<int>(kSettledPerSize / figures.nodes), kFewestPairs, kMostPairs);
         std::mt19937 random(m_side);
         int unconnected = 0;
         for (int i = -1; i < pairs; ++i) {
@@ -118,9 +120,9 @@ public:
             figures.recordsUsed = stats.recordsUsed;
             figures.packedSettled = packed.Settled();
             if (figures.result == 1) {
-                figures.sameCost = figures.sameCost &&
-                                   fixtures::EngineRouteCost(*m_routing.GetRoutingResult(), levels,
-                                                             fixtures::RouteTestFactors()) == cost;
+                figures.sameCost =
+                    figures.sameCost && fixtures::EngineRouteCost(*m_routing.GetRoutingResult(), levels,
+                                                                  fixtures::RouteTestFactors()) == cost;
             }
             if (i < 0) {
                 figures.coldEngine = engine;
@@ -193,8 +195,8 @@ void PrintTable(const std::vector<SizeFigures>& sizes) {
         const double engine = Median(f.engine);
         const double packed = Median(f.packed);
         std::printf(
-            "| %u | %zu | %.3f (%.3f-%.3f) | %.3f (%.3f-%.3f) | %.2f | %.2f | %.0f / %.0f | %.3f | %u | %d%s | "
-            "%u of %u | %u / %u |\n",
+            "| %u | %zu | %.3f (%.3f-%.3f) | %.3f (%.3f-%.3f) | %.2f | %.2f | %.0f / %.0f | %.3f | %u "
+            "| %d%s | %u of %u | %u / %u |\n",
             f.nodes, f.engine.size(), engine, *std::min_element(f.engine.begin(), f.engine.end()),
             *std::max_element(f.engine.begin(), f.engine.end()), packed,
             *std::min_element(f.packed.begin(), f.packed.end()),

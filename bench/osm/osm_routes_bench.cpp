@@ -187,8 +187,8 @@ void PrintRouteRows(const char* name, const RouteFigures& routes) {
     std::printf("| %s | route, %d pairs | %.2f | Boost A* | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
                 astar, engine / astar, MedianPairRatio(routes.engine, routes.astar));
     const double packed = Median(routes.packed);
-    std::printf("| %s | route, %d pairs | %.2f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
-                packed, engine / packed, MedianPairRatio(routes.engine, routes.packed));
+    std::printf("| %s | route, %d pairs | %.2f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes,
+                engine, packed, engine / packed, MedianPairRatio(routes.engine, routes.packed));
 }
 
 void PrintSnapRow(const char* name, const SnapFigures& snaps) {

@@ -76,7 +76,8 @@ inline bool HasShortcut(const SRouteLink& link) {
 }
 // Only for a link that has a shortcut.
 inline const SRouteShortcut& ShortcutOf(const SRouteLink& link) {
-    return *reinterpret_cast<const SRouteShortcut*>(reinterpret_cast<const uint32_t*>(&link) + link.shortcutAt);
+    return *reinterpret_cast<const SRouteShortcut*>(reinterpret_cast<const uint32_t*>(&link) +
+                                                    link.shortcutAt);
 }
 inline uint32_t ShortcutNode(const SRouteLink& link) {
     return ShortcutOf(link).node;

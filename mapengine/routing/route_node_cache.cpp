@@ -114,7 +114,8 @@ const CRouteNodeCache::Page* CRouteNodeCache::Decode(uint32_t pageIndex) {
         m_lostPage = true;
         return nullptr;
     }
-    const std::size_t bytes = sizeof(Page) + RunBytes(m_scratchNodes.size(), m_scratchLinks.size(), m_scratchShortcuts);
+    const std::size_t bytes =
+        sizeof(Page) + RunBytes(m_scratchNodes.size(), m_scratchLinks.size(), m_scratchShortcuts);
     if (m_pageBytes + bytes > m_budget) {
         // Down to seven eighths of the budget, so that room is made once for many pages.
         ReleasePages(m_budget / 8 * 7 > bytes ? m_budget / 8 * 7 - bytes : 0);

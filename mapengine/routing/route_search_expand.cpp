@@ -369,11 +369,13 @@ inline uint64_t CRouting::LinksToFollow(const SRouteLink* links, unsigned int co
     // limit a link's step can give): of the tests before a step only the restricted links and
     // the settled targets are left, found for all links at once. (A node of more links than a
     // word has bits takes the way below.)
-    const int lowestLimit = limitPerLink ? m_hierarchy.LowestFastLevelLimit(limit, ProvinceLevelLimit(node.linkProvince))
-                                         : std::min(limits.low, limits.high);
+    const int lowestLimit =
+        limitPerLink ? m_hierarchy.LowestFastLevelLimit(limit, ProvinceLevelLimit(node.linkProvince))
+                     : std::min(limits.low, limits.high);
     if (everyLinkAllowed && !shortcutsHere && node.linkCount <= kMaskedLinks &&
         static_cast<int>(node.topLinkLevel) <= lowestLimit) {
-        for (uint64_t open = LinksToFollow(links, node.linkCount, skipRestricted); open != 0; open &= open - 1) {
+        for (uint64_t open = LinksToFollow(links, node.linkCount, skipRestricted); open != 0;
+             open &= open - 1) {
             const SRouteLink& link = links[__builtin_ctzll(open)];
             if (!FollowLink(node, record, link, Target(link), false, expansion)) {
                 return false;
