@@ -138,6 +138,25 @@ std::vector<uint32_t> NodeWords(CRouteNodeCache& cache, uint32_t id) {
     return words;
 }
 
+// The same words of the node as read from the file.
+std::vector<uint32_t> FileWords(CNodePath& path, uint32_t id) {
+    SNodeFRT node;
+    std::vector<uint32_t> words;
+    if (path.GetSNodeInfo_BySNodeID(id, &node) != 1) {
+        return words;
+    }
+    const uint32_t count = static_cast<uint32_t>(path.GetNodeCount());
+    for (unsigned int i = 0; i < node.linkCount; ++i) {
+        const SNodeLink& link = node.links[i];
+        const bool shortcut = route_link::HasShortcut(link);
+        words.insert(words.end(), {link.road, link.target, link.length, route_link::IsWellFormed(link, count),
+                                   shortcut ? route_link::ShortcutNode(link) : kNoTopologyId,
+                                   shortcut ? route_link::ShortcutLength(link) : 0});
+    }
+    words.insert(words.end(), {node.id, node.xWord, node.yWord});
+    return words;
+}
+
 // A grid of 1,740 roads with chains between its crossings (about 1,700 nodes), opened.
 struct SmallGrid {
     fixtures::ScratchDir dir;
@@ -165,8 +184,9 @@ std::vector<std::vector<uint32_t>> SampledNodes(CRouteNodeCache& cache, uint32_t
     return nodes;
 }
 
-// A map within its budget is decoded once: the next searches find every page as it was.
-TEST(RouteSearchMemory, NodePagesStayFromSearchToSearchWithinTheBudget) {
+// A node reads as in the file, and a map within its budget is decoded once: the next searches
+// find every page as it was.
+TEST(RouteSearchMemory, NodesReadAsStoredAndStayFromSearchToSearchWithinTheBudget) {
     SmallGrid grid;
     CNodePath& path = grid.core.GetNodePath();
     const uint32_t count = static_cast<uint32_t>(path.GetNodeCount());
@@ -175,6 +195,13 @@ TEST(RouteSearchMemory, NodePagesStayFromSearchToSearchWithinTheBudget) {
     ASSERT_TRUE(cache.Prepare(path));
     EXPECT_EQ(cache.Budget(), std::size_t{count} * CRouteNodeCache::kBudgetBytesPerNode);
     const std::vector<std::vector<uint32_t>> first = SampledNodes(cache, count);
+    bool anyShortcut = false;
+    for (uint32_t id = 0, k = 0; id < count; id += 97, ++k) {
+        EXPECT_EQ(first[k], FileWords(path, id)) << id;
+        const SRouteNode* node = cache.Find(id);
+        anyShortcut = anyShortcut || (node && node->HasShortcuts());
+    }
+    EXPECT_TRUE(anyShortcut);  // the chains between the crossings have them
     const std::size_t bytes = cache.PageBytes();
     EXPECT_GT(bytes, 0u);
     EXPECT_LE(bytes, cache.Budget());
