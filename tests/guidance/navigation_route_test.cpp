@@ -197,6 +197,33 @@ TEST_F(NavigationRouteTest, StopPromptsApproachThenArriveAtTheDestination) {
     EXPECT_EQ(h.navi.destinationReached, 0);
 }
 
+// A destination 60 m past the right turn: while the turn lies ahead it is the next turn, so the
+// destination's 200 m prompt is never due; past the turn the destination is nearer than 180 m.
+TEST_F(NavigationRouteTest, ADestinationJustPastATurnHasNoTwoHundredMetrePrompt) {
+    Plan({At(60, 2000)});
+    struct Fix {
+        tagPOINT at;
+        uint16_t heading;
+        int stage;  // of the stop prompt; 0: none
+    };
+    const Fix fixes[] = {
+        {At(0, 1780), kNorth, 0}, {At(0, 1800), kNorth, 0}, {At(0, 1850), kNorth, 0}, {At(0, 1990), kNorth, 0},
+        {At(20, 2000), kEast, 1}, {At(30, 2000), kEast, 0}, {At(45, 2000), kEast, 3},
+    };
+    for (const Fix& fix : fixes) {
+        h.player.Clear();
+        g_ticks += 1000;
+        h.Drive(fix.at, 30, fix.heading);
+        const auto calls = h.player.CallsOf("VoiceEnd_NextTurnDist");
+        ASSERT_EQ(calls.size(), fix.stage == 0 ? 0u : 1u) << fix.at.x << "," << fix.at.y;
+        if (fix.stage != 0) {
+            EXPECT_EQ(calls[0].args[0], 0) << "the destination";
+            EXPECT_EQ(calls[0].args[2], fix.stage);
+        }
+    }
+    EXPECT_EQ(h.navi.destinationReached, 1);
+}
+
 TEST_F(NavigationRouteTest, ArrivalAtAViaPointRemovesItExceptInASimulatedDrive) {
     for (bool simulated : {false, true}) {
         SCOPED_TRACE(simulated ? "simulated" : "driven");
