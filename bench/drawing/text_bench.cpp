@@ -2,16 +2,28 @@
 // screen. Warm: the labels use 200 distinct characters, which the 349-entry caches hold after
 // the first frame. Cold: the caches are rebuilt (empty) before every frame. Thrash: the labels
 // cycle through 400 distinct characters, more than the caches hold. Anew: every glyph measured
-// and rendered by FreeType and drawn, as without caches.
+// and rendered by FreeType and drawn, as without caches. Hash map: the simplest glyph cache, an
+// unordered map from (font, size, code point, style) to the glyph's image and advance, drawn
+// through the same renderer.
+//
+// After the benchmarks the program times the warm cache and the hash map frame by frame in turn
+// (--rounds=N rounds, 15 unless given, 0 for none) and prints min, median and max of each and of their ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/batch_draw.h"
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"
 #include "drawing/font_paths.h"
+#include "drawing/freetype_font.h"
 #include "drawing/glyph_image.h"
 #include "drawing/glyph_render.h"
 #include "drawing/shape_tables.h"
@@ -26,10 +38,13 @@ constexpr int kLabels = 100;
 constexpr int kLabelLength = 8;
 constexpr int kFontSize = 16;
 constexpr unsigned short kFirstCharacter = 0x5000;  // CJK unified ideographs, all in the font
+constexpr tagSIZE kMaxCell = {static_cast<int32_t>(kDefaultMaxFontSize), static_cast<int32_t>(kDefaultMaxFontSize)};
+
+using Labels = std::vector<std::vector<unsigned short>>;
 
 // Labels of kLabelLength characters taken in turn from `distinct` consecutive ideographs.
-std::vector<std::vector<unsigned short>> MakeLabels(int distinct) {
-    std::vector<std::vector<unsigned short>> labels(kLabels);
+Labels MakeLabels(int distinct) {
+    Labels labels(kLabels);
     int next = 0;
     for (auto& label : labels) {
         for (int i = 0; i < kLabelLength; ++i) {
@@ -67,7 +82,7 @@ public:
     static int LabelX(int i) { return (i % 5) * 160; }
     static int LabelY(int i) { return (i / 5) * 24; }
 
-    void DrawFrame(std::vector<std::vector<unsigned short>>& labels) {
+    void DrawFrame(const Labels& labels) {
         for (int i = 0; i < kLabels; ++i) {
             MDrawText(LabelX(i), LabelY(i), labels[i].data());
         }
@@ -83,6 +98,69 @@ private:
     M_DIB m_screen{nullptr, 255, nullptr, nullptr};
 };
 
+// The simplest glyph cache: one hash map entry per (font, size, code point, style) holding the
+// glyph's image and its cell, made by FreeType on a miss and drawn by the installed renderer.
+class HashMapGlyphCache {
+public:
+    HashMapGlyphCache(void* font, int size) : m_font(font), m_size(size) {}
+
+    void DrawLabel(int x, int y, const unsigned short* text) {
+        const GlyphPointRenderer render = MTextPointRenderer();
+        for (; *text != 0 && x < g_width; ++text) {
+            Glyph& glyph = Find(*text);
+            M_DIB* image = glyph.image.Image(0);
+            MTextPaintPalette(image);
+            render(x, y, image, 0, 0, glyph.cell.cx, glyph.cell.cy);
+            x += glyph.cell.cx;
+        }
+    }
+    void DrawFrame(const Labels& labels) {
+        for (int i = 0; i < kLabels; ++i) {
+            DrawLabel(TextScreen::LabelX(i), TextScreen::LabelY(i), labels[i].data());
+        }
+    }
+    void Clear() { m_glyphs.clear(); }
+
+private:
+    struct Key {
+        void* font;
+        int size;
+        unsigned short code;
+        TEXT_STYLE style;
+        bool operator==(const Key& other) const {
+            return font == other.font && size == other.size && code == other.code && style == other.style;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            const uint64_t packed = uint64_t{key.code} | uint64_t{key.style} << 16 | uint64_t(key.size) << 24;
+            return std::hash<uint64_t>{}(packed) ^ std::hash<void*>{}(key.font);
+        }
+    };
+    struct Glyph {
+        GlyphImageBlock image;
+        tagSIZE cell{0, 0};
+    };
+
+    Glyph& Find(unsigned short code) {
+        const auto [place, made] = m_glyphs.try_emplace(Key{m_font, m_size, code, MGetTextStyle()});
+        Glyph& glyph = place->second;
+        if (made) {
+            glyph.image.Build(1, kMaxCell.cx, kMaxCell.cy);
+            MFTGetCharSize(static_cast<MFTFont*>(m_font), code, &glyph.cell);
+            glyph.cell = MGlyphCellOf(glyph.cell, kMaxCell);
+            if (Ext_MakeTextBitmap(glyph.image.Image(0), &code, &glyph.cell, 1, &kMaxCell, m_font) == 0) {
+                MGlyphImageClearCell(glyph.image.Image(0), glyph.cell);
+            }
+        }
+        return glyph;
+    }
+
+    void* m_font;
+    int m_size;
+    std::unordered_map<Key, Glyph, KeyHash> m_glyphs;
+};
+
 void ReportFrame(benchmark::State& state) {
     state.counters["labels/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLabels,
                                                     benchmark::Counter::kIsRate);
@@ -95,7 +173,7 @@ void RunCached(benchmark::State& state, int distinct, TEXT_STYLE style, bool col
         return;
     }
     const TEXT_STYLE saved = MSetTextStyle(style);
-    auto labels = MakeLabels(distinct);
+    const Labels labels = MakeLabels(distinct);
     screen.DrawFrame(labels);
     for (auto _ : state) {
         if (cold) {
@@ -125,25 +203,52 @@ void BM_TextThrashingCache(benchmark::State& state) {
     RunCached(state, 400, TEXT_STYLE_PLAIN, false);
 }
 
+void RunHashMap(benchmark::State& state, bool cold) {
+    TextScreen screen;
+    if (!screen.Ready()) {
+        state.SkipWithError("no system font");
+        return;
+    }
+    HashMapGlyphCache cache(screen.Font(), kFontSize);
+    const Labels labels = MakeLabels(200);
+    cache.DrawFrame(labels);
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            cache.Clear();
+            state.ResumeTiming();
+        }
+        cache.DrawFrame(labels);
+    }
+    ReportFrame(state);
+}
+
+void BM_TextHashMapWarm(benchmark::State& state) {
+    RunHashMap(state, false);
+}
+
+void BM_TextHashMapCold(benchmark::State& state) {
+    RunHashMap(state, true);
+}
+
 // Without caches: each glyph measured and rendered by FreeType into one glyph image, then drawn.
 void BM_TextFreeTypeAnew(benchmark::State& state) {
     TextScreen screen;
     GlyphImageBlock scratch;
-    if (!screen.Ready() || !scratch.Build(1, kDefaultMaxFontSize, kDefaultMaxFontSize)) {
+    if (!screen.Ready() || !scratch.Build(1, kMaxCell.cx, kMaxCell.cy)) {
         state.SkipWithError("no system font");
         return;
     }
     M_DIB* image = scratch.Image(0);
     MTextPaintPalette(image);
-    const tagSIZE maxSize = {static_cast<int32_t>(kDefaultMaxFontSize), static_cast<int32_t>(kDefaultMaxFontSize)};
-    auto labels = MakeLabels(200);
+    const Labels labels = MakeLabels(200);
     for (auto _ : state) {
         for (int i = 0; i < kLabels; ++i) {
             int x = TextScreen::LabelX(i);
             for (int k = 0; k < kLabelLength; ++k) {
                 tagSIZE cell{};
                 Ext_GetTextSize(&labels[i][k], 1, &cell, screen.Font());
-                Ext_MakeTextBitmap(image, &labels[i][k], &cell, 1, &maxSize, screen.Font());
+                Ext_MakeTextBitmap(image, &labels[i][k], &cell, 1, &kMaxCell, screen.Font());
                 MGlyphPlain16(x, TextScreen::LabelY(i), image, 0, 0, cell.cx, cell.cy);
                 x += cell.cx;
             }
@@ -153,9 +258,118 @@ void BM_TextFreeTypeAnew(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TextWarmCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextHashMapWarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextWarmCacheBordered)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextColdCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextHashMapCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextThrashingCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFreeTypeAnew)->Unit(benchmark::kMicrosecond);
 
+// --- The interleaved comparison -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+// The warm frames of the comparison, each side in a function of its own so that callgrind counts
+// them apart (callgrind_annotate --inclusive=yes; divide by the frames).
+[[gnu::noinline]] void DrawEngineFrames(TextScreen& screen, const Labels& labels, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        screen.DrawFrame(labels);
+    }
+}
+
+[[gnu::noinline]] void DrawHashMapFrames(HashMapGlyphCache& cache, const Labels& labels, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        cache.DrawFrame(labels);
+    }
+}
+
+// Microseconds per frame of `frames` frames drawn by `draw(frames)`.
+double TimeFrames(int frames, const std::function<void(int)>& draw) {
+    const Clock::time_point start = Clock::now();
+    draw(frames);
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
+}
+
+struct Spread {
+    double min, median, max;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return Spread{values.front(), values[values.size() / 2], values.back()};
+}
+
+void PrintSpread(const char* what, const std::vector<double>& values) {
+    const Spread spread = SpreadOf(values);
+    std::printf("%-28s min %9.3f  median %9.3f  max %9.3f\n", what, spread.min, spread.median, spread.max);
+}
+
+// Rounds of the warm engine caches and the warm hash map in turn, `kWarmFrames` frames of each
+// per round, the one that goes first alternating; then one frame of each after emptying it.
+void CompareInterleaved(int rounds) {
+    if (rounds < 1) {
+        return;
+    }
+    TextScreen screen;
+    if (!screen.Ready()) {
+        std::printf("no system font\n");
+        return;
+    }
+    constexpr int kWarmFrames = 200;
+    HashMapGlyphCache hashMap(screen.Font(), kFontSize);
+    const Labels labels = MakeLabels(200);
+    const std::function<void(int)> engine = [&](int frames) { DrawEngineFrames(screen, labels, frames); };
+    const std::function<void(int)> hash = [&](int frames) { DrawHashMapFrames(hashMap, labels, frames); };
+    screen.DrawFrame(labels);
+    hashMap.DrawFrame(labels);
+    std::vector<double> engineWarm, hashWarm, warmRatio, engineCold, hashCold, coldRatio;
+    for (int round = 0; round < rounds; ++round) {
+        const bool engineFirst = round % 2 == 0;
+        const double first = TimeFrames(kWarmFrames, engineFirst ? engine : hash);
+        const double second = TimeFrames(kWarmFrames, engineFirst ? hash : engine);
+        engineWarm.push_back(engineFirst ? first : second);
+        hashWarm.push_back(engineFirst ? second : first);
+        warmRatio.push_back(engineWarm.back() / hashWarm.back());
+        screen.EmptyCaches();
+        engineCold.push_back(TimeFrames(1, [&](int) { screen.DrawFrame(labels); }));
+        hashMap.Clear();
+        hashCold.push_back(TimeFrames(1, [&](int) { hashMap.DrawFrame(labels); }));
+        coldRatio.push_back(engineCold.back() / hashCold.back());
+    }
+    std::printf("\nInterleaved, %d rounds of %d warm frames each (us per frame):\n", rounds, kWarmFrames);
+    PrintSpread("engine caches, warm", engineWarm);
+    PrintSpread("hash map cache, warm", hashWarm);
+    PrintSpread("warm engine / hash map", warmRatio);
+    std::printf("One frame after emptying either cache (us):\n");
+    PrintSpread("engine caches, cold", engineCold);
+    PrintSpread("hash map cache, cold", hashCold);
+    PrintSpread("cold engine / hash map", coldRatio);
+}
+
+int RoundsArgument(int* argc, char** argv) {
+    int rounds = 15;
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::max(0, std::atoi(argv[i] + 9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    *argc = kept;
+    return rounds;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = RoundsArgument(&argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    CompareInterleaved(rounds);
+    benchmark::Shutdown();
+    return 0;
+}
