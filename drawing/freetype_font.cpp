@@ -265,5 +265,6 @@ int MFTGetCharSize(MFTFont* font, unsigned long code, tagSIZE* size) {
 }
 
 MFTGlyphWork MFTGetGlyphWork() {
-    return MFTGlyphWork{g_glyph_loads.load(std::memory_order_relaxed), g_glyph_renders.load(std::memory_order_relaxed)};
+    return MFTGlyphWork{g_glyph_loads.load(std::memory_order_relaxed),
+                        g_glyph_renders.load(std::memory_order_relaxed)};
 }

@@ -8,6 +8,7 @@
 
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"
+#include "drawing/text_cluster.h"
 #include "drawing/glyph_image.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/wide_text.h"
