@@ -3,18 +3,20 @@
 // the first frame. Cold: the caches are rebuilt (empty) before every frame. Thrash: the labels
 // cycle through 400 distinct characters, more than the caches hold. Anew: every glyph measured
 // and rendered by FreeType and drawn, as without caches. Hash map: the simplest glyph cache, an
-// unordered map from (font, size, code point, style) to the glyph's image and advance, drawn
-// through the same renderer.
+// unordered map from (font, size, code point, style) to the glyph's image and cell, made with
+// one FreeType rendering a miss and drawn through the same renderer.
 //
-// After the benchmarks the program times the warm cache and the hash map frame by frame in turn
-// (--rounds=N rounds, 15 unless given, 0 for none) and prints min, median and max of each and of their ratio.
+// After the benchmarks the program draws the warm engine caches and the warm hash map in turn,
+// round by round (--rounds=N, 201 unless given, 0 for none), then a frame of each right after
+// emptying it, and prints min, median and max of each and of their ratio per round, and the
+// FreeType loads and renderings per miss.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -38,7 +40,8 @@ constexpr int kLabels = 100;
 constexpr int kLabelLength = 8;
 constexpr int kFontSize = 16;
 constexpr unsigned short kFirstCharacter = 0x5000;  // CJK unified ideographs, all in the font
-constexpr tagSIZE kMaxCell = {static_cast<int32_t>(kDefaultMaxFontSize), static_cast<int32_t>(kDefaultMaxFontSize)};
+constexpr tagSIZE kMaxCell = {static_cast<int32_t>(kDefaultMaxFontSize),
+                              static_cast<int32_t>(kDefaultMaxFontSize)};
 
 using Labels = std::vector<std::vector<unsigned short>>;
 
@@ -162,8 +165,8 @@ private:
 };
 
 void ReportFrame(benchmark::State& state) {
-    state.counters["labels/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kLabels,
-                                                    benchmark::Counter::kIsRate);
+    state.counters["labels/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kLabels, benchmark::Counter::kIsRate);
 }
 
 void RunCached(benchmark::State& state, int distinct, TEXT_STYLE style, bool cold) {
@@ -267,8 +270,6 @@ BENCHMARK(BM_TextFreeTypeAnew)->Unit(benchmark::kMicrosecond);
 
 // --- The interleaved comparison -------------------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-
 // The warm frames of the comparison, each side in a function of its own so that callgrind counts
 // them apart (callgrind_annotate --inclusive=yes; divide by the frames).
 [[gnu::noinline]] void DrawEngineFrames(TextScreen& screen, const Labels& labels, int frames) {
@@ -283,11 +284,19 @@ using Clock = std::chrono::steady_clock;
     }
 }
 
+// Microseconds of this thread's processor time: the machine is shared, and time spent waiting
+// for a processor would count against whichever side happened to be running.
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // Microseconds per frame of `frames` frames drawn by `draw(frames)`.
 double TimeFrames(int frames, const std::function<void(int)>& draw) {
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadMicroseconds();
     draw(frames);
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
+    return (ThreadMicroseconds() - start) / frames;
 }
 
 struct Spread {
@@ -304,8 +313,50 @@ void PrintSpread(const char* what, const std::vector<double>& values) {
     std::printf("%-28s min %9.3f  median %9.3f  max %9.3f\n", what, spread.min, spread.median, spread.max);
 }
 
-// Rounds of the warm engine caches and the warm hash map in turn, `kWarmFrames` frames of each
-// per round, the one that goes first alternating; then one frame of each after emptying it.
+// Per-frame times of the two sides and their ratio, round by round.
+struct Comparison {
+    std::vector<double> engine, hash, ratio;
+
+    void Print(const char* state) const {
+        char line[64];
+        std::snprintf(line, sizeof line, "engine caches, %s", state);
+        PrintSpread(line, engine);
+        std::snprintf(line, sizeof line, "hash map cache, %s", state);
+        PrintSpread(line, hash);
+        std::snprintf(line, sizeof line, "%s engine / hash map", state);
+        PrintSpread(line, ratio);
+    }
+};
+
+// `rounds` rounds of one measurement of each side (microseconds per frame), in turn, the side
+// that goes first alternating from round to round.
+Comparison Interleave(int rounds, const std::function<double()>& engine,
+                      const std::function<double()>& hash) {
+    Comparison times;
+    for (int round = 0; round < rounds; ++round) {
+        const bool engineFirst = round % 2 == 0;
+        const double first = engineFirst ? engine() : hash();
+        const double second = engineFirst ? hash() : engine();
+        times.engine.push_back(engineFirst ? first : second);
+        times.hash.push_back(engineFirst ? second : first);
+        times.ratio.push_back(times.engine.back() / times.hash.back());
+    }
+    return times;
+}
+
+// FreeType's work per miss in one frame drawn by `draw` on empty caches: every distinct
+// character misses once.
+void PrintWorkPerMiss(const char* what, int misses, const std::function<void()>& draw) {
+    const MFTGlyphWork before = MFTGetGlyphWork();
+    draw();
+    const MFTGlyphWork after = MFTGetGlyphWork();
+    std::printf("%-28s %.2f glyph loads and %.2f renderings per miss\n", what,
+                static_cast<double>(after.loads - before.loads) / misses,
+                static_cast<double>(after.renders - before.renders) / misses);
+}
+
+// The warm engine caches against the warm hash map, `kWarmFrames` frames of each per round;
+// then, as many rounds again, one frame of each drawn right after emptying it.
 void CompareInterleaved(int rounds) {
     if (rounds < 1) {
         return;
@@ -315,39 +366,43 @@ void CompareInterleaved(int rounds) {
         std::printf("no system font\n");
         return;
     }
-    constexpr int kWarmFrames = 200;
+    constexpr int kWarmFrames = 10;
+    constexpr int kDistinct = 200;
     HashMapGlyphCache hashMap(screen.Font(), kFontSize);
-    const Labels labels = MakeLabels(200);
-    const std::function<void(int)> engine = [&](int frames) { DrawEngineFrames(screen, labels, frames); };
-    const std::function<void(int)> hash = [&](int frames) { DrawHashMapFrames(hashMap, labels, frames); };
+    const Labels labels = MakeLabels(kDistinct);
     screen.DrawFrame(labels);
     hashMap.DrawFrame(labels);
-    std::vector<double> engineWarm, hashWarm, warmRatio, engineCold, hashCold, coldRatio;
-    for (int round = 0; round < rounds; ++round) {
-        const bool engineFirst = round % 2 == 0;
-        const double first = TimeFrames(kWarmFrames, engineFirst ? engine : hash);
-        const double second = TimeFrames(kWarmFrames, engineFirst ? hash : engine);
-        engineWarm.push_back(engineFirst ? first : second);
-        hashWarm.push_back(engineFirst ? second : first);
-        warmRatio.push_back(engineWarm.back() / hashWarm.back());
-        screen.EmptyCaches();
-        engineCold.push_back(TimeFrames(1, [&](int) { screen.DrawFrame(labels); }));
-        hashMap.Clear();
-        hashCold.push_back(TimeFrames(1, [&](int) { hashMap.DrawFrame(labels); }));
-        coldRatio.push_back(engineCold.back() / hashCold.back());
-    }
-    std::printf("\nInterleaved, %d rounds of %d warm frames each (us per frame):\n", rounds, kWarmFrames);
-    PrintSpread("engine caches, warm", engineWarm);
-    PrintSpread("hash map cache, warm", hashWarm);
-    PrintSpread("warm engine / hash map", warmRatio);
-    std::printf("One frame after emptying either cache (us):\n");
-    PrintSpread("engine caches, cold", engineCold);
-    PrintSpread("hash map cache, cold", hashCold);
-    PrintSpread("cold engine / hash map", coldRatio);
+    const Comparison warm = Interleave(
+        rounds,
+        [&] {
+            return TimeFrames(kWarmFrames, [&](int frames) { DrawEngineFrames(screen, labels, frames); });
+        },
+        [&] {
+            return TimeFrames(kWarmFrames, [&](int frames) { DrawHashMapFrames(hashMap, labels, frames); });
+        });
+    const Comparison cold = Interleave(
+        rounds,
+        [&] {
+            screen.EmptyCaches();
+            return TimeFrames(1, [&](int) { screen.DrawFrame(labels); });
+        },
+        [&] {
+            hashMap.Clear();
+            return TimeFrames(1, [&](int) { hashMap.DrawFrame(labels); });
+        });
+    std::printf("\nInterleaved, %d rounds of %d warm frames each (us per frame, processor time):\n", rounds,
+                kWarmFrames);
+    warm.Print("warm");
+    std::printf("%d rounds of one frame right after emptying either cache (us):\n", rounds);
+    cold.Print("cold");
+    screen.EmptyCaches();
+    PrintWorkPerMiss("engine caches, cold frame:", kDistinct, [&] { screen.DrawFrame(labels); });
+    hashMap.Clear();
+    PrintWorkPerMiss("hash map cache, cold frame:", kDistinct, [&] { hashMap.DrawFrame(labels); });
 }
 
 int RoundsArgument(int* argc, char** argv) {
-    int rounds = 15;
+    int rounds = 201;
     int kept = 1;
     for (int i = 1; i < *argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
