@@ -7,9 +7,9 @@
 // one FreeType rendering a miss and drawn through the same renderer.
 //
 // After the benchmarks the program draws the warm engine caches and the warm hash map in turn,
-// round by round (--rounds=N, 201 unless given, 0 for none), then a frame of each right after
-// emptying it, and prints min, median and max of each and of their ratio per round, and the
-// FreeType loads and renderings per miss.
+// round by round (--rounds=N, 201 unless given, 0 for none; --comparison_only leaves the
+// benchmarks out), then a frame of each right after emptying it, and prints min, median and max
+// of each and of their ratio per round, and the FreeType loads and renderings per miss.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -401,30 +401,41 @@ void CompareInterleaved(int rounds) {
     PrintWorkPerMiss("hash map cache, cold frame:", kDistinct, [&] { hashMap.DrawFrame(labels); });
 }
 
-int RoundsArgument(int* argc, char** argv) {
+// The program's own arguments, taken out of the command line before the benchmark library
+// reads it: --rounds=N, and --comparison_only to leave the benchmarks out.
+struct Arguments {
     int rounds = 201;
+    bool comparisonOnly = false;
+};
+
+Arguments TakeArguments(int* argc, char** argv) {
+    Arguments arguments;
     int kept = 1;
     for (int i = 1; i < *argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
-            rounds = std::max(0, std::atoi(argv[i] + 9));
+            arguments.rounds = std::max(0, std::atoi(argv[i] + 9));
+        } else if (std::strcmp(argv[i], "--comparison_only") == 0) {
+            arguments.comparisonOnly = true;
         } else {
             argv[kept++] = argv[i];
         }
     }
     *argc = kept;
-    return rounds;
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = RoundsArgument(&argc, argv);
+    const Arguments arguments = TakeArguments(&argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    CompareInterleaved(rounds);
+    if (!arguments.comparisonOnly) {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    CompareInterleaved(arguments.rounds);
     benchmark::Shutdown();
     return 0;
 }
