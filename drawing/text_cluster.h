@@ -47,6 +47,8 @@ public:
     explicit ClusterCursor(const unsigned short* text) : m_text(text) {}
 
     int Position() const { return m_position; }
+    // The position is at the text's terminator.
+    bool AtEnd() const { return UnitAt(m_position) == 0; }
     // Splits off the cluster at the position and moves past it. With a limit below 0 (measuring)
     // marks are taken up to the first unit that is not one; drawing passes the number of units
     // it draws and takes no mark at or beyond it.

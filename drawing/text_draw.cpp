@@ -28,7 +28,7 @@ M_DIB* ClusterImage(const TextCluster& cluster, const tagSIZE& cell) {
     return image;
 }
 
-// Draws the clusters of the first `count` units from x on, each cut to the clip's right edge and
+// Draws the clusters of the first `count` units (at most the text's) from x on, each cut to the clip's right edge and
 // to `height` rows (kCellHeight: its own cell's); clusters wholly left of the clip are skipped,
 // drawing stops at its right edge. Cutting at the target's edges is the renderer's.
 constexpr int kCellHeight = -1;
@@ -41,7 +41,7 @@ void DrawClusters(int64_t x, int y, const unsigned short* text, int count, int h
     const int64_t left = std::max<int64_t>(clip.left, 0);
     const int64_t right = clip.right;
     ClusterCursor cursor(text);
-    while (cursor.Position() < count && x < right) {
+    while (cursor.Position() < count && x < right && !cursor.AtEnd()) {
         tagSIZE cell;
         M_DIB* image = nullptr;
         const unsigned short base = x >= left ? cursor.TakeLoneBase() : 0;
@@ -93,7 +93,8 @@ int64_t CentredStart(int64_t low, int64_t high, int64_t extent) {
     return high - low > extent ? (low + high - extent) >> 1 : low;
 }
 
-// The point form over the first `count` units of the text, at most its length.
+// The point form over the first `count` units of the text, at most its length (the clusters
+// stop at its terminator, so that the text need not be counted first).
 int DrawTextAt(int x, int y, const unsigned short* text, int count) {
     if (g_begin_batch_draw == 0) {
         return 0;
@@ -121,14 +122,14 @@ int MDrawText(int x, int y, const unsigned short* text, int length) {
     if (text == nullptr) {
         return g_begin_batch_draw != 0 ? 1 : 0;
     }
-    return DrawTextAt(x, y, text, std::min(MStrLen(text), length));
+    return DrawTextAt(x, y, text, length);
 }
 
 int MDrawText(int x, int y, const unsigned short* text) {
     if (text == nullptr || text[0] == 0) {
         return 1;
     }
-    return DrawTextAt(x, y, text, MStrLen(text));
+    return DrawTextAt(x, y, text, INT32_MAX);
 }
 
 int MDrawText(const tagRECT& rect, const unsigned short* text, unsigned flags) {
