@@ -10,7 +10,7 @@
 
 #include "app/core/lang_string_file.h"
 #include "foundation/byte_order.h"
-#include "tests/fixtures/lang_resource_writer.h"
+#include "databuilder/lang_resource_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
 

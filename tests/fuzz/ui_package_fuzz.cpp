@@ -30,6 +30,7 @@ void ReadObjects(const CUIFile& uiFile) {
             tagLOGFONTW font{};
             UIFilter_TXT_set_font_Param(&font, info->params);
             UIFilter_TXT_get_color_Param(info->params);
+            UIFilter_TXT_get_string_Param(info->params);
             UIFilter_LSTBTN_check_Param(info->params);
             uiFile.FindByTypeIDName(info->kind, "bar");
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/core/ix_wendax.h"
+#include "app/core/lang_string_file.h"
 #include "app/core/map_display_members.h"
 #include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
@@ -40,7 +41,11 @@
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
+#include "foundation/gfile.h"
 #include "ui/packages/ui_dy_group.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group_seeker.h"
+#include "ui/packages/ui_image.h"
 
 namespace {
 
@@ -293,6 +298,61 @@ TEST_F(DataRootTest, ThePanelLayoutsOfEveryScreenOpenAndStayOnIt) {
             LoadGroup(ui + "Share.psu", fixtures::kNaviTCScreenGroup);
         ASSERT_NE(share, nullptr);
         EXPECT_NE(share->FindID(fixtures::kNaviTCTitleText), nullptr);
+    }
+}
+
+// The colour of the first stored pixel of an object's picture 0 in a UI file of a package; 0 when
+// there is none.
+unsigned FirstPixelOf(const std::string& package, unsigned short fileID, unsigned short objectID) {
+    CGFile file(WideText(package.c_str()), GFILE_READ | GFILE_BINARY);
+    CUIGroupSeeker groups;
+    CUIFile uiFile(1, 0);
+    if (groups.AttachFile(&file, 0) != 1 || groups.SeekByID(fileID) != 0 || uiFile.LoadUIFile(&file) != 1) {
+        return 0;
+    }
+    const CUIObject* object = uiFile.FindByID(objectID);
+    const CUIImage* image = object ? object->GetImageAt(0) : nullptr;
+    const M_DIB* picture = image ? &image->GetDib() : nullptr;
+    return picture && picture->lpBits ? MRGB(picture->lpBits[2], picture->lpBits[1], picture->lpBits[0]) : 0;
+}
+
+// The screens' packages of every screen size in each UI set, in its palette, with the language
+// strings of its language: the start-up picture in the size folder itself, the about page and the
+// common back button in the Share package, the about page's strings; a size with a side of 0 gets
+// the strings alone.
+TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) {
+    struct SSet {
+        const char* name;
+        const char16_t* name43410;
+    };
+    const SSet sets[] = {{"000", u"文达车载导航"}, {"zh-night", u"文达车载导航"},
+                         {"en-day", u"Wendax Car Navigation"}, {"en-night", u"Wendax Car Navigation"}};
+    for (const char* size : {"800x480", "480x800", "0x0"}) {
+        const bool screen = std::string(size) != "0x0";
+        EXPECT_EQ(LoadGroup(Root() + size + "/Startup.psu", 29100) != nullptr, screen) << size;
+        std::set<unsigned> grounds;
+        for (const SSet& set : sets) {
+            const std::string ui = Root() + size + "/" + set.name + "/";
+            SCOPED_TRACE(ui);
+            CLangUStringFile strings;
+            strings.Open(WideText((ui + "LangResource.bin").c_str()));
+            SIDStringTable record{};
+            ASSERT_EQ(strings.GetString(43410, &record), 1);
+            EXPECT_EQ(fixtures::Text(record.text), set.name43410);
+            if (!screen) {
+                EXPECT_FALSE(fs::exists(ui + "Share.psu"));
+                continue;
+            }
+            const std::unique_ptr<CUIDyGroupObject> about = LoadGroup(ui + "Share.psu", 13279);
+            ASSERT_NE(about, nullptr);
+            EXPECT_NE(LoadGroup(ui + "Share.psu", 13113), nullptr);
+            EXPECT_TRUE(fs::exists(ui + "NaviSence.psu"));
+            EXPECT_TRUE(fs::exists(ui + "NaviCommonObject.psu"));
+            grounds.insert(FirstPixelOf(ui + "Share.psu", 13279, 13281));
+        }
+        if (screen) {
+            EXPECT_EQ(grounds.size(), 2u) << "one ground by day, one at night";
+        }
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "databuilder/ui_package_writer.h"
 
-namespace uipackage_tool {
+namespace databuilder {
 
 // The picture of the PNG file; throws std::runtime_error "PATH: why" when it cannot be read.
 fixtures::PackageBitmap ReadPngBitmap(const std::string& path);
 
-}  // namespace uipackage_tool
+}  // namespace databuilder

@@ -1,4 +1,4 @@
-#include "tools/uipackage/png_bitmap.h"
+#include "databuilder/png_bitmap.h"
 
 #include <png.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace uipackage_tool {
+namespace databuilder {
 namespace {
 
 // Pictures larger than this a side are refused; the package readers take no more.
@@ -53,4 +53,4 @@ fixtures::PackageBitmap ReadPngBitmap(const std::string& path) {
     return bitmap;
 }
 
-}  // namespace uipackage_tool
+}  // namespace databuilder

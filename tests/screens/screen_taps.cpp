@@ -1,0 +1,89 @@
+#include "tests/screens/screen_taps.h"
+
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_text.h"
+#include "ui/views/ui_view.h"
+
+namespace screentest {
+namespace {
+
+// The touch actions of setMouseMessage.
+constexpr int kDown = 0;
+constexpr int kUp = 1;
+
+void AppendUtf8(char32_t code, std::string* out) {
+    if (code < 0x80) {
+        *out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out += static_cast<char>(0xC0 | code >> 6);
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out += static_cast<char>(0xE0 | code >> 12);
+        *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out += static_cast<char>(0xF0 | code >> 18);
+        *out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        *out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string Utf8(const unsigned short* text) {
+    std::string out;
+    for (; text && *text; ++text) {
+        char32_t code = *text;
+        if (code >= 0xD800 && code < 0xDC00 && text[1] >= 0xDC00 && text[1] < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (*++text - 0xDC00);
+        }
+        AppendUtf8(code, &out);
+    }
+    return out;
+}
+
+}  // namespace
+
+CUIView* OpenScreen(int sceneID) {
+    return dynamic_cast<CUIView*>(CSceneBase::Find(sceneID));
+}
+
+CUIBase* ScreenObject(int sceneID, unsigned short objectID) {
+    CUIView* screen = OpenScreen(sceneID);
+    return screen ? screen->Find(objectID, 0) : nullptr;
+}
+
+bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect) {
+    CUIView* screen = OpenScreen(sceneID);
+    CUIBase* object = screen ? screen->Find(objectID, 0) : nullptr;
+    if (!object) {
+        return false;
+    }
+    const tagPOINT topLeft = screen->SceneToScreen(tagPOINT{object->GetX(), object->GetY()});
+    *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
+    return true;
+}
+
+std::string ObjectText(int sceneID, unsigned short objectID) {
+    CUIBase* object = ScreenObject(sceneID, objectID);
+    if (auto* text = dynamic_cast<CUIText*>(object)) {
+        return Utf8(text->GetText());
+    }
+    if (auto* button = dynamic_cast<CUIButton*>(object); button && button->GetCaption()) {
+        return Utf8(button->GetCaption()->GetText());
+    }
+    return {};
+}
+
+bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID) {
+    tagRECT rect{};
+    if (!ObjectScreenRect(sceneID, objectID, &rect)) {
+        return false;
+    }
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    host.CallInt("setMouseMessage", "(III)I", kDown, x, y);
+    host.CallInt("setMouseMessage", "(III)I", kUp, x, y);
+    return true;
+}
+
+}  // namespace screentest
