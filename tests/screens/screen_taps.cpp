@@ -10,6 +10,7 @@ namespace {
 // The touch actions of setMouseMessage.
 constexpr int kDown = 0;
 constexpr int kUp = 1;
+constexpr int kMove = 2;
 
 void AppendUtf8(char32_t code, std::string* out) {
     if (code < 0x80) {
@@ -54,11 +55,15 @@ CUIBase* ScreenObject(int sceneID, unsigned short objectID) {
 
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect) {
     CUIView* screen = OpenScreen(sceneID);
-    CUIBase* object = screen ? screen->Find(objectID, 0) : nullptr;
+    return screen && ViewObjectScreenRect(*screen, objectID, rect);
+}
+
+bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect) {
+    CUIBase* object = view.Find(objectID, 0);
     if (!object) {
         return false;
     }
-    const tagPOINT topLeft = screen->SceneToScreen(tagPOINT{object->GetX(), object->GetY()});
+    const tagPOINT topLeft = view.SceneToScreen(tagPOINT{object->GetX(), object->GetY()});
     *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
     return true;
 }
@@ -75,15 +80,29 @@ std::string ObjectText(int sceneID, unsigned short objectID) {
 }
 
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID) {
+    CUIView* screen = OpenScreen(sceneID);
+    return screen && TapViewObject(host, *screen, objectID);
+}
+
+bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID) {
     tagRECT rect{};
-    if (!ObjectScreenRect(sceneID, objectID, &rect)) {
+    if (!ViewObjectScreenRect(view, objectID, &rect)) {
         return false;
     }
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
+    TapPoint(host, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return true;
+}
+
+void TapPoint(jvmtest::JvmHost& host, int x, int y) {
     host.CallInt("setMouseMessage", "(III)I", kDown, x, y);
     host.CallInt("setMouseMessage", "(III)I", kUp, x, y);
-    return true;
+}
+
+void Swipe(jvmtest::JvmHost& host, tagPOINT from, tagPOINT to) {
+    host.CallInt("setMouseMessage", "(III)I", kDown, from.x, from.y);
+    host.CallInt("setMouseMessage", "(III)I", kMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    host.CallInt("setMouseMessage", "(III)I", kMove, to.x, to.y);
+    host.CallInt("setMouseMessage", "(III)I", kUp, to.x, to.y);
 }
 
 }  // namespace screentest

@@ -24,4 +24,12 @@ std::string ObjectText(int sceneID, unsigned short objectID);
 // A finger down and up at the centre of the object; false when the object is not on the screen.
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID);
 
+// The same for an object of any view (a screen's child view: a drawer's menu, page buttons).
+bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect);
+bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID);
+// A finger down and up at a point of the screen.
+void TapPoint(jvmtest::JvmHost& host, int x, int y);
+// A finger down at one point and up at another, with one move between.
+void Swipe(jvmtest::JvmHost& host, tagPOINT from, tagPOINT to);
+
 }  // namespace screentest
