@@ -31,6 +31,10 @@ void CListScreenParts::SetUpList(CUIView* screen, CNUIFullDataFindListBox* listB
     InitScene_PageInfo(screen, find, listBox);
     m_nMenuGroupID = menuGroupID;
     InitScene_Handler(screen, find, kVertical, kNotDraggable);
+    // The open drawer lies over the list and the page buttons (which float on top themselves).
+    if (m_pDrawerMenu) {
+        m_pDrawerMenu->SetTopMost(1);
+    }
 }
 
 void CListScreenParts::ReleaseList() {

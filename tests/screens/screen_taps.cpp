@@ -1,6 +1,7 @@
 #include "tests/screens/screen_taps.h"
 
 #include "ui/controls/ui_button.h"
+#include "ui/lists/list_control.h"
 #include "ui/controls/ui_text.h"
 #include "ui/views/ui_view.h"
 
@@ -63,8 +64,10 @@ bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect)
     if (!object) {
         return false;
     }
-    const tagPOINT topLeft = view.SceneToScreen(tagPOINT{object->GetX(), object->GetY()});
-    *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
+    // A view places its controls in screen coordinates (its child views too) and hit-tests them
+    // with the screen point as it comes.
+    *rect = tagRECT{object->GetX(), object->GetY(), object->GetX() + object->GetWidth(),
+                    object->GetY() + object->GetHeight()};
     return true;
 }
 
@@ -90,6 +93,33 @@ bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectI
         return false;
     }
     TapPoint(host, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return true;
+}
+
+bool TapListRow(jvmtest::JvmHost& host, CNUIList& list, int row, int part) {
+    tagRECT place{};
+    if (list.GetItemRect(row, &place) == 0) {
+        return false;
+    }
+    if (part != 0) {
+        // The part's offset inside a row is the same in every row.
+        const CUIBase* parts = list.GetDefaultField(static_cast<EListItemField>(part));
+        if (!parts) {
+            return false;
+        }
+        place = tagRECT{place.left + parts->GetDrawOffsetX(), place.top + parts->GetDrawOffsetY(),
+                        place.left + parts->GetDrawOffsetX() + parts->GetWidth(),
+                        place.top + parts->GetDrawOffsetY() + parts->GetHeight()};
+    }
+    tagRECT window{};
+    tagRECT screen{};
+    list.GetSourceRect(&window);
+    list.GetScreenRect(&screen);
+    const int y = (place.top + place.bottom) / 2;
+    if (y < window.top || y >= window.bottom) {
+        return false;
+    }
+    TapPoint(host, (place.left + place.right) / 2 + screen.left - window.left, y + screen.top - window.top);
     return true;
 }
 

@@ -77,4 +77,14 @@ inline SFindResultStrHead ReadResultHead(EFQ9ResultType type) {
     return head;
 }
 
+// The header of the file of the type replaced (its records kept).
+inline void WriteResultHead(EFQ9ResultType type, const SFindResultStrHead& head) {
+    std::u16string path = ResultPath(type);
+    CIQ9FindResultStrJug file;
+    file.Open(reinterpret_cast<const unsigned short*>(path.c_str()));
+    file.m_Head = head;
+    file.WriteHeader();
+    file.CloseFile();
+}
+
 }  // namespace screentest
