@@ -31,7 +31,9 @@ void AppendUtf8(char32_t code, std::string* out) {
     }
 }
 
-std::string Utf8(const unsigned short* text) {
+}  // namespace
+
+std::string Utf8Text(const unsigned short* text) {
     std::string out;
     for (; text && *text; ++text) {
         char32_t code = *text;
@@ -42,8 +44,6 @@ std::string Utf8(const unsigned short* text) {
     }
     return out;
 }
-
-}  // namespace
 
 CUIView* OpenScreen(int sceneID) {
     return dynamic_cast<CUIView*>(CSceneBase::Find(sceneID));
@@ -74,10 +74,10 @@ bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect)
 std::string ObjectText(int sceneID, unsigned short objectID) {
     CUIBase* object = ScreenObject(sceneID, objectID);
     if (auto* text = dynamic_cast<CUIText*>(object)) {
-        return Utf8(text->GetText());
+        return Utf8Text(text->GetText());
     }
     if (auto* button = dynamic_cast<CUIButton*>(object); button && button->GetCaption()) {
-        return Utf8(button->GetCaption()->GetText());
+        return Utf8Text(button->GetCaption()->GetText());
     }
     return {};
 }

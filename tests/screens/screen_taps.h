@@ -20,6 +20,8 @@ CUIView* OpenScreen(int sceneID);
 CUIBase* ScreenObject(int sceneID, unsigned short objectID);
 // The object's rectangle in screen pixels; false when the screen or the object is missing.
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect);
+// A UTF-16 text as UTF-8.
+std::string Utf8Text(const unsigned short* text);
 // The text a text object (or a button's caption) shows, as UTF-8; empty when there is none.
 std::string ObjectText(int sceneID, unsigned short objectID);
 // A finger down and up at the centre of the object; false when the object is not on the screen.

@@ -73,24 +73,6 @@ bool PoolOpen(CNUIFindListBox& list) {
     return list.GetPool().GetSets().GetHead() != nullptr;
 }
 
-std::string Utf8(const char16_t* text) {
-    std::string out;
-    for (; *text; ++text) {
-        const char32_t c = *text;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 class ResultScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -388,7 +370,7 @@ TEST_F(ResultScreensTest, ADistrictsRoadAsksForAHouseNumber) {
     EXPECT_EQ(Jobs().m_nActiveJob, kRoadJob) << "no browsing yet";
     EXPECT_EQ(screen->IsRenderEnabled(), 0);
     const std::vector<std::string> calls = session->Host().TakeHostCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetEditTitle " + Utf8(u"请输入门牌号")), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetEditTitle " + screentest::Utf8Text(reinterpret_cast<const unsigned short*>(u"请输入门牌号"))), calls.end());
 
     EXPECT_EQ(session->Host().CallInt("cbEditInput", "(Ljava/lang/String;)I", session->Host().String("17")), 1);
     EXPECT_EQ(fixtures::Narrow(screen->GetHouseNumber()), "17");
