@@ -3,7 +3,6 @@
 #include "app/functions/function_apps.h"
 #include "app/search/find_function_app.h"
 #include "drawing/batch_draw.h"
-#include "foundation/text_format.h"
 #include "screens/find/result_page_status.h"
 #include "screens/find/result_row_parts.h"
 
@@ -26,10 +25,7 @@ bool CNUIFindListBox::ReadRecord(int row, SGisObject* record) {
     if (!found) {
         return false;
     }
-    *record = *found;
-    // The file may hold texts without their terminator.
-    record->name[SGisObject::kNameUnits - 1] = 0;
-    record->subName[SGisObject::kNameUnits - 1] = 0;
+    *record = TerminatedRecord(*found);
     return true;
 }
 
@@ -40,14 +36,10 @@ void CNUIFindListBox::DrawPoiRow(CNUIListItem* item, int row) {
         return;
     }
     DrawRowIcon(*item, LIST_FIELD_LEADING, PoiLayerIcon(*this, record.layer));
-    unsigned short text[kRowTextUnits];
-    FirstNameField(record.name, text, kRowTextUnits);
-    DrawRowText(*item, LIST_FIELD_TEXT, text);
-    unsigned short area[2 * kRowTextUnits];
-    PoiAreaText(m_pMapEngine, record.city, record.town, area, 2 * kRowTextUnits);
-    DrawRowText(*item, LIST_FIELD_TEXT2, area);
-    MakeShowDistString(record.distance, text, kRowTextUnits);
-    DrawRowText(*item, LIST_FIELD_ANCHOR, text);
+    const SResultRowTexts texts = PoiRowTexts(record, m_pMapEngine);
+    DrawRowText(*item, LIST_FIELD_TEXT, texts.name);
+    DrawRowText(*item, LIST_FIELD_TEXT2, texts.area);
+    DrawRowText(*item, LIST_FIELD_ANCHOR, texts.distance);
     MEndBatchDraw();
 }
 

@@ -13,11 +13,8 @@ void CNUIResultRoadFindListBox::OnItemDraw(CNUIListItem* item, int row) {
     CUIBase* icon = record.category != kCategoryPoi ? RoadLayerIcon(*this, record.layer)
                                                      : PoiLayerIcon(*this, record.layer);
     DrawRowIcon(*item, LIST_FIELD_LEADING, icon);
-    unsigned short text[kRowTextUnits];
-    FirstNameField(record.name, text, kRowTextUnits);
-    DrawRowText(*item, LIST_FIELD_TEXT, text);
-    unsigned short area[2 * kRowTextUnits];
-    RoadAreaText(m_pMapEngine, record.city, record.town, area, 2 * kRowTextUnits);
-    DrawRowText(*item, LIST_FIELD_TEXT2, area);
+    const SResultRowTexts texts = RoadRowTexts(record, m_pMapEngine);
+    DrawRowText(*item, LIST_FIELD_TEXT, texts.name);
+    DrawRowText(*item, LIST_FIELD_TEXT2, texts.area);
     MEndBatchDraw();
 }

@@ -1,7 +1,9 @@
 #include "screens/find/result_row_parts.h"
 
 #include "foundation/mstring.h"
+#include "foundation/text_format.h"
 #include "foundation/str_token.h"
+#include "mapengine/database/gis_object.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapview/stores/ani_poi_share_bitmaps.h"
@@ -100,4 +102,26 @@ void RoadAreaText(CMapEngine* engine, unsigned int city, unsigned int town, unsi
     AppendBounded(out, units, kSeparator);
     FirstNameField(engine->GetTownName(city, town), field, kRowTextUnits);
     AppendBounded(out, units, field);
+}
+
+SGisObject TerminatedRecord(const SGisObject& record) {
+    SGisObject copy = record;
+    copy.name[SGisObject::kNameUnits - 1] = 0;
+    copy.subName[SGisObject::kNameUnits - 1] = 0;
+    return copy;
+}
+
+SResultRowTexts PoiRowTexts(const SGisObject& record, CMapEngine* engine) {
+    SResultRowTexts texts{};
+    FirstNameField(record.name, texts.name, kRowTextUnits);
+    PoiAreaText(engine, record.city, record.town, texts.area, 2 * kRowTextUnits);
+    MakeShowDistString(record.distance, texts.distance, kRowTextUnits);
+    return texts;
+}
+
+SResultRowTexts RoadRowTexts(const SGisObject& record, CMapEngine* engine) {
+    SResultRowTexts texts{};
+    FirstNameField(record.name, texts.name, kRowTextUnits);
+    RoadAreaText(engine, record.city, record.town, texts.area, 2 * kRowTextUnits);
+    return texts;
 }

@@ -7,9 +7,24 @@
 class CMapEngine;
 class CMapPaintLink;
 class CUIBase;
+struct SGisObject;
 
 // The most units of a text a row shows, terminator included.
 constexpr int kRowTextUnits = 32;
+
+// The texts of a result row: the name, the area and the distance from the search centre.
+struct SResultRowTexts {
+    unsigned short name[kRowTextUnits];
+    unsigned short area[2 * kRowTextUnits];
+    unsigned short distance[kRowTextUnits];
+};
+
+// The record with its texts terminated (a result file may hold them without their terminator).
+SGisObject TerminatedRecord(const SGisObject& record);
+// A point-of-interest row: the first '|' field of the name, "<city> ,<town>", the distance.
+SResultRowTexts PoiRowTexts(const SGisObject& record, CMapEngine* engine);
+// A road row: the first '|' field of the name, "<city>/<town>", no distance.
+SResultRowTexts RoadRowTexts(const SGisObject& record, CMapEngine* engine);
 
 // The text before the first '|' of text (at most units - 1 units) into out.
 void FirstNameField(const unsigned short* text, unsigned short* out, int units);

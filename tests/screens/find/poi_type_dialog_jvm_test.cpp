@@ -7,24 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/core/foreground_job_info.h"
-#include "app/core/wendax_core_data.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/scene_function_app.h"
 #include "screens/find/poi_type_dialog.h"
 #include "tests/fixtures/wide_text.h"
-#include "tests/screens/screen_session.h"
-#include "tests/screens/screen_taps.h"
+#include "tests/screens/find/find_screen_test_kit.h"
 #include "ui/lists/list_control.h"
 #include "ui/screenkit/drawer_services.h"
 
 namespace {
 
-using screentest::CScreenSession;
+using namespace screentest;
 
-constexpr uint32_t kStartupNoticeJob = 0x60010000;
-constexpr int kTypeScene = 3072;
-constexpr unsigned short kTitle = 13217;
 constexpr unsigned short kBack = 30002;
 
 // The owner the dialog answers.
@@ -37,14 +31,8 @@ public:
     std::vector<std::pair<int, unsigned int>> answers;
 };
 
-class PoiTypeDialogTest : public ::testing::Test {
+class PoiTypeDialogTest : public FindScreenTest {
 protected:
-    void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
-    }
     void TearDown() override {
         if (CSceneBase* open = CSceneBase::Find(kTypeScene)) {
             open->DestroyScene(1);
@@ -64,7 +52,6 @@ protected:
         return dialog;
     }
 
-    CScreenSession* session = nullptr;
     Owner owner;
     int code = 3;
 };
@@ -73,7 +60,7 @@ TEST_F(PoiTypeDialogTest, OffersTheTenTypesWithTheirLabelsAndIcons) {
     const char* chinese[] = {"全部类别", "购物", "餐饮", "旅游景点", "加油站", "停车场", "医院", "住宿", "银行", "交通"};
     CUIFindQ9Type* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(screentest::ObjectText(kTypeScene, kTitle), "选择类别");
+    EXPECT_EQ(ObjectText(kTypeScene, kTitleText), "选择类别");
     ASSERT_EQ(dialog->GetEntryCount(), 10);
     ASSERT_NE(dialog->GetListBox(), nullptr);
     EXPECT_EQ(dialog->GetListBox()->GetCount(), 10);
@@ -81,7 +68,7 @@ TEST_F(PoiTypeDialogTest, OffersTheTenTypesWithTheirLabelsAndIcons) {
         const SPOITypeEntry& entry = dialog->GetEntries()[row];
         EXPECT_EQ(entry.code, static_cast<uint32_t>(row + 1));
         EXPECT_EQ(entry.enabled, 1u);
-        EXPECT_EQ(screentest::Utf8Text(entry.label), chinese[row]) << row;
+        EXPECT_EQ(Utf8Text(entry.label), chinese[row]) << row;
     }
     const int icons[] = {0, 30, 1, 0, 2, 10, 13, 16, 31, 62, 48, 0};
     for (int code = 0; code <= 11; ++code) {
@@ -93,7 +80,7 @@ TEST_F(PoiTypeDialogTest, OffersTheTenTypesWithTheirLabelsAndIcons) {
 TEST_F(PoiTypeDialogTest, ARowTappedWritesItsCodeAndEndsWithOne) {
     CUIFindQ9Type* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *dialog->GetListBox(), 4));
+    ASSERT_TRUE(TapListRow(session->Host(), *dialog->GetListBox(), 4));
     EXPECT_EQ(code, 5);
     ASSERT_EQ(owner.answers.size(), 1u);
     EXPECT_EQ(owner.answers[0], std::make_pair(kTypeScene, 1u));
@@ -105,7 +92,7 @@ TEST_F(PoiTypeDialogTest, ARowTappedWritesItsCodeAndEndsWithOne) {
 TEST_F(PoiTypeDialogTest, BackWritesNothingAndEndsWithTwo) {
     CUIFindQ9Type* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(screentest::TapViewObject(session->Host(), *dialog->GetDrawerMenu(), kBack));
+    ASSERT_TRUE(TapViewObject(session->Host(), *dialog->GetDrawerMenu(), kBack));
     EXPECT_EQ(code, 3);
     ASSERT_EQ(owner.answers.size(), 1u);
     EXPECT_EQ(owner.answers[0], std::make_pair(kTypeScene, 2u));
@@ -115,14 +102,14 @@ TEST_F(PoiTypeDialogTest, TheLastTypesArePagedTo) {
     CUIFindQ9Type* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     CNUIList& list = *dialog->GetListBox();
-    EXPECT_FALSE(screentest::TapListRow(session->Host(), list, 9)) << "the last type is off the first page";
+    EXPECT_FALSE(TapListRow(session->Host(), list, 9)) << "the last type is off the first page";
     for (int taps = 0; taps < 3 && list.GetVisibleIndex() + list.GetPageSize() < 9; ++taps) {
-        ASSERT_TRUE(screentest::TapViewObject(session->Host(), *dialog->GetButtonView(), 30027));
+        ASSERT_TRUE(TapViewObject(session->Host(), *dialog->GetButtonView(), 30027));
         for (int i = 0; i < 12; ++i) {
             session->Frame();
         }
     }
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), list, 9));
+    ASSERT_TRUE(TapListRow(session->Host(), list, 9));
     EXPECT_EQ(code, 10);
 }
 

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "app/core/foreground_job_info.h"
-#include "app/core/wendax_core_data.h"
 #include "mapengine/map_engine.h"
 #include "screens/find/result_cross_road_screen.h"
 #include "screens/find/result_nearby_screen.h"
@@ -16,38 +14,11 @@
 #include "screens/find/result_row_parts.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/find/result_files.h"
-#include "tests/screens/screen_session.h"
-#include "tests/screens/screen_taps.h"
+#include "tests/screens/find/find_screen_test_kit.h"
 
 namespace {
 
-using screentest::CScreenSession;
-using screentest::NumberedRecords;
-using screentest::ResultRecord;
-using screentest::WriteResultFile;
-
-constexpr uint32_t kCrossRoadJob = 0x40200000;
-constexpr uint32_t kRoadJob = 0x40210000;
-constexpr uint32_t kPoiJob = 0x40220000;
-constexpr uint32_t kAlongRouteJob = 0x40230000;
-constexpr uint32_t kNearbyJob = 0x40240000;
-constexpr uint32_t kBrowseFindJob = 0x09020000;
-constexpr uint32_t kBrowseNearbyJob = 0x090B0000;
-constexpr uint32_t kStartupNoticeJob = 0x60010000;
-constexpr int kPoiScene = 3050;
-constexpr int kNearbyScene = 3052;
-constexpr int kRoadScene = 3059;
-constexpr int kCrossRoadScene = 3063;
-constexpr unsigned short kTitle = 13217;
-
-CForegroundJobInfo& Jobs() {
-    return g_pCoreData->m_ForegroundJobInfo;
-}
-
-template <class Screen>
-Screen* Open(int scene) {
-    return dynamic_cast<Screen*>(screentest::OpenScreen(scene));
-}
+using namespace screentest;
 
 // The row object that shows the list's row, or null when the row is not in view.
 CNUIListItem* RowInView(CNUIList& list, int row) {
@@ -62,17 +33,8 @@ std::string Narrow(const unsigned short* text) {
     return fixtures::Narrow(text);
 }
 
-class ResultListBoxesTest : public ::testing::Test {
+class ResultListBoxesTest : public FindScreenTest {
 protected:
-    void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
-    }
-    bool RequestedSoon(uint32_t job) {
-        return session->FramesUntil([job] { return Jobs().m_nRequestedJob == job || Jobs().m_nActiveJob == job; }, 20);
-    }
     // The place the browse job was handed.
     SFindBrowserHead BrowseTarget(EFQ9ResultType type) {
         const std::u16string path = screentest::ResultPath(type);
@@ -82,8 +44,6 @@ protected:
         file.CloseFile();
         return head;
     }
-
-    CScreenSession* session = nullptr;
 };
 
 // A chosen row of the point-of-interest, crossroad and nearby lists goes to the map: the job the
@@ -132,7 +92,7 @@ TEST_F(ResultListBoxesTest, TappingTwoRoadRowsKeepsTheSecondRecord) {
     WriteResultFile(FQ9_RESULT_ROAD, u"st",
                     {ResultRecord(u"Alpha", kCategoryLine, 0, 0), ResultRecord(u"Beta", kCategoryLine, 0, 0),
                      ResultRecord(u"Gamma|second name", kCategoryLine, 0, 0)});
-    ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(257)));
+    ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kRoads)));
     auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
     ASSERT_NE(screen, nullptr);
     auto& list = *static_cast<CNUIResultRoadFindListBoxCN*>(screen->GetListBox());
@@ -160,7 +120,7 @@ TEST_F(ResultListBoxesTest, OnlyTheRoadsOfAPlainRoadSearchShowTheirCrossingsButt
         intptr_t param;
         int roadShown;
     };
-    for (const SCase& c : {SCase{257, 1}, SCase{259, 0}}) {
+    for (const SCase& c : {SCase{kRoads, 1}, SCase{kDistrictRoads, 0}}) {
         SCOPED_TRACE(c.param);
         ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(c.param)));
         auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
@@ -180,7 +140,7 @@ TEST_F(ResultListBoxesTest, OnlyTheRoadsOfAPlainRoadSearchShowTheirCrossingsButt
 // crossings button tapped: the crossings are listed in the crossroad screen under the road's name.
 TEST_F(ResultListBoxesTest, ARoadsCrossingsButtonListsTheCrossingsOfTheRoad) {
     ASSERT_EQ(g_obFindFunctionApp.FindKW_Q9_Road(fixtures::WideText("landst"), nullptr, 100, 5), 1);
-    ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(257)));
+    ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kRoads)));
     auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
     ASSERT_NE(screen, nullptr);
     CNUIFindListBox& list = *screen->GetListBox();
@@ -195,7 +155,7 @@ TEST_F(ResultListBoxesTest, ARoadsCrossingsButtonListsTheCrossingsOfTheRoad) {
     EXPECT_GT(crossings->GetListBox()->GetCount(), 0);
     unsigned short name[32];
     FirstNameField(road.name, name, 32);
-    EXPECT_EQ(screentest::ObjectText(kCrossRoadScene, kTitle), fixtures::Narrow(name) + " 的路口");
+    EXPECT_EQ(screentest::ObjectText(kCrossRoadScene, kTitleText), fixtures::Narrow(name) + " 的路口");
 }
 
 // The chosen record of the road list and its crossings button: nothing without a position, a
@@ -216,7 +176,7 @@ TEST_F(ResultListBoxesTest, TheCrossingsOfAChosenRecordByItsKind) {
         SCOPED_TRACE(c.name);
         WriteResultFile(FQ9_RESULT_ROAD, u"x", {c.record});
         ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
-        ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(257)));
+        ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kRoads)));
         auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
         ASSERT_NE(screen, nullptr);
         auto& list = *static_cast<CNUIResultRoadFindListBoxCN*>(screen->GetListBox());

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/foreground_job_info.h"
-#include "app/core/wendax_core_data.h"
 #include "app/functions/system_function_app.h"
 #include "screens/find/result_cross_road_screen.h"
 #include "screens/find/result_nearby_screen.h"
@@ -21,88 +19,46 @@
 #include "screens/find/result_road_screen.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/find/result_files.h"
-#include "tests/screens/screen_session.h"
-#include "tests/screens/screen_taps.h"
+#include "tests/screens/find/find_screen_test_kit.h"
 #include "ui/controls/ui_text.h"
 #include "ui/screenkit/drawer_services.h"
 
 namespace {
 
-using screentest::CScreenSession;
-using screentest::NumberedRecords;
-using screentest::ObjectText;
-using screentest::ResultRecord;
-using screentest::WriteResultFile;
+using namespace screentest;
 
-constexpr uint32_t kCrossRoadJob = 0x40200000;
-constexpr uint32_t kRoadJob = 0x40210000;
-constexpr uint32_t kPoiJob = 0x40220000;
-constexpr uint32_t kAlongRouteJob = 0x40230000;
-constexpr uint32_t kNearbyJob = 0x40240000;
-constexpr uint32_t kBrowseFindJob = 0x09020000;
-constexpr uint32_t kHelpJob = 0x07020000;
-constexpr uint32_t kStartupNoticeJob = 0x60010000;
-constexpr int kPoiScene = 3050;
-constexpr int kNearbyScene = 3052;
-constexpr int kRoadScene = 3059;
-constexpr int kCrossRoadScene = 3063;
-constexpr int kTypeScene = 3072;
-constexpr unsigned short kTitle = 13217;
 constexpr unsigned short kPageDown = 30027;
 constexpr unsigned short kCounter = 30034;
 constexpr unsigned short kBack = 30002;
 constexpr unsigned short kMore = 30003;
 constexpr unsigned short kCategory = 30009;
 constexpr unsigned short kCentre = 30008;
-constexpr intptr_t kRoads = 257;
-constexpr intptr_t kDistrictRoads = 259;
 // Frames for a drawer's 0.4 s slide.
 constexpr int kSlideFrames = 12;
-
-CForegroundJobInfo& Jobs() {
-    return g_pCoreData->m_ForegroundJobInfo;
-}
-
-template <class Screen>
-Screen* Open(int scene) {
-    return dynamic_cast<Screen*>(screentest::OpenScreen(scene));
-}
 
 // Whether the list box's pool holds pages of its file.
 bool PoolOpen(CNUIFindListBox& list) {
     return list.GetPool().GetSets().GetHead() != nullptr;
 }
 
-class ResultScreensTest : public ::testing::Test {
+class ResultScreensTest : public FindScreenTest {
 protected:
-    void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
-    }
-
     // The drawer opened (a 0.4 s slide) when it opens, then its control tapped.
     void TapInDrawer(CListScreenParts& screen, unsigned short id) {
         ASSERT_NE(screen.GetDrawerMenu(), nullptr);
         if (screen.IsDrawerClosed() && screen.FindMenuObject(kMore)) {
-            ASSERT_TRUE(screentest::TapViewObject(session->Host(), *screen.GetDrawerMenu(), kMore));
+            ASSERT_TRUE(TapViewObject(session->Host(), *screen.GetDrawerMenu(), kMore));
             for (int i = 0; i < kSlideFrames; ++i) {
                 session->Frame();
             }
         }
-        ASSERT_TRUE(screentest::TapViewObject(session->Host(), *screen.GetDrawerMenu(), id));
+        ASSERT_TRUE(TapViewObject(session->Host(), *screen.GetDrawerMenu(), id));
         session->Frame();
     }
     void TapPageDown(CListScreenParts& screen) {
-        ASSERT_TRUE(screentest::TapViewObject(session->Host(), *screen.GetButtonView(), kPageDown));
+        ASSERT_TRUE(TapViewObject(session->Host(), *screen.GetButtonView(), kPageDown));
         session->Frame();
     }
-    bool RequestedSoon(uint32_t job) {
-        return session->FramesUntil([job] { return Jobs().m_nRequestedJob == job || Jobs().m_nActiveJob == job; }, 20);
-    }
-
-    CScreenSession* session = nullptr;
 };
 
 TEST_F(ResultScreensTest, EachScreenOpensByItsJobWithItsTitleAndItsRows) {
@@ -128,16 +84,16 @@ TEST_F(ResultScreensTest, EachScreenOpensByItsJobWithItsTitleAndItsRows) {
         SCOPED_TRACE(c.name);
         WriteResultFile(c.file, u"咖啡", NumberedRecords(23));
         if (c.file == FQ9_RESULT_CROSSROADS) {
-            SFindResultStrHead head = screentest::ReadResultHead(c.file);
+            SFindResultStrHead head = ReadResultHead(c.file);
             head.road = ResultRecord(u"Landstrasse|Vaduz", kCategoryLine);
-            screentest::WriteResultHead(c.file, head);
+            WriteResultHead(c.file, head);
         }
         for (const char* set : {"000", "en-day"}) {
             session->UseUISet(set);
             ASSERT_TRUE(session->OpenJob(c.job, reinterpret_cast<void*>(c.param)));
             auto* screen = Open<CFindResultScreen>(c.scene);
             ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(ObjectText(c.scene, kTitle), set[0] == '0' ? c.title : c.englishTitle);
+            EXPECT_EQ(ObjectText(c.scene, kTitleText), set[0] == '0' ? c.title : c.englishTitle);
             ASSERT_NE(screen->GetListBox(), nullptr);
             EXPECT_EQ(screen->GetListBox()->GetCount(), 23);
             EXPECT_EQ(screen->GetListBox()->GetResultType(), c.file == FQ9_RESULT_ROAD && c.param == kDistrictRoads
@@ -188,9 +144,9 @@ TEST_F(ResultScreensTest, AListComesBackFromTheMapWhereItWas) {
     session->FramesUntil([&] { return screen->GetListBox()->GetVisibleIndex() > 0; }, 15);
     const int top = screen->GetListBox()->GetVisibleIndex();
     ASSERT_GT(top, 0);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), top + 1));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), top + 1));
     EXPECT_TRUE(RequestedSoon(kBrowseFindJob)) << "the chosen place goes to the map";
-    EXPECT_EQ(screentest::ReadResultHead(FQ9_RESULT_POI).listPosition, top);
+    EXPECT_EQ(ReadResultHead(FQ9_RESULT_POI).listPosition, top);
 
     ASSERT_TRUE(session->OpenJob(kPoiJob));
     screen = Open<CUIFindQ9ResultPOI>(kPoiScene);
@@ -213,7 +169,7 @@ TEST_F(ResultScreensTest, AListPositionOutsideTheFileOpensAtTheTop) {
 TEST_F(ResultScreensTest, AMissingOrForeignFileGivesAnEmptyListWithAResetTitle) {
     for (bool foreign : {false, true}) {
         SCOPED_TRACE(foreign ? "foreign" : "missing");
-        const std::u16string path = screentest::ResultPath(FQ9_RESULT_POI);
+        const std::u16string path = ResultPath(FQ9_RESULT_POI);
         std::remove(fixtures::Narrow(reinterpret_cast<const unsigned short*>(path.c_str())).c_str());
         if (foreign) {
             CIQ9FindResultAreaJug areas;
@@ -224,7 +180,7 @@ TEST_F(ResultScreensTest, AMissingOrForeignFileGivesAnEmptyListWithAResetTitle) 
         auto* screen = Open<CUIFindQ9ResultPOI>(kPoiScene);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->GetListBox()->GetCount(), 0);
-        EXPECT_EQ(ObjectText(kPoiScene, kTitle), "“”的搜索结果");
+        EXPECT_EQ(ObjectText(kPoiScene, kTitleText), "“”的搜索结果");
         EXPECT_EQ(screen->GetPageUpButton()->GetVisible(), 0);
     }
 }
@@ -242,19 +198,19 @@ TEST_F(ResultScreensTest, TheTypeDialogCancelledLeavesTheListAndATypeChosenSearc
     EXPECT_EQ(screen->IsRenderEnabled(), 0) << "the dialog covers the screen";
     TapInDrawer(*dialog, kBack);
     session->Frame();
-    EXPECT_EQ(screentest::OpenScreen(kTypeScene), nullptr);
+    EXPECT_EQ(OpenScreen(kTypeScene), nullptr);
     EXPECT_EQ(screen->IsRenderEnabled(), 1);
     EXPECT_EQ(screen->GetListBox()->GetCount(), 23);
-    EXPECT_EQ(screentest::ReadResultHead(FQ9_RESULT_POI).group, 1);
+    EXPECT_EQ(ReadResultHead(FQ9_RESULT_POI).group, 1);
 
     TapInDrawer(*screen, kCategory);
     dialog = Open<CListScreenParts>(kTypeScene);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *dialog->GetListBox(), 4));
+    ASSERT_TRUE(TapListRow(session->Host(), *dialog->GetListBox(), 4));
     session->Frame();
     EXPECT_EQ(screen->GetPOITypeCode(), 5);
     EXPECT_EQ(screen->GetListBox()->GetCount(), 0) << "nothing on the map is called QQQQ";
-    const SFindResultStrHead head = screentest::ReadResultHead(FQ9_RESULT_POI);
+    const SFindResultStrHead head = ReadResultHead(FQ9_RESULT_POI);
     EXPECT_EQ(head.group, 5);
     EXPECT_EQ(fixtures::Narrow(head.keyword), "QQQQ");
     EXPECT_EQ(screen->IsRenderEnabled(), 1);
@@ -281,9 +237,9 @@ TEST_F(ResultScreensTest, BackGoesBackAndHelpOpensTheHelpJobWithTheFileClosed) {
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(PoolOpen(*screen->GetListBox()));
         if (c.help) {
-            ASSERT_TRUE(screentest::TapObject(session->Host(), c.scene, CUIFindQ9ResultPOI::kHelpButtonID));
+            ASSERT_TRUE(TapObject(session->Host(), c.scene, CUIFindQ9ResultPOI::kHelpButtonID));
         } else {
-            ASSERT_TRUE(screentest::TapViewObject(session->Host(), *screen->GetDrawerMenu(), kBack));
+            ASSERT_TRUE(TapViewObject(session->Host(), *screen->GetDrawerMenu(), kBack));
         }
         // The screen goes with its job at the next frame.
         EXPECT_FALSE(PoolOpen(*screen->GetListBox())) << "the file is closed first";
@@ -310,7 +266,7 @@ TEST_F(ResultScreensTest, TheHelpButtonShowsOnThePointOfInterestResultsAndTheCen
         ASSERT_TRUE(session->OpenJob(c.job));
         auto* screen = Open<CFindResultScreen>(c.scene);
         ASSERT_NE(screen, nullptr);
-        CUIBase* help = screentest::ScreenObject(c.scene, CUIFindQ9ResultPOI::kHelpButtonID);
+        CUIBase* help = ScreenObject(c.scene, CUIFindQ9ResultPOI::kHelpButtonID);
         EXPECT_EQ(help ? help->GetVisible() : -1, c.helpShown);
         CUIBase* centre = screen->FindMenuObject(kCentre);
         ASSERT_NE(centre, nullptr);
@@ -326,7 +282,7 @@ TEST_F(ResultScreensTest, ANearbyScreenOnAnEmptyFileSearchesAroundTheVehicle) {
     auto* screen = Open<CUIFindResultQ9NearbyPOI>(kNearbyScene);
     ASSERT_NE(screen, nullptr);
     const tagPOINT vehicle = g_obFindFunctionApp.GetPointByGPSNow();
-    const SFindResultStrHead head = screentest::ReadResultHead(FQ9_RESULT_NEARBY);
+    const SFindResultStrHead head = ReadResultHead(FQ9_RESULT_NEARBY);
     EXPECT_EQ(head.x, vehicle.x);
     EXPECT_EQ(head.y, vehicle.y);
     EXPECT_EQ(head.group, 1);
@@ -348,9 +304,9 @@ TEST_F(ResultScreensTest, ANearbyRowChosenKeepsThePositionAndTheTypeCode) {
     ASSERT_NE(screen, nullptr);
     screen->GetListBox()->GotoPos(2 * screen->GetListBox()->GetItemHeight());
     session->Frame();
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), 3));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), 3));
     EXPECT_TRUE(RequestedSoon(0x090B0000)) << "the nearby browse job";
-    const SFindResultStrHead head = screentest::ReadResultHead(FQ9_RESULT_NEARBY);
+    const SFindResultStrHead head = ReadResultHead(FQ9_RESULT_NEARBY);
     EXPECT_EQ(head.listPosition, 2);
     EXPECT_EQ(head.group, 4);
 }
@@ -365,12 +321,12 @@ TEST_F(ResultScreensTest, ADistrictsRoadAsksForAHouseNumber) {
     EXPECT_EQ(screen->GetSearchKind(), CUIFindQ9ResultRoad::kKindDistrictRoad);
     EXPECT_EQ(screen->GetListBox()->GetCount(), 1);
     session->Host().TakeHostCalls();
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), 0));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), 0));
     session->Frame();
     EXPECT_EQ(Jobs().m_nActiveJob, kRoadJob) << "no browsing yet";
     EXPECT_EQ(screen->IsRenderEnabled(), 0);
     const std::vector<std::string> calls = session->Host().TakeHostCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetEditTitle " + screentest::Utf8Text(reinterpret_cast<const unsigned short*>(u"请输入门牌号"))), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "SetEditTitle " + Utf8Text(reinterpret_cast<const unsigned short*>(u"请输入门牌号"))), calls.end());
 
     EXPECT_EQ(session->Host().CallInt("cbEditInput", "(Ljava/lang/String;)I", session->Host().String("17")), 1);
     EXPECT_EQ(fixtures::Narrow(screen->GetHouseNumber()), "17");
@@ -383,15 +339,15 @@ TEST_F(ResultScreensTest, ACancelledHouseNumberStaysAndAScreenThatWentHearsNoLat
     ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kDistrictRoads)));
     auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), 0));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), 0));
     EXPECT_EQ(session->Host().CallInt("cbEditInput", "(Ljava/lang/String;)I", session->Host().String("**1**")), 1);
     session->Frame();
     EXPECT_EQ(Jobs().m_nActiveJob, kRoadJob);
     EXPECT_EQ(Jobs().m_nRequestedJob, kRoadJob);
 
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), 0));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), 0));
     ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
-    EXPECT_EQ(screentest::OpenScreen(kRoadScene), nullptr);
+    EXPECT_EQ(OpenScreen(kRoadScene), nullptr);
     EXPECT_EQ(session->Host().CallInt("cbEditInput", "(Ljava/lang/String;)I", session->Host().String("5")), 0);
     session->Host().TakeHostCalls();
 }
@@ -405,13 +361,13 @@ TEST_F(ResultScreensTest, ARoadRowGoesToTheMapAndItsCrossingsButtonListsItsCross
         ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kRoads)));
         auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), row));
+        ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), row));
         EXPECT_TRUE(RequestedSoon(kBrowseFindJob)) << row;
     }
     ASSERT_TRUE(session->OpenJob(kRoadJob, reinterpret_cast<void*>(kRoads)));
     auto* screen = Open<CUIFindQ9ResultRoad>(kRoadScene);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetListBox(), 0, LIST_FIELD_ANCHOR));
+    ASSERT_TRUE(TapListRow(session->Host(), *screen->GetListBox(), 0, LIST_FIELD_ANCHOR));
     EXPECT_TRUE(RequestedSoon(kBrowseFindJob)) << "a road far from every other has no crossings: the road";
 }
 
@@ -442,9 +398,9 @@ TEST_F(ResultScreensTest, AKeywordSearchOnTheMapIsPagedAndAPlaceTakenToTheMap) {
     ASSERT_TRUE(session->FramesUntil([&] { return list.GetVisibleIndex() == list.GetPageSize(); }, 15));
     const int row = list.GetPageSize() + 1;
     const SGisObject chosen = *list.GetPool().GetResult(row);
-    ASSERT_TRUE(screentest::TapListRow(session->Host(), list, row));
+    ASSERT_TRUE(TapListRow(session->Host(), list, row));
     EXPECT_TRUE(RequestedSoon(kBrowseFindJob));
-    const std::u16string path = screentest::ResultPath(FQ9_BROWSE_FIND);
+    const std::u16string path = ResultPath(FQ9_BROWSE_FIND);
     CIQ9FindBroswerJug browse;
     ASSERT_EQ(browse.Open(reinterpret_cast<const unsigned short*>(path.c_str())), 1);
     EXPECT_EQ(browse.m_Head.x, chosen.x);
@@ -496,16 +452,16 @@ TEST_F(ResultScreensTest, LookAsTheirGoldensInBothSizesByDayAndByNight) {
         WriteResultFile(FQ9_RESULT_NEARBY, u"", places);
         WriteResultFile(FQ9_RESULT_ROAD, u"strasse", roads);
         WriteResultFile(FQ9_RESULT_CROSSROADS, u"", roads);
-        SFindResultStrHead head = screentest::ReadResultHead(FQ9_RESULT_CROSSROADS);
+        SFindResultStrHead head = ReadResultHead(FQ9_RESULT_CROSSROADS);
         head.road = ResultRecord(u"Landstrasse", kCategoryLine);
-        screentest::WriteResultHead(FQ9_RESULT_CROSSROADS, head);
+        WriteResultHead(FQ9_RESULT_CROSSROADS, head);
         session->UseScreen(c.width, c.height);
         session->UseUISet(c.set);
         ASSERT_TRUE(session->OpenJob(c.job, reinterpret_cast<void*>(c.param)));
         if (c.drawerOpen) {
             auto* screen = Open<CFindResultScreen>(c.job == kNearbyJob ? kNearbyScene : kPoiScene);
             ASSERT_NE(screen, nullptr);
-            ASSERT_TRUE(screentest::TapViewObject(session->Host(), *screen->GetDrawerMenu(), kMore));
+            ASSERT_TRUE(TapViewObject(session->Host(), *screen->GetDrawerMenu(), kMore));
             for (int i = 0; i < kSlideFrames; ++i) {
                 session->Frame();
             }
