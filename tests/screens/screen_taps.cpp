@@ -29,6 +29,8 @@ void AppendUtf8(char32_t code, std::string* out) {
     }
 }
 
+}  // namespace
+
 std::string Utf8(const unsigned short* text) {
     std::string out;
     for (; text && *text; ++text) {
@@ -40,8 +42,6 @@ std::string Utf8(const unsigned short* text) {
     }
     return out;
 }
-
-}  // namespace
 
 CUIView* OpenScreen(int sceneID) {
     return dynamic_cast<CUIView*>(CSceneBase::Find(sceneID));
