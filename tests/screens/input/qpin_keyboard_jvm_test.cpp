@@ -332,6 +332,19 @@ TEST_F(QPinKeyboardTest, ADistrictFromTheDistrictChooserIsStoredAndItsTablesOpen
     EXPECT_EQ(InlineTexts(), (std::vector<std::string>{"保健", "北京", "布吉", "板井", "百家"}));
 }
 
+TEST_F(QPinKeyboardTest, ALayoutSwitchKeepsTheLettersTheCandidatesAndTheArea) {
+    OpenWithFixtureTables(keyboardtest::kRoadKeywordJob);
+    TypeLetters(*session, "bj");
+    session->UseScreen(480, 800);
+    ASSERT_NE(Keyboard(), nullptr);
+    EXPECT_EQ(ObjectText(kKeyboardScene, CUIImeQPinHanKB::kLettersTextID), "BJ");
+    EXPECT_EQ(InlineTexts().size(), 6u);
+    EXPECT_EQ(ObjectText(kKeyboardScene, CUIImeQPinHanKB::kAreaButtonID), "Vaduz");
+    EXPECT_EQ(CScreenSession::CompareScreen("qpin_keyboard_480x800_day"), "");
+    TypeLetters(*session, "l");
+    EXPECT_EQ(InlineTexts().size(), 5u);
+}
+
 TEST_F(QPinKeyboardTest, LooksAsItsGoldensWithTheKeysAndWithTheRowInBothSizesByDayAndByNight) {
     struct SCase {
         int width, height;
