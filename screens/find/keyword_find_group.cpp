@@ -21,6 +21,10 @@
 
 int g_bUsingDFArea = 0;
 
+void ResetKeywordFindGlobals() {
+    g_bUsingDFArea = 0;
+}
+
 namespace {
 
 [[maybe_unused]] const bool g_registered = RegisterScreenClass<CUIGroupFindQ9KW>({SCENE_GROUP_FIND_KEYWORD});

@@ -19,6 +19,8 @@ class CUIRadioButton;
 // Set while the search is a road search inside a district (the keyboard's area button then
 // opens the district chooser); the group sets it as it is prepared.
 extern int g_bUsingDFArea;
+// Clears it as the library starts (for tests, between cases).
+void ResetKeywordFindGlobals();
 
 // The ways of typing: 3 is the pinyin keyboard; -1 none yet.
 enum EImeMode : int8_t {

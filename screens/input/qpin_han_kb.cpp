@@ -26,6 +26,11 @@
 
 EQPIN_MODE g_eQPinHanKBMode = QPIN_MODE_ROAD;
 
+void ResetQPinKeyboardGlobals() {
+    g_eQPinHanKBMode = QPIN_MODE_ROAD;
+    FreeQpinIme();
+}
+
 namespace {
 
 [[maybe_unused]] const bool g_registered = RegisterScreenClass<CUIImeQPinHanKB>({SCENE_IME_QPIN_HAN_KB});

@@ -23,6 +23,10 @@ class CUIText;
 // keyboard made, and by the first UpdateParam of a keyboard to its search's kind.
 extern EQPIN_MODE g_eQPinHanKBMode;
 
+// Puts the keyboard's process-wide state back as the library starts with it: road tables, no
+// pinyin engine (for tests, between cases, while no keyboard is open).
+void ResetQPinKeyboardGlobals();
+
 class CUIImeQPinHanKB final : public CUILayoutModeView,
                               public CMapDataLink,
                               public CImeFindQ9Result,

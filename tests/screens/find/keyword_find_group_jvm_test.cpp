@@ -70,6 +70,9 @@ protected:
         SCREEN_SESSION_OR_SKIP(session);
         session->UseScreen(800, 480);
         session->UseUISet("000");
+        ASSERT_TRUE(session->OpenJob(keyboardtest::kHelpJob));
+        ResetQPinKeyboardGlobals();
+        ResetKeywordFindGlobals();
         keyboardtest::SetSearchArea(-1, -1, -1);
     }
     void TearDown() override {

@@ -69,6 +69,9 @@ protected:
         SCREEN_SESSION_OR_SKIP(session);
         session->UseScreen(800, 480);
         session->UseUISet("000");
+        ASSERT_TRUE(session->OpenJob(keyboardtest::kHelpJob));
+        ResetQPinKeyboardGlobals();
+        ResetKeywordFindGlobals();
         ASSERT_EQ(RegisterSceneClass(kAreaChooserScene, &MakeStandInChooser), 1);
         ASSERT_EQ(RegisterSceneClass(kDistrictChooserScene, &MakeStandInChooser), 1);
         g_chooserParameter = nullptr;
