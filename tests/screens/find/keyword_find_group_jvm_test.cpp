@@ -68,12 +68,7 @@ class KeywordFindGroupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(keyboardtest::kHelpJob));
-        ResetQPinKeyboardGlobals();
-        ResetKeywordFindGlobals();
-        keyboardtest::SetSearchArea(-1, -1, -1);
+        keyboardtest::StartAfresh(*session);
     }
     void TearDown() override {
         if (session) {

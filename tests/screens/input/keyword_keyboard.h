@@ -54,6 +54,17 @@ inline void SetSearchArea(int provinceRow, int city, int town) {
     General().SetInt(SWendaxCfg_General::kSearchTown, town);
 }
 
+// Every test starts on the wide screen in the Chinese day set at the help job (no keyboard open),
+// with the keyboard's and the group's process-wide state as the library starts and no search area.
+inline void StartAfresh(screentest::CScreenSession& session) {
+    session.UseScreen(800, 480);
+    session.UseUISet("000");
+    ASSERT_TRUE(session.OpenJob(kHelpJob));
+    ResetQPinKeyboardGlobals();
+    ResetKeywordFindGlobals();
+    SetSearchArea(-1, -1, -1);
+}
+
 // Taps the key of each letter in turn, a frame after each.
 inline void TypeLetters(screentest::CScreenSession& session, const std::string& letters) {
     const std::string keys = CUIImeQPinHanKB::sm_HanMappingCode;

@@ -67,15 +67,10 @@ class QPinKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(keyboardtest::kHelpJob));
-        ResetQPinKeyboardGlobals();
-        ResetKeywordFindGlobals();
+        keyboardtest::StartAfresh(*session);
         ASSERT_EQ(RegisterSceneClass(kAreaChooserScene, &MakeStandInChooser), 1);
         ASSERT_EQ(RegisterSceneClass(kDistrictChooserScene, &MakeStandInChooser), 1);
         g_chooserParameter = nullptr;
-        keyboardtest::SetSearchArea(-1, -1, -1);
     }
     void TearDown() override {
         if (session) {
