@@ -10,7 +10,7 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/fuzz_streams.h"
+#include "tests/fuzz/models/fuzz_streams.h"
 #include "threed/model/nodes/gf_cgf_node.h"
 #include "threed/model/frames/gf_node_collection.h"
 #include "threed/model/frames/gf_node_collection_container.h"

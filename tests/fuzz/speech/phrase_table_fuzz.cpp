@@ -8,7 +8,7 @@
 #include "platform/services/speech/pinyin_sentence.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/speech_table_seeds.h"
+#include "tests/fuzz/speech/speech_table_seeds.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::WriteSeedsWhenAsked([] { return fuzz::SeedList{fuzz::kPhraseTableText}; });

@@ -12,7 +12,7 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/fuzz_streams.h"
+#include "tests/fuzz/models/fuzz_streams.h"
 #include "threed/model/nodes/gf_cgf_node.h"
 #include "threed/model/materials/gf_material.h"
 #include "threed/model/materials/gf_material_container.h"

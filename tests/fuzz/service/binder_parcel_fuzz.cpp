@@ -12,7 +12,7 @@
 #include "platform/binder/servicemanager/transaction_log.h"
 #include "platform/binder/text_output.h"
 #include "tests/fuzz/fuzz_folder.h"
-#include "tests/fuzz/service_manager_seeds.h"
+#include "tests/fuzz/service/service_manager_seeds.h"
 
 namespace {
 

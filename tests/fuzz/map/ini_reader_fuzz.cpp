@@ -7,7 +7,7 @@
 #include "foundation/ini_reader.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/profile_seeds.h"
+#include "tests/fuzz/map/profile_seeds.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     MFileSystemInit(0xA00000);  // the file reader reads through the block cache

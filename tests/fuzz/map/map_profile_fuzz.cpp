@@ -11,8 +11,8 @@
 #include "tests/fuzz/fuzz_folder.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/profile_seeds.h"
-#include "tests/fuzz/profile_walk.h"
+#include "tests/fuzz/map/profile_seeds.h"
+#include "tests/fuzz/map/profile_walk.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/fuzz_streams.h"
+#include "tests/fuzz/models/fuzz_streams.h"
 #include "tests/threed/action_frame_chunks.h"
 #include "threed/model/frames/gf_action_frame.h"
 #include "threed/model/store/gf_scene_project.h"

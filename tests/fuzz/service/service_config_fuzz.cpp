@@ -6,7 +6,7 @@
 
 #include "platform/binder/servicemanager/service_config.h"
 #include "tests/fuzz/fuzz_input_file.h"
-#include "tests/fuzz/service_manager_seeds.h"
+#include "tests/fuzz/service/service_manager_seeds.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::WriteSeedsWhenAsked([] { return fuzz::SeedList{fuzz::kServiceConfigText}; });

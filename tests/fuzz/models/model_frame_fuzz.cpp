@@ -11,7 +11,7 @@
 
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/fuzz_streams.h"
+#include "tests/fuzz/models/fuzz_streams.h"
 #include "threed/model/meshes/gf_bone_data.h"
 #include "threed/model/nodes/gf_cgf_node.h"
 #include "threed/model/frames/gf_frame.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/nmea_parser.h"
-#include "tests/fuzz/nmea_seeds.h"
+#include "tests/fuzz/host/nmea_seeds.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "mapengine/style/profile_pharse.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/profile_seeds.h"
-#include "tests/fuzz/profile_walk.h"
+#include "tests/fuzz/map/profile_seeds.h"
+#include "tests/fuzz/map/profile_walk.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     MFileSystemInit(0xA00000);  // the file reader reads through the block cache

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/binder/frame_io.h"
-#include "tests/fuzz/service_manager_seeds.h"
+#include "tests/fuzz/service/service_manager_seeds.h"
 
 namespace {
 

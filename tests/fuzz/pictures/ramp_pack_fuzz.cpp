@@ -8,8 +8,8 @@
 #include "databuilder/ramp_pack_writer.h"
 #include "mapview/stores/ramp_bitmap.h"
 #include "tests/fuzz/fuzz_input_file.h"
-#include "tests/fuzz/image_seeds.h"
-#include "tests/fuzz/surface_touch.h"
+#include "tests/fuzz/pictures/image_seeds.h"
+#include "tests/fuzz/pictures/surface_touch.h"
 
 namespace {
 

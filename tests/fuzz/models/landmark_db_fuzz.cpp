@@ -9,7 +9,7 @@
 #include "tests/fixtures/chunk_writer.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"
-#include "tests/fuzz/fuzz_streams.h"
+#include "tests/fuzz/models/fuzz_streams.h"
 #include "tests/threed/action_frame_chunks.h"
 #include "threed/landmark_db_manager.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/imagekit/cx_image.h"
-#include "tests/fuzz/image_reading.h"
-#include "tests/fuzz/image_seeds.h"
+#include "tests/fuzz/pictures/image_reading.h"
+#include "tests/fuzz/pictures/image_seeds.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::WriteSeedsWhenAsked(fuzz::JpegSeeds);
