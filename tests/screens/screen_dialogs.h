@@ -80,6 +80,7 @@ inline bool OpenBehind(CScreenSession& session, EBehind behind) {
     const unsigned short fixed[] = {'B', 'u', 'i', 'l', 'd', ':', ' ', 'J', 'a', 'n', ' ', ' ', '1', ' ', '2', '0',
                                     '2', '7', '(', '1', '2', ':', '0', '0', ':', '0', '0', ')', 0};
     stamp->SetText(fixed);
+    session.Frame();
     return true;
 }
 
