@@ -276,10 +276,12 @@ TEST_F(RouteProcessDialogTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEngli
         int progress;
         const char* golden;
     };
+    // Behind the screen the last frame of the about page: the map would show the planned route,
+    // whose arrows pulse with the time.
     const SCase cases[] = {
-        {800, 480, "000", EBehind::kMap, 0, "route_progress_800x480_day"},
-        {800, 480, "zh-night", EBehind::kMap, 42, "route_progress_800x480_night"},
-        {800, 480, "en-day", EBehind::kMap, 42, "route_progress_800x480_en"},
+        {800, 480, "000", EBehind::kScreen, 0, "route_progress_800x480_day"},
+        {800, 480, "zh-night", EBehind::kScreen, 42, "route_progress_800x480_night"},
+        {800, 480, "en-day", EBehind::kScreen, 42, "route_progress_800x480_en"},
         {480, 800, "000", EBehind::kScreen, 42, "route_progress_480x800_day"},
         {480, 800, "zh-night", EBehind::kScreen, 100, "route_progress_480x800_night"},
     };
