@@ -49,9 +49,7 @@ CUIPOI_Info::CUIPOI_Info(CSceneBase* parent, int sceneID, int link)
     : CUILayoutModeDialog(parent, sceneID, link, 1), CDraggingUtility(ScreenDrawerServices()) {}
 
 int CUIPOI_Info::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
-    return result;
+    return BeginVeiledDialogRender(*this);
 }
 
 void CUIPOI_Info::ResetRecord() {

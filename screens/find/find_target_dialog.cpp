@@ -67,9 +67,7 @@ CUIFindTargetDialog::CUIFindTargetDialog(CSceneBase* parent, int sceneID, int li
     : CUILayoutModeDialog(parent, sceneID, link, 0), m_nKind(sceneID) {}
 
 int CUIFindTargetDialog::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
-    return result;
+    return BeginVeiledDialogRender(*this);
 }
 
 void CUIFindTargetDialog::SetDisplayText(const unsigned short* name) {

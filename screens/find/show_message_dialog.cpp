@@ -62,8 +62,7 @@ int CUIShowMessageDialog::CreateCallBack(CUIBase* object) {
 }
 
 int CUIShowMessageDialog::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
+    const int result = BeginVeiledDialogRender(*this);
     if (m_timer.TimeOut(0)) {
         m_timer.InitTime(TIMER_ENDLESS_LIFE, kTimeOutSeconds, 0);
         EndDialog(0);

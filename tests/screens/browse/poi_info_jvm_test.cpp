@@ -64,20 +64,17 @@ class POIInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kMap));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", EBehind::kMap));
         CUIMyPOIListLayer::ResetNotes();
         CUIPOI_Info::ResetRecord();
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ClearRoute(*session));
         g_pCoreData->m_MyPOICtrl.DeleteAll();
     }
     void TearDown() override {
         g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kPopUp), CLOSE_SCENE_DESTROY);
         if (session) {
-            g_obDataFunctionApp.Route_DeleteAllNodes();
+            EXPECT_TRUE(screentest::ClearRoute(*session));
             g_pCoreData->m_MyPOICtrl.DeleteAll();
-            session->Frame();
         }
         CUIMyPOIListLayer::ResetNotes();
         CUIPOI_Info::ResetRecord();
@@ -201,7 +198,7 @@ TEST_F(POIInfoTest, TheOpenerAddsThePlaceUnderItsNameOrTheStandIn) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.button));
         session->UseUISet(c.set);
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ClearRoute(*session));
         ASSERT_NE(Open(c.name, nullptr, nullptr, kRathaus), nullptr);
         ASSERT_TRUE(screentest::TapObject(session->Host(), kPopUp, c.button));
         session->Frame();
@@ -292,9 +289,7 @@ TEST_F(POIInfoTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEnglish) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         ASSERT_NE(Open(c.name, c.address, c.telephone, kRathaus), nullptr);
         session->Frame();
         EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");

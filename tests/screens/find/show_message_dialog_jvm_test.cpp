@@ -50,9 +50,7 @@ class ShowMessageDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, screentest::EBehind::kMap));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", screentest::EBehind::kMap));
     }
     void TearDown() override {
         for (int scene : {kRouteFailureScene, kNothingFoundScene, kConfirmScene}) {
@@ -262,9 +260,7 @@ TEST_F(ShowMessageDialogTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEnglis
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         if (c.text) {
             ASSERT_NE(Open(c.scene, c.text), nullptr);
         } else {
