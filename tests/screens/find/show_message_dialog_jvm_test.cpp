@@ -17,6 +17,7 @@
 #include "screens/find/show_message_confirm.h"
 #include "screens/find/dialog_message_text.h"
 #include "screens/find/show_message_dialog.h"
+#include "screens/screen_registration.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
@@ -114,6 +115,25 @@ TEST_F(ShowMessageDialogTest, LeftAloneForTwentySecondsTheBoxesEndWithNoNeverYes
         EXPECT_FALSE(SceneOpen(scene));
         EXPECT_EQ(owner.answers.size(), 1u);
     }
+}
+
+// A message box whose group the package lacks.
+class CGroupLessBox final : public CUIShowMessageDialog {
+public:
+    CGroupLessBox(CSceneBase* parent, int sceneID, int link) : CUIShowMessageDialog(parent, sceneID, link) {
+        m_nGroupID = 1;
+    }
+};
+
+TEST_F(ShowMessageDialogTest, ABoxWithoutItsGroupShowsNothingAndStillEndsAfterTwentySeconds) {
+    ASSERT_TRUE(RegisterScreenClass<CGroupLessBox>({kNothingFoundScene}));
+    CUIShowMessageDialog* box = Open(kNothingFoundScene, u"看不见");
+    // The factory makes the message box again for the scene, whatever this test does.
+    ASSERT_TRUE(RegisterScreenClass<CUIShowMessageDialog>({kNothingFoundScene}));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetGroups().GetHead(), nullptr);
+    ASSERT_TRUE(session->FramesUntil([&] { return !owner.answers.empty(); }, kTimeOutFrames + 2));
+    EXPECT_EQ(owner.answers[0].result, 0u);
 }
 
 TEST_F(ShowMessageDialogTest, TheTextComesFromTheOpenerOrTheLanguageFileCutTo511Units) {
