@@ -1,6 +1,7 @@
 #include "screens/find/find_target_dialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/core/load_string.h"
 #include "app/core/psu_table.h"
