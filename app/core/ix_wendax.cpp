@@ -236,6 +236,9 @@ void CIxWendax::SwitchScreenLayout() {
 }
 
 void CIxWendax::ExitWendaxSence() {
+    // A worker still running (the start-up's loading, a route search) reads the map: it ends
+    // before the map closes under it.
+    g_ProcessCore.StopThreadWorkers();
     CloseMap();
     g_obDataFunctionApp.ConfigUpdate(1);
 }

@@ -14,7 +14,7 @@
 #include "screens/route_node_name.h"
 #include "screens/screen_registration.h"
 #include "screens/screen_render.h"
-#include "screens/string_template.h"
+#include "screens/screen_text_pattern.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void CUIFindTargetDialog::PrepareMessage() {
     if (m_nKind == kKindKeepRoute) {
         unsigned short pattern[kPatternUnits + 1] = {};
         LoadString(kKeepRouteString, pattern, kPatternUnits);
-        const unsigned short* arguments[] = {m_szDisplayName};
-        FillStringTemplate(pattern, arguments, 1, m_szMessage, kMessageUnits);
+        FillTextPattern(pattern, {m_szDisplayName}, m_szMessage, kMessageUnits);
         return;
     }
     MStrNCpy(m_szMessage, m_szDisplayName, kMessageUnits - 1);

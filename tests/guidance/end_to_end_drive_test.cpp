@@ -22,6 +22,7 @@
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/route_follow_harness.h"
 #include "tests/fixtures/steady_track.h"
 
@@ -105,9 +106,7 @@ protected:
     }
 
     void SetUp() override {
-        if (!extract) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         ASSERT_TRUE(folder->map);
         MSetTickSource(FakeTicks);
         h = std::make_unique<fixtures::RouteFollowHarness>(*folder->map);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "mapbuilder/map_builder_header.h"
 #include "mapbuilder/map_builder_scene_text.h"
@@ -429,7 +430,8 @@ TEST_P(MapBuilderSpatialIndex, NestsBoxesAndReachesEveryElementOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ElementCounts, MapBuilderSpatialIndex,
-                         ::testing::Values(0u, 1u, 45u, 60u, 61u, 3601u, 3700u));
+                         ::testing::Values(0u, 1u, 45u, 60u, 61u, 3601u, 3700u),
+                         [](const auto& info) { return "Elements" + std::to_string(info.param); });
 
 TEST(MapBuilderSpatialIndexLayout, SmallAndThreeLevelLayers) {
     struct Case {

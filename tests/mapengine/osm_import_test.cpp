@@ -21,8 +21,8 @@
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/turn_restriction.h"
 #include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -326,7 +326,7 @@ TEST_F(OsmImport, TakesBuildingsNamedByTheirHeightInMetres) {
     }
     EXPECT_EQ(buildings, expected);
     EXPECT_EQ(map.scene.polygonLayers.size(), 3u);
-    EXPECT_EQ(map.scene.polygonLayers[2].name, "building");
+    EXPECT_EQ(map.scene.polygonLayers[2].name, "建筑");
 }
 
 TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
@@ -564,6 +564,18 @@ TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPoi), 3u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 3u);
+    // Layer names are shown and spoken for objects without a name of their own: Chinese words,
+    // never an OpenStreetMap tag value.
+    for (unsigned category : {kCategoryPoi, kCategoryLine, kCategoryPolygon}) {
+        for (unsigned layer = 0; layer < core.GetTotalLyrNum(category); ++layer) {
+            const SMapLayer* record = core.GetMapSub().GetLayer(category, layer);
+            ASSERT_NE(record, nullptr);
+            const std::u16string name(reinterpret_cast<const char16_t*>(record->name));
+            EXPECT_FALSE(name.empty()) << category << "/" << layer;
+            EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
+                << category << "/" << layer;
+        }
+    }
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), 4u);
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), 2u);
@@ -632,9 +644,7 @@ TEST_F(OsmImport, UnreadableFilesFail) {
 
 TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
     const std::string extract = "osm/liechtenstein-2013-08-03.osm.pbf";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract));
     const std::string folder = m_dir.File("li");
     fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
@@ -682,9 +692,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
         {"osm/West-Oakland.osm.bz2", {180000000, 0}},
     };
     for (const Case& c : cases) {
-        if (!fixtures::SharedDataPresent(c.extract)) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(c.extract);
         fixtures::OsmImportOptions options;
         options.offset = c.offset;
         const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.extract), options);
@@ -723,9 +731,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
 
 TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
     const std::string extract = "osm/West-Oakland.osm.bz2";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     EXPECT_THROW(fixtures::ImportOsmFile(fixtures::SharedData(extract)), std::invalid_argument);
     fixtures::OsmImportOptions options;
     options.offset = {180000000, 0};

@@ -17,6 +17,7 @@
 #include "host/host_bridge.h"
 #include "host/process_core.h"
 #include "mapengine/database/map_key_file.h"
+#include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/wide_text.h"
 #include "ui/scenes/screen_scene.h"
 #include "ui/views/ui_view.h"
@@ -74,8 +75,8 @@ CScreenSession* CScreenSession::Get() {
             g_problem = "no map built from the Liechtenstein extract at " SCREENS_MAP_DIR;
             return static_cast<CScreenSession*>(nullptr);
         }
-        if (!GoldenFontsInstalled()) {
-            g_problem = "fonts-droid-fallback or fonts-wqy-microhei not installed";
+        g_problem = MissingFonts({kMFTDebianDroidFont, kMFTDebianMicroHeiFont});
+        if (!g_problem.empty()) {
             return static_cast<CScreenSession*>(nullptr);
         }
         auto* started = new CScreenSession;
@@ -118,6 +119,7 @@ void CScreenSession::InstallData() {
     }
     CopyTree(SCREENS_PROFILES_DIR, maps);
     CopyTree(SCREENS_UI_DIR, m_root);
+    CopyTree(SCREENS_QPIN_DIR, fs::path(m_root) / "QPin");
 }
 
 void CScreenSession::RunStartUp() {

@@ -44,9 +44,7 @@ protected:
     static constexpr unsigned kGround = MRGB(233, 229, 220);
 
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kPanelWidth, kPanelHeight);
         m_surface = std::make_unique<drawing_test::DrawingSurface>(kPanelWidth, kPanelHeight, 24, kGround);
         m_world = std::make_unique<NaviPanelWorld>();

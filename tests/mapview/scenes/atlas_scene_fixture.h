@@ -41,7 +41,7 @@ class AtlasSceneTest : public ExtractAtlasTest {
 protected:
     void SetUp() override {
         ExtractAtlasTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         s_now = 5000;
@@ -79,11 +79,8 @@ protected:
         m_zoom.m_ScaleSet.MaxDrawPOIObj = 40;
     }
 
-    // Names of the main roads on plates, with the installed fonts; false when they are missing.
-    bool StylePlates() {
-        if (!GoldenFontsInstalled()) {
-            return false;
-        }
+    // Names of the main roads on plates, with the installed fonts (REQUIRE_GOLDEN_FONTS first).
+    void StylePlates() {
         if (!m_fontsUsed) {
             MGraphFontInit();
             m_fontsUsed = true;
@@ -99,7 +96,6 @@ protected:
         m_zoom.m_ScaleSet.MaxTextRoadLen = 30;
         m_status.m_byRoadNameShow = 1;
         m_scene->m_pLabelGDIRes = &m_fonts;
-        return true;
     }
 
     // A root of the size and depth with its spare surface, and the map scene over it; the arrow
