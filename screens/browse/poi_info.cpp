@@ -15,6 +15,7 @@
 #include "screens/route_node_name.h"
 #include "screens/screen_registration.h"
 #include "ui/controls/ui_text.h"
+#include "ui/screenkit/drawer_services.h"
 
 tagMYPOI_INFOQ3 CUIPOI_Info::m_infoMyPOI{};
 
@@ -92,6 +93,15 @@ int CUIPOI_Info::InitRes() {
     m_nClosedObjectID = kDrawerFrameID;
     InitScene_Handler(this, g_obSystemFunctionApp.GetMMFile_MainUI(PSU_FIND, 1), kDrawerVertical, 0);
     return loaded;
+}
+
+void CUIPOI_Info::ReleaseRes() {
+    if (m_pDrawerMenu) {
+        m_pDrawerMenu->DestroyScene(1);
+        m_pDrawerMenu = nullptr;
+    }
+    m_bClosed = 1;
+    CUILayoutModeDialog::ReleaseRes();
 }
 
 int CUIPOI_Info::CreateCallBack(CUIBase* object) {

@@ -76,8 +76,13 @@ inline bool OpenBehind(CScreenSession& session, EBehind behind) {
     constexpr int kAboutScene = 3159;
     constexpr unsigned short kBuildStamp = 13280;
     if (behind == EBehind::kMap) {
+        // The browse job opens on its saved view: the map is centred once it is up.
+        if (!session.OpenJob(kFreeBrowseJob)) {
+            return false;
+        }
         CentreMapOnVaduz();
-        return session.OpenJob(kFreeBrowseJob);
+        session.Frame();
+        return true;
     }
     if (!session.OpenJob(kAboutJob)) {
         return false;

@@ -16,6 +16,7 @@
 #include "app/stores/mypoi_record.h"
 #include "guidance/route_ctrl.h"
 #include "screens/browse/poi_info.h"
+#include "ui/screenkit/drawer_services.h"
 #include "screens/favourites/my_poi_list_layer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/screen_dialogs.h"
@@ -92,6 +93,15 @@ protected:
         }
         session->Frame();
         return popUp;
+    }
+    // A finger on a button of the open pop-up: close is the back button of its drawer's bar.
+    bool Tap(unsigned short button) {
+        auto* popUp = dynamic_cast<CUIPOI_Info*>(CSceneBase::Find(kPopUp));
+        if (button != CUIPOI_Info::kCloseButtonID) {
+            return screentest::TapObject(session->Host(), kPopUp, button);
+        }
+        return popUp && popUp->GetDrawerMenu() &&
+               screentest::TapViewObject(session->Host(), *popUp->GetDrawerMenu(), button);
     }
     void Close() {
         g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kPopUp), CLOSE_SCENE_DESTROY);
@@ -171,7 +181,7 @@ TEST_F(POIInfoTest, EachButtonTappedThroughTheHostEndsThePopUpWithItsAnswer) {
         owner.answers.clear();
         const uint32_t before = jobs.m_nRequestedJob;
         ASSERT_NE(Open(u"Vaduz Rathaus", u"Städtle 6", u"", c.point), nullptr);
-        ASSERT_TRUE(screentest::TapObject(session->Host(), kPopUp, c.button));
+        ASSERT_TRUE(Tap(c.button));
         ASSERT_EQ(owner.answers.size(), 1u);
         EXPECT_EQ(owner.answers[0].result, c.result);
         EXPECT_EQ(jobs.m_nRequestedJob, c.job ? c.job : before);
