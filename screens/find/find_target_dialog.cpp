@@ -90,7 +90,7 @@ void CUIFindTargetDialog::PrepareMessage() {
     if (m_nKind == kKindKeepRoute) {
         unsigned short pattern[kPatternUnits + 1] = {};
         LoadString(kKeepRouteString, pattern, kPatternUnits);
-        FillTextPattern(pattern, {m_szDisplayName}, m_szMessage, kMessageUnits);
+        FillTextPattern(pattern, {m_szDisplayName}, m_szMessage, kMessageUnits, PatternBytesForUnits(kMessageUnits));
         return;
     }
     MStrNCpy(m_szMessage, m_szDisplayName, kMessageUnits - 1);

@@ -82,7 +82,7 @@ void CUIRouteProcessDlg::MakeDescription() {
     if (m_pRouteCtrl && OnlyRouteNodeName(*m_pRouteCtrl, name, kRouteNodeNameUnits + 1)) {
         unsigned short pattern[kDescriptionUnits] = {};
         LoadString(kOneNodeString, pattern, kDescriptionUnits - 1);
-        FillTextPattern(pattern, {name}, m_szDescription, kDescriptionUnits);
+        FillTextPattern(pattern, {name}, m_szDescription, kDescriptionUnits, PatternBytesForUnits(kDescriptionUnits));
         return;
     }
     LoadString(kPlainString, m_szDescription, kDescriptionUnits - 1);

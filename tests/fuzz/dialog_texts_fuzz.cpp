@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const unsigned short* name = texts.size() > 1 ? texts[1].data() : nullptr;
 
     std::vector<unsigned short> message(static_cast<size_t>(room), 0xFFFF);
-    FillTextPattern(texts[0].data(), {name}, message.data(), room);
+    FillTextPattern(texts[0].data(), {name}, message.data(), room, PatternBytesForUnits(room));
     int length = 0;
     while (length < room && message[static_cast<size_t>(length)] != 0) {
         ++length;

@@ -164,6 +164,9 @@ TEST_F(FindTargetDialogTest, TheNameGivesTheDisplayNameAndTheMessageByKind) {
         {"000", kConfirmPlace, u"||Städtle", u"", u""},
         {"000", kKeepRoute, u"Schaan Bahnhof", u"Schaan Bahnhof", u"是否继续上次的路线，前往“Schaan Bahnhof”？"},
         {"en-day", kKeepRoute, u"Schaan Bahnhof", u"Schaan Bahnhof", u"Continue your last route to Schaan Bahnhof?"},
+        // A long Chinese name keeps the question's end.
+        {"000", kKeepRoute, u"列支敦士登国家博物馆瓦杜兹城堡路停车场", u"列支敦士登国家博物馆瓦杜兹城堡路停车场",
+         u"是否继续上次的路线，前往“列支敦士登国家博物馆瓦杜兹城堡路停车场”？"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.kind);
