@@ -362,8 +362,9 @@ unsigned FirstPixelOf(const std::string& package, unsigned short fileID, unsigne
 
 // The screens' packages of every screen size in each UI set, in its palette, with the language
 // strings of its language: the start-up picture in the size folder itself, the about page and the
-// common back button in the Share package, the about page's strings; a size with a side of 0 gets
-// the strings alone.
+// common back button in the Share package, the navigation panel's layouts and the route-planning
+// screen in the NaviSence package, the about page's strings; a size with a side of 0 gets the
+// strings alone.
 TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) {
     struct SSet {
         const char* name;
@@ -390,7 +391,9 @@ TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) 
             const std::unique_ptr<CUIDyGroupObject> about = LoadGroup(ui + "Share.psu", 13279);
             ASSERT_NE(about, nullptr);
             EXPECT_NE(LoadGroup(ui + "Share.psu", 13113), nullptr);
-            EXPECT_TRUE(fs::exists(ui + "NaviSence.psu"));
+            // The navigation scene package: the panel's layouts beside the route-planning screen.
+            EXPECT_NE(LoadGroup(ui + "NaviSence.psu", 25252), nullptr);
+            EXPECT_NE(LoadGroup(ui + "NaviSence.psu", 25236), nullptr);
             EXPECT_TRUE(fs::exists(ui + "NaviCommonObject.psu"));
             grounds.insert(FirstPixelOf(ui + "Share.psu", 13279, 13281));
         }
