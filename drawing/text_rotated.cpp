@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <cstdlib>
 
 #include "drawing/batch_target.h"
 #include "drawing/font_lib.h"
 #include "drawing/glyph_pixels.h"
 #include "drawing/text_cluster.h"
 #include "drawing/text_state.h"
+#include "drawing/turned_glyph_cache.h"
 #include "foundation/mstring.h"
 
 namespace {
@@ -16,151 +18,93 @@ namespace {
 using glyph_pixels::Bgr888;
 using glyph_pixels::Rgb565;
 
-// Empty texels around the coverage: one for the border's widening, one for the filter's reach.
-constexpr int kPad = 2;
+// The angle is taken in steps of 1/1024 of a turn and the position in quarters of a pixel: finer
+// than the eye tells apart at text sizes, coarse enough that a name that stays on the screen is
+// turned once.
+constexpr int kAngleSteps = 1024;
+constexpr int kPhases = 4;
+constexpr double kTwoPi = 6.283185307179586;
+// A centre this far off lies off every target.
+constexpr float kFarOff = 1e6f;
 
-// A coverage plane with empty texels around it, sampled bilinearly at texel-centre coordinates.
-class CoveragePlane {
-public:
-    void Reset(int width, int height) {
-        m_width = width;
-        m_stride = width + 2 * kPad;
-        m_rows = height + 2 * kPad;
-        m_texels.assign(static_cast<size_t>(m_stride) * m_rows, 0);
-    }
-    unsigned char& At(int x, int y) { return m_texels[static_cast<size_t>(y + kPad) * m_stride + x + kPad]; }
-    unsigned char At(int x, int y) const {
-        return m_texels[static_cast<size_t>(y + kPad) * m_stride + x + kPad];
-    }
-    int Width() const { return m_width; }
-    int Height() const { return m_rows - 2 * kPad; }
+CTurnedGlyphCache& TurnedGlyphs() {
+    static CTurnedGlyphCache cache;
+    return cache;
+}
 
-    // The coverage at (u, v) in cell pixels (texel (i, j) covers [i, i + 1) x [j, j + 1)); 0 at
-    // and beyond the padding.
-    unsigned Sample(float u, float v) const {
-        const float fx = u - 0.5f;
-        const float fy = v - 0.5f;
-        const float x0 = std::floor(fx);
-        const float y0 = std::floor(fy);
-        if (x0 < -kPad || y0 < -kPad || x0 + 1 >= m_width + kPad || y0 + 1 >= Height() + kPad) {
-            return 0;
-        }
-        const int i = static_cast<int>(x0);
-        const int j = static_cast<int>(y0);
-        const float tx = fx - x0;
-        const float ty = fy - y0;
-        const float top = At(i, j) + (At(i + 1, j) - At(i, j)) * tx;
-        const float bottom = At(i, j + 1) + (At(i + 1, j + 1) - At(i, j + 1)) * tx;
-        return static_cast<unsigned>(top + (bottom - top) * ty + 0.5f);
-    }
-
-private:
-    int m_width = 0;
-    int m_stride = 0;
-    int m_rows = 0;
-    std::vector<unsigned char> m_texels;
+// A coordinate as its whole pixel and its quarter within it.
+struct SQuantised {
+    int64_t pixel;
+    int phase;
 };
 
-// The planes of the cluster being drawn: the glyph's coverage and what lies under it (the widened
-// coverage for the border, the whole cell for the plate, nothing for plain text). Reused from
-// cluster to cluster on the frame thread.
-struct TurnedPlanes {
-    CoveragePlane ink;
-    CoveragePlane under;
-    bool hasUnder = false;
+SQuantised Quantise(double value) {
+    const int64_t quarters = static_cast<int64_t>(std::llround(value * kPhases));
+    const int64_t pixel = quarters >= 0 ? quarters / kPhases : -((-quarters + kPhases - 1) / kPhases);
+    return SQuantised{pixel, static_cast<int>(quarters - pixel * kPhases)};
+}
+
+struct SDirection {
+    double x, y;
 };
 
-TurnedPlanes& Planes() {
-    static TurnedPlanes planes;
-    return planes;
-}
-
-void FillInk(const M_DIB* image, int width, int height, CoveragePlane* ink) {
-    ink->Reset(width, height);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* row = glyph_pixels::CoverageRow(image, y);
-        for (int x = 0; x < width; ++x) {
-            ink->At(x, y) = row[x];
-        }
+// The unit direction of an angle step, exact at the quarter turns, so that a glyph turned by a
+// quarter lands on whole pixels as an upright one does.
+SDirection StepDirection(int step) {
+    constexpr int kQuarter = kAngleSteps / 4;
+    static constexpr SDirection kQuarters[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    if (step % kQuarter == 0) {
+        return kQuarters[step / kQuarter];
     }
-}
-
-// The coverage widened by one texel up, down, left and right.
-void FillBorder(const CoveragePlane& ink, CoveragePlane* border) {
-    border->Reset(ink.Width(), ink.Height());
-    for (int y = -1; y <= ink.Height(); ++y) {
-        for (int x = -1; x <= ink.Width(); ++x) {
-            border->At(x, y) = std::max({ink.At(x, y), ink.At(x - 1, y), ink.At(x + 1, y), ink.At(x, y - 1),
-                                         ink.At(x, y + 1)});
-        }
-    }
-}
-
-void FillCell(int width, int height, CoveragePlane* cell) {
-    cell->Reset(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            cell->At(x, y) = 255;
-        }
-    }
-}
-
-// Where the turned cell lands: the target point of the glyph's centre, the cell point that goes
-// there, the unit direction of the baseline and the target rows and columns it may touch.
-struct Placement {
-    float cx, cy, dx, dy;
-    float centreU, centreV;
-    int left, top, right, bottom;  // right and bottom exclusive
-};
-
-// The glyph of a cell of width x height turned about the cell point (centreU, centreV).
-Placement Place(float cx, float cy, float dirX, float dirY, int width, int height, float centreU,
-                float centreV) {
-    const float length = std::hypot(dirX, dirY);
-    const float dx = length > 0 ? dirX / length : 1.0f;
-    const float dy = length > 0 ? dirY / length : 0.0f;
-    Placement p{cx, cy, dx, dy, centreU, centreV, 0, 0, 0, 0};
-    // The cell with the border and the filter's reach around it, turned.
-    const float reachX = std::max(centreU, width - centreU) + kPad;
-    const float reachY = std::max(centreV, height - centreV) + kPad;
-    const float extentX = std::fabs(dx) * reachX + std::fabs(dy) * reachY;
-    const float extentY = std::fabs(dy) * reachX + std::fabs(dx) * reachY;
-    auto clamp = [](float value, int low, int high) {
-        return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
-    };
-    p.left = clamp(std::floor(cx - extentX), g_left, g_right);
-    p.right = clamp(std::ceil(cx + extentX) + 1, g_left, g_right);
-    p.top = clamp(std::floor(cy - extentY), g_top, g_bottom);
-    p.bottom = clamp(std::ceil(cy + extentY) + 1, g_top, g_bottom);
-    return p;
+    const double angle = step * kTwoPi / kAngleSteps;
+    return SDirection{std::cos(angle), std::sin(angle)};
 }
 
 template <typename Pixels>
-void DrawTurned(const Placement& p, const TurnedPlanes& planes, const tagRGBQUAD* palette, int underEntry) {
+void DrawCoverage(const STurnedGlyph& glyph, int64_t x0, int64_t y0, const tagRGBQUAD* palette, int underEntry) {
     const typename Pixels::Colour text = Pixels::FromPalette(palette[kGlyphTextEntry]);
     const typename Pixels::Colour under = Pixels::FromPalette(palette[underEntry]);
-    for (int y = p.top; y < p.bottom; ++y) {
-        // Cell coordinates of the centre of the row's first pixel; each step right moves them
-        // along the baseline and against the cell's downward axis.
-        const float ox = p.left + 0.5f - p.cx;
-        const float oy = y + 0.5f - p.cy;
-        float u = ox * p.dx + oy * p.dy + p.centreU;
-        float v = -ox * p.dy + oy * p.dx + p.centreV;
-        unsigned char* pixel = glyph_pixels::TargetPixel(p.left, y, Pixels::kBytes);
-        for (int x = p.left; x < p.right; ++x, u += p.dx, v -= p.dy, pixel += Pixels::kBytes) {
-            const unsigned below = planes.hasUnder ? planes.under.Sample(u, v) : 0;
-            const unsigned ink = planes.ink.Sample(u, v);
-            if (below == 0 && ink == 0) {
+    const int64_t rows = static_cast<int64_t>(glyph.rows.size());
+    const int64_t firstRow = std::max<int64_t>(0, g_top - y0);
+    const int64_t endRow = std::min<int64_t>(rows, g_bottom - y0);
+    // The glyph's target rows lie a row stride apart and are seldom in the cache when names are
+    // drawn over a whole frame: all of them are asked for at once, before the first is blended.
+    for (int64_t r = firstRow; r < endRow; ++r) {
+        const STurnedRow& row = glyph.rows[static_cast<size_t>(r)];
+        const int64_t first = std::max<int64_t>(row.first, g_left - x0);
+        if (first < std::min<int64_t>(row.end, g_right - x0)) {
+            __builtin_prefetch(glyph_pixels::TargetPixel(static_cast<int>(x0 + first), static_cast<int>(y0 + r),
+                                                         Pixels::kBytes),
+                               1);
+        }
+    }
+    for (int64_t r = firstRow; r < endRow; ++r) {
+        const STurnedRow& row = glyph.rows[static_cast<size_t>(r)];
+        const int64_t first = std::max<int64_t>(row.first, g_left - x0);
+        const int64_t end = std::min<int64_t>(row.end, g_right - x0);
+        if (first >= end) {
+            continue;
+        }
+        const uint16_t* coverage = &glyph.coverage[row.offset + static_cast<size_t>(first - row.first)];
+        unsigned char* pixel =
+            glyph_pixels::TargetPixel(static_cast<int>(x0 + first), static_cast<int>(y0 + r), Pixels::kBytes);
+        for (int64_t x = first; x < end; ++x, ++coverage, pixel += Pixels::kBytes) {
+            const unsigned both = *coverage;
+            if (both == 0) {
                 continue;
             }
-            typename Pixels::Colour colour = Pixels::Read(pixel);
-            if (below != 0) {
-                colour = below == 255 ? under : Pixels::Mix(below, under, colour);
+            const unsigned ink = both & 0xFF;
+            const unsigned below = both >> 8;
+            // Where either coverage is whole the target's own colour is not needed.
+            if (ink == 255) {
+                Pixels::Write(pixel, text);
+                continue;
             }
-            if (ink != 0) {
-                colour = ink == 255 ? text : Pixels::Mix(ink, text, colour);
+            typename Pixels::Colour colour = below == 255 ? under : Pixels::Read(pixel);
+            if (below != 0 && below != 255) {
+                colour = Pixels::Mix(below, under, colour);
             }
-            Pixels::Write(pixel, colour);
+            Pixels::Write(pixel, ink == 0 ? colour : Pixels::Mix(ink, text, colour));
         }
     }
 }
@@ -171,43 +115,52 @@ int MDrawTextRotated(float cx, float cy, float dirX, float dirY, const unsigned 
     if (g_begin_batch_draw == 0 || (g_biBitCount != 16 && g_biBitCount != 24)) {
         return 0;
     }
-    if (text == nullptr || text[0] == 0 || !std::isfinite(cx) || !std::isfinite(cy)) {
+    if (text == nullptr || text[0] == 0 || !std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > kFarOff ||
+        std::fabs(cy) > kFarOff) {
         return 1;
     }
     ClusterCursor cursor(text);
-    const tagSIZE cell = MMeasureClusterAt(cursor);
+    const tagSIZE cellSize = MMeasureClusterAt(cursor);
     TextCluster cluster;
     cursor.Split(&cluster, MStrLen(text));
     const TEXT_STYLE style = MGetTextStyle();
-    M_DIB* image = MTextImageLookup(MClusterImageKey(cluster, style), cluster, cell);
+    const uint32_t imageKey = MClusterImageKey(cluster, style);
+    M_DIB* image = MTextImageLookup(imageKey, cluster, cellSize);
     if (image == nullptr || image->lpbi == nullptr || image->lpMask == nullptr) {
         return 1;
     }
     MTextPaintPalette(image);
-    const int width = std::min(cell.cx, MDibWidth(image));
-    const int height = std::min(cell.cy, MDibHeight(image));
+    const int width = std::min(cellSize.cx, MDibWidth(image));
+    const int height = std::min(cellSize.cy, MDibHeight(image));
     if (width < 1 || height < 1) {
         return 1;
     }
-    // The bordered cell is measured two pixels wider and taller than the glyph it holds, which
-    // sits at its top left.
-    const float border = style == TEXT_STYLE_BORDERED ? 2.0f : 0.0f;
-    TurnedPlanes& planes = Planes();
-    FillInk(image, width, height, &planes.ink);
-    planes.hasUnder = style != TEXT_STYLE_PLAIN;
-    if (style == TEXT_STYLE_BORDERED) {
-        FillBorder(planes.ink, &planes.under);
-    } else if (style == TEXT_STYLE_PLATE) {
-        FillCell(width, height, &planes.under);
-    }
-    const Placement placement =
-        Place(cx, cy, dirX, dirY, width, height, (width - border) / 2.0f, (height - border) / 2.0f);
+    const double angle = std::isfinite(dirX) && std::isfinite(dirY) && (dirX != 0 || dirY != 0)
+                             ? std::atan2(static_cast<double>(dirY), static_cast<double>(dirX))
+                             : 0.0;
+    const int step = static_cast<int>(std::llround(angle / kTwoPi * kAngleSteps)) & (kAngleSteps - 1);
+    const SQuantised x = Quantise(cx);
+    const SQuantised y = Quantise(cy);
+    const STurnedGlyphKey key{reinterpret_cast<uintptr_t>(MGetCurrentFont()), imageKey,
+                              static_cast<uint16_t>(width), static_cast<uint16_t>(height), static_cast<uint16_t>(step),
+                              static_cast<uint8_t>(x.phase), static_cast<uint8_t>(y.phase)};
+    // The cell's mask rows lie one after another, cleared beyond the glyph when it was rendered.
+    const size_t bytes = static_cast<size_t>(MDibMaskStride(width) * height);
+    const STurnedGlyph& glyph = TurnedGlyphs().Get(key, image->lpMask, bytes, [&](STurnedGlyph* out) {
+        // The bordered cell is measured two pixels wider and taller than the glyph it holds,
+        // which sits at its top left.
+        const double border = style == TEXT_STYLE_BORDERED ? 2.0 : 0.0;
+        const SDirection dir = StepDirection(step);
+        const STurning turning{static_cast<double>(x.phase) / kPhases, static_cast<double>(y.phase) / kPhases,
+                               (width - border) / 2, (height - border) / 2, dir.x, dir.y};
+        MTurnGlyph(image, width, height, style, turning, out);
+    });
     const tagRGBQUAD* palette = MDibPalette(image->lpbi);
     const int underEntry = style == TEXT_STYLE_PLATE ? kGlyphPlateEntry : kGlyphBorderEntry;
     if (g_biBitCount == 16) {
-        DrawTurned<Rgb565>(placement, planes, palette, underEntry);
+        DrawCoverage<Rgb565>(glyph, x.pixel + glyph.left, y.pixel + glyph.top, palette, underEntry);
     } else {
-        DrawTurned<Bgr888>(placement, planes, palette, underEntry);
+        DrawCoverage<Bgr888>(glyph, x.pixel + glyph.left, y.pixel + glyph.top, palette, underEntry);
     }
     return 1;
 }

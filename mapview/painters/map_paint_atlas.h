@@ -14,7 +14,9 @@
 #include "mapview/painters/map_paint_atlas_buildings.h"
 #include "mapview/painters/map_paint_atlas_poi.h"
 #include "mapview/painters/map_paint_ground.h"
+#include "mapview/painters/road_name_joins.h"
 #include "mapview/painters/road_name_layout.h"
+#include "mapview/painters/screen_path.h"
 #include "raster/dib.h"
 #include "ui/screenkit/paint_links.h"
 
@@ -185,10 +187,25 @@ private:
     // spacing gives that lie on the piece, keep clear of the placed labels and stay upright.
     void WriteNameAlong(const std::vector<SNameGlyph>& glyphs, const tagPOINT* points, uint32_t count,
                         ENameSpacing spacing);
-    void WriteNameOnPiece(const std::vector<SNameGlyph>& glyphs, CScreenPath& piece, uint32_t roadLength,
-                          ENameSpacing spacing);
+    void WriteNameOnPiece(const std::vector<SNameGlyph>& glyphs, uint32_t roadLength, ENameSpacing spacing);
+    // Whether both ends of the copy over [start, start + width] of the piece lie in the label
+    // area, without which it cannot lie there whole: the cheap test before the copy is laid.
+    bool EndsInLabelArea(const CScreenPath& piece, float start, float width) const;
     // Places and draws one laid copy; false when the overlap control refuses it.
     bool PlaceNameCopy(const std::vector<SPlacedGlyph>& placed);
+
+    // The working buffers of the names along roads, kept from frame to frame so that the pass
+    // stops allocating once they have grown.
+    struct SRoadNameBuffers {
+        std::vector<SNameGlyph> glyphs;
+        std::vector<SLine*> group;
+        std::vector<tagPOINT> points;
+        CScreenPath piece;
+        std::vector<float> starts;
+        std::vector<SPlacedGlyph> placed;
+        CRoadJoiner joiner;
+    };
+    SRoadNameBuffers m_roadNames;
 
     // Labels.
     // The view's elements when labels can be placed at all (a style with a palette, a projection

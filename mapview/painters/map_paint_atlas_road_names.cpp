@@ -107,9 +107,12 @@ void CMapPaintAtlas::DrawLRotateRoad(SLine* first, int count) {
 
     auto* records = static_cast<SRoadNameRecord*>(Mmalloc(sizeof(SRoadNameRecord) * static_cast<size_t>(count)));
     size_t named = 0;
+    CLineIntersection& view = *m_pLineIntersection;
     for (int i = 0; records != nullptr && i < count; ++i) {
         SLine& line = first[i];
-        if (line.name == nullptr || line.name[0] == 0) {
+        // A line off the visible ground takes no part: it would be trimmed away.
+        const tagRECT box{line.box.left, line.box.top, line.box.right, line.box.bottom};
+        if (line.name == nullptr || line.name[0] == 0 || TrimModeOfBox(view, box, true) < 0) {
             continue;
         }
         SRoadNameRecord& record = records[named++];
@@ -123,7 +126,7 @@ void CMapPaintAtlas::DrawLRotateRoad(SLine* first, int count) {
     if (named > 0) {
         std::qsort(records, named, sizeof(SRoadNameRecord), SortSLineP_ByName);
     }
-    std::vector<SLine*> group;
+    std::vector<SLine*>& group = m_roadNames.group;
     for (size_t i = 0; i < named;) {
         size_t end = i + 1;
         while (end < named && MStrICmp(records[end].name, records[i].name) == 0) {
@@ -147,20 +150,23 @@ void CMapPaintAtlas::DrawoutCurveSLine(const unsigned short* name, SLine* line) 
     if (line == nullptr || line->points == nullptr || line->pointCount < 2 || m_pLineIntersection == nullptr) {
         return;
     }
-    WriteNameAlong(MeasureNameGlyphs(name), line->points, line->pointCount, ENameSpacing::kOneLine);
+    MeasureNameGlyphs(name, &m_roadNames.glyphs);
+    WriteNameAlong(m_roadNames.glyphs, line->points, line->pointCount, ENameSpacing::kOneLine);
 }
 
 void CMapPaintAtlas::DrawoutCurveMLine(const unsigned short* name, SLine** lines, uint32_t count) {
     if (lines == nullptr || count == 0 || m_pLineIntersection == nullptr) {
         return;
     }
-    const std::vector<SNameGlyph> glyphs = MeasureNameGlyphs(name);
+    MeasureNameGlyphs(name, &m_roadNames.glyphs);
     CLineIntersection& view = *m_pLineIntersection;
-    const std::vector<CJoinedPath> paths =
-        JoinRoadLines(lines, count, [&view](const tagPOINT& p) { return view.ProjectGis(p.x, p.y, 0).x; });
-    for (const CJoinedPath& path : paths) {
-        const std::vector<tagPOINT> points = JoinedPoints(path);
-        WriteNameAlong(glyphs, points.data(), static_cast<uint32_t>(points.size()), ENameSpacing::kJoinedLines);
+    CRoadJoiner& joiner = m_roadNames.joiner;
+    joiner.Join(lines, count, [&view](const tagPOINT& p) { return view.ProjectGis(p.x, p.y, 0).x; });
+    std::vector<tagPOINT>& points = m_roadNames.points;
+    for (size_t i = 0; i < joiner.PathCount(); ++i) {
+        joiner.PathPoints(i, &points);
+        WriteNameAlong(m_roadNames.glyphs, points.data(), static_cast<uint32_t>(points.size()),
+                       ENameSpacing::kJoinedLines);
     }
 }
 
@@ -176,7 +182,8 @@ void CMapPaintAtlas::WriteNameAlong(const std::vector<SNameGlyph>& glyphs, const
     }
     // The trimmer keeps one visible run a call and stops after a bounded number of points: runs
     // that continue one another make one piece.
-    CScreenPath piece;
+    CScreenPath& piece = m_roadNames.piece;
+    piece.Clear();
     uint32_t pieceLength = 0;
     // The trimmer only reads the points.
     tagPOINT* input = const_cast<tagPOINT*>(points);
@@ -187,20 +194,23 @@ void CMapPaintAtlas::WriteNameAlong(const std::vector<SNameGlyph>& glyphs, const
             const bool continues = piece.PointCount() > 0 && piece.Back().x == static_cast<float>(screen[0].x) &&
                                    piece.Back().y == static_cast<float>(screen[0].y);
             if (!continues) {
-                WriteNameOnPiece(glyphs, piece, pieceLength, spacing);
+                WriteNameOnPiece(glyphs, pieceLength, spacing);
                 piece.Clear();
                 pieceLength = 0;
             }
+            // The run's screen length as GetRoadSrnLength measures its GIS points: their
+            // projections, which the trimmer has made, the truncated distances summed.
             for (int i = 0; i < n; ++i) {
                 piece.Append(static_cast<float>(screen[i].x), static_cast<float>(screen[i].y));
+                pieceLength += i > 0 ? Get2PointDist(screen[i - 1], screen[i]) : 0;
             }
-            pieceLength += GetRoadSrnLength(view.m_pGisPoints.get(), static_cast<uint32_t>(view.m_nGisCount));
         });
-    WriteNameOnPiece(glyphs, piece, pieceLength, spacing);
+    WriteNameOnPiece(glyphs, pieceLength, spacing);
 }
 
-void CMapPaintAtlas::WriteNameOnPiece(const std::vector<SNameGlyph>& glyphs, CScreenPath& piece,
-                                      uint32_t roadLength, ENameSpacing spacing) {
+void CMapPaintAtlas::WriteNameOnPiece(const std::vector<SNameGlyph>& glyphs, uint32_t roadLength,
+                                      ENameSpacing spacing) {
+    CScreenPath& piece = m_roadNames.piece;
     if (piece.PointCount() < 2) {
         return;
     }
@@ -210,18 +220,39 @@ void CMapPaintAtlas::WriteNameOnPiece(const std::vector<SNameGlyph>& glyphs, CSc
     }
     const int length = static_cast<int>(std::min<uint32_t>(roadLength, INT_MAX));
     const int width = NameWidth(glyphs);
-    std::vector<SPlacedGlyph> placed;
-    for (const float start : NameStarts(length, width, spacing)) {
+    std::vector<SPlacedGlyph>& placed = m_roadNames.placed;
+    NameStarts(length, width, spacing, &m_roadNames.starts);
+    for (const float start : m_roadNames.starts) {
         // A copy whose place is taken by a label, or where the road bends too sharply, slides
         // along the road to the first of these places that is free, held on the road.
         const float last = static_cast<float>(length - width);
         for (const float slide : kNameSlides) {
             const float at = std::clamp(start + slide * static_cast<float>(width), 0.0f, last);
-            if ((slide == 0 || at != start) && LayNameAlong(piece, at, glyphs, &placed) && PlaceNameCopy(placed)) {
+            if ((slide == 0 || at != start) && EndsInLabelArea(piece, at, static_cast<float>(width)) &&
+                LayNameAlong(piece, at, glyphs, &placed) && PlaceNameCopy(placed)) {
                 break;
             }
         }
     }
+}
+
+bool CMapPaintAtlas::EndsInLabelArea(const CScreenPath& piece, float start, float width) const {
+    if (m_pRectLmtCtrl == nullptr) {
+        return true;
+    }
+    // The first and the last cluster's boxes reach the copy's ends; a box is whole pixels around
+    // the cell, so an end within the last pixel of the area may still belong to a placeable copy.
+    const tagRECT& area = m_pRectLmtCtrl->GetBoundary();
+    const float left = static_cast<float>(std::min(area.left, area.right)) - 1;
+    const float right = static_cast<float>(std::max(area.left, area.right)) + 1;
+    const float top = static_cast<float>(std::min(area.top, area.bottom)) - 1;
+    const float bottom = static_cast<float>(std::max(area.top, area.bottom)) + 1;
+    for (const SScreenPoint& end : {piece.PointAt(start), piece.PointAt(start + width)}) {
+        if (end.x < left || end.x > right || end.y < top || end.y > bottom) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CMapPaintAtlas::PlaceNameCopy(const std::vector<SPlacedGlyph>& placed) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "mapview/painters/map_point_rect.h"
 
@@ -43,7 +44,7 @@ constexpr double kSharpestJoin = -0.5;
 SDirection Towards(const tagPOINT& from, const tagPOINT& to) {
     const double dx = static_cast<double>(to.x) - from.x;
     const double dy = static_cast<double>(to.y) - from.y;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     return length > 0 ? SDirection{dx / length, dy / length} : SDirection{0, 0};
 }
 
@@ -66,127 +67,117 @@ SDirection ArrivingDirection(const SJoinedLine& joined) {
     return SDirection{-back.x, -back.y};
 }
 
-class RoadJoiner {
-public:
-    RoadJoiner(const SLine* const* lines, uint32_t count, const std::function<int(const tagPOINT&)>& screenX)
-        : m_screenX(screenX) {
-        for (uint32_t i = 0; i < count; ++i) {
-            if (lines[i] != nullptr && lines[i]->points != nullptr && lines[i]->pointCount > 0) {
-                m_lines.push_back(lines[i]);
-            }
-        }
-        m_used.assign(m_lines.size(), false);
-    }
-
-    std::vector<CJoinedPath> Paths() {
-        std::vector<CJoinedPath> paths;
-        for (size_t left = m_lines.size(); left > 0;) {
-            CJoinedPath path{FirstOfPath()};
-            Grow(&path);
-            left -= path.size();
-            paths.push_back(std::move(path));
-        }
-        return paths;
-    }
-
-private:
-    // Whether an unused line other than `self` has an end at p.
-    bool SharedEnd(const tagPOINT& p, size_t self) const {
-        for (size_t i = 0; i < m_lines.size(); ++i) {
-            if (i != self && !m_used[i] &&
-                (Is2PointEqual(FirstPoint(*m_lines[i]), p) || Is2PointEqual(LastPoint(*m_lines[i]), p))) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The unused line with the free end furthest left, walked away from that end; without free
-    // ends the first unused line, forwards. The line is marked used.
-    SJoinedLine FirstOfPath() {
-        size_t best = m_lines.size();
-        bool bestForwards = true;
-        int bestX = INT_MAX;
-        for (size_t i = 0; i < m_lines.size(); ++i) {
-            if (m_used[i]) {
-                continue;
-            }
-            if (best == m_lines.size()) {
-                best = i;  // kept unless a free end turns up
-            }
-            for (const bool forwards : {true, false}) {
-                const tagPOINT& end = forwards ? FirstPoint(*m_lines[i]) : LastPoint(*m_lines[i]);
-                const int x = m_screenX(end);
-                if (x < bestX && !SharedEnd(end, i)) {
-                    best = i;
-                    bestForwards = forwards;
-                    bestX = x;
-                }
-            }
-        }
-        m_used[best] = true;
-        return SJoinedLine{m_lines[best], bestForwards};
-    }
-
-    bool MayJoin(const SJoinedLine& first, const SJoinedLine& candidate) const {
-        return !IsOneWay(*first.line) || !IsOneWay(*candidate.line) || WithTraffic(first) == WithTraffic(candidate);
-    }
-
-    // Appends, while one fits, the line that goes on most nearly straight from the path's end.
-    void Grow(CJoinedPath* path) {
-        for (;;) {
-            const tagPOINT end = Exit(path->back());
-            const SDirection arriving = ArrivingDirection(path->back());
-            size_t best = m_lines.size();
-            bool bestForwards = true;
-            double straightest = kSharpestJoin;
-            for (size_t i = 0; i < m_lines.size(); ++i) {
-                for (const bool forwards : {true, false}) {
-                    const SJoinedLine candidate{m_lines[i], forwards};
-                    if (m_used[i] || !Is2PointEqual(Entry(candidate), end) || !MayJoin(path->front(), candidate)) {
-                        continue;
-                    }
-                    const SDirection leaving = LeavingDirection(candidate);
-                    const double straightness = arriving.x * leaving.x + arriving.y * leaving.y;
-                    if (straightness >= straightest) {
-                        best = i;
-                        bestForwards = forwards;
-                        straightest = straightness + 1e-9;
-                    }
-                }
-            }
-            if (best == m_lines.size()) {
-                return;
-            }
-            m_used[best] = true;
-            path->push_back(SJoinedLine{m_lines[best], bestForwards});
-        }
-    }
-
-    const std::function<int(const tagPOINT&)>& m_screenX;
-    std::vector<const SLine*> m_lines;
-    std::vector<bool> m_used;
-};
+bool MayJoin(const SJoinedLine& first, const SJoinedLine& candidate) {
+    return !IsOneWay(*first.line) || !IsOneWay(*candidate.line) || WithTraffic(first) == WithTraffic(candidate);
+}
 
 }  // namespace
 
-std::vector<CJoinedPath> JoinRoadLines(const SLine* const* lines, uint32_t count,
-                                       const std::function<int(const tagPOINT&)>& screenX) {
-    return RoadJoiner(lines, count, screenX).Paths();
-}
-
-std::vector<tagPOINT> JoinedPoints(const CJoinedPath& path) {
-    std::vector<tagPOINT> points;
-    for (const SJoinedLine& joined : path) {
-        const SLine& line = *joined.line;
-        for (uint16_t k = 0; k < line.pointCount; ++k) {
-            const uint16_t index = joined.forwards ? k : static_cast<uint16_t>(line.pointCount - 1 - k);
-            // The joint is the previous line's last point already.
-            if (!points.empty() && k == 0) {
-                continue;
-            }
-            points.push_back(line.points[index]);
+void CRoadJoiner::Join(const SLine* const* lines, uint32_t count, const std::function<int(const tagPOINT&)>& screenX) {
+    m_lines.clear();
+    m_endX.clear();
+    m_joined.clear();
+    m_pathEnds.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (lines[i] != nullptr && lines[i]->points != nullptr && lines[i]->pointCount > 0) {
+            m_lines.push_back(lines[i]);
+            m_endX.push_back({screenX(FirstPoint(*lines[i])), screenX(LastPoint(*lines[i]))});
         }
     }
-    return points;
+    m_used.assign(m_lines.size(), false);
+    while (m_joined.size() < m_lines.size()) {
+        const size_t first = m_joined.size();
+        m_joined.push_back(FirstOfPath());
+        Grow(first);
+        m_pathEnds.push_back(m_joined.size());
+    }
+}
+
+const SJoinedLine* CRoadJoiner::PathLines(size_t i, size_t* count) const {
+    const size_t begin = i == 0 ? 0 : m_pathEnds[i - 1];
+    *count = m_pathEnds[i] - begin;
+    return m_joined.data() + begin;
+}
+
+void CRoadJoiner::PathPoints(size_t i, std::vector<tagPOINT>* points) const {
+    points->clear();
+    size_t count = 0;
+    const SJoinedLine* joinedLines = PathLines(i, &count);
+    for (size_t j = 0; j < count; ++j) {
+        const SLine& line = *joinedLines[j].line;
+        for (uint16_t k = 0; k < line.pointCount; ++k) {
+            const uint16_t index = joinedLines[j].forwards ? k : static_cast<uint16_t>(line.pointCount - 1 - k);
+            // The joint is the previous line's last point already.
+            if (!points->empty() && k == 0) {
+                continue;
+            }
+            points->push_back(line.points[index]);
+        }
+    }
+}
+
+bool CRoadJoiner::SharedEnd(const tagPOINT& p, size_t self) const {
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (i != self && !m_used[i] &&
+            (Is2PointEqual(FirstPoint(*m_lines[i]), p) || Is2PointEqual(LastPoint(*m_lines[i]), p))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SJoinedLine CRoadJoiner::FirstOfPath() {
+    size_t best = m_lines.size();
+    bool bestForwards = true;
+    int bestX = INT_MAX;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_used[i]) {
+            continue;
+        }
+        if (best == m_lines.size()) {
+            best = i;  // kept unless a free end turns up
+        }
+        for (const bool forwards : {true, false}) {
+            const tagPOINT& end = forwards ? FirstPoint(*m_lines[i]) : LastPoint(*m_lines[i]);
+            const int x = forwards ? m_endX[i].first : m_endX[i].second;
+            if (x < bestX && !SharedEnd(end, i)) {
+                best = i;
+                bestForwards = forwards;
+                bestX = x;
+            }
+        }
+    }
+    m_used[best] = true;
+    return SJoinedLine{m_lines[best], bestForwards};
+}
+
+void CRoadJoiner::Grow(size_t first) {
+    for (;;) {
+        const SJoinedLine last = m_joined.back();
+        const tagPOINT end = Exit(last);
+        const SDirection arriving = ArrivingDirection(last);
+        size_t best = m_lines.size();
+        bool bestForwards = true;
+        double straightest = kSharpestJoin;
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            for (const bool forwards : {true, false}) {
+                const SJoinedLine candidate{m_lines[i], forwards};
+                if (m_used[i] || !Is2PointEqual(Entry(candidate), end) || !MayJoin(m_joined[first], candidate)) {
+                    continue;
+                }
+                const SDirection leaving = LeavingDirection(candidate);
+                const double straightness = arriving.x * leaving.x + arriving.y * leaving.y;
+                if (straightness >= straightest) {
+                    best = i;
+                    bestForwards = forwards;
+                    straightest = straightness + 1e-9;
+                }
+            }
+        }
+        if (best == m_lines.size()) {
+            return;
+        }
+        m_used[best] = true;
+        m_joined.push_back(SJoinedLine{m_lines[best], bestForwards});
+    }
 }

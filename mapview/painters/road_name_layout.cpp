@@ -24,8 +24,12 @@ bool IsUprightInDownwardText(unsigned short unit) {
            (unit >= 0xFF00 && unit <= 0xFFEF);
 }
 
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 SScreenPoint Unit(float x, float y) {
-    const float length = std::hypot(x, y);
+    const float length = Length(x, y);
     return SScreenPoint{x / length, y / length};
 }
 
@@ -49,12 +53,11 @@ CopyCourse CourseOf(const CScreenPath& path, float start, int width, const std::
     return CopyCourse{downwards, downwards ? dy < 0 : dx < 0};
 }
 
-// The direction the text reads in over the arc lengths from s0 to s1 (s1 below s0 when the copy
+// The direction the text reads in from a at arc length s0 to b at s1 (s1 below s0 when the copy
 // is laid backwards): their chord, or the path's own direction where the chord is too short.
-SScreenPoint ReadingDirection(const CScreenPath& path, float s0, float s1) {
-    const SScreenPoint a = path.PointAt(s0);
-    const SScreenPoint b = path.PointAt(s1);
-    if (std::hypot(b.x - a.x, b.y - a.y) >= kShortestChord) {
+SScreenPoint ReadingDirection(const CScreenPath& path, float s0, const SScreenPoint& a, float s1,
+                              const SScreenPoint& b) {
+    if (Length(b.x - a.x, b.y - a.y) >= kShortestChord) {
         return Unit(b.x - a.x, b.y - a.y);
     }
     const SScreenPoint along = path.DirectionAt((s0 + s1) / 2);
@@ -73,10 +76,10 @@ tagRECT TurnedCellBox(float x, float y, const SScreenPoint& dir, int width, int 
 
 }  // namespace
 
-std::vector<SNameGlyph> MeasureNameGlyphs(const unsigned short* name) {
-    std::vector<SNameGlyph> glyphs;
+void MeasureNameGlyphs(const unsigned short* name, std::vector<SNameGlyph>* glyphs) {
+    glyphs->clear();
     if (name == nullptr) {
-        return glyphs;
+        return;
     }
     ClusterCursor cursor(name);
     while (name[cursor.Position()] != 0) {
@@ -84,9 +87,8 @@ std::vector<SNameGlyph> MeasureNameGlyphs(const unsigned short* name) {
         const unsigned short* text = name + cursor.Position();
         TextCluster cluster;
         cursor.Split(&cluster, -1);
-        glyphs.push_back(SNameGlyph{text, cell.cx, cell.cy, IsUprightInDownwardText(cluster.units[0])});
+        glyphs->push_back(SNameGlyph{text, cell.cx, cell.cy, IsUprightInDownwardText(cluster.units[0])});
     }
-    return glyphs;
 }
 
 int NameWidth(const std::vector<SNameGlyph>& glyphs) {
@@ -97,10 +99,10 @@ int NameWidth(const std::vector<SNameGlyph>& glyphs) {
     return width;
 }
 
-std::vector<float> NameStarts(int roadLength, int nameWidth, ENameSpacing spacing) {
-    std::vector<float> starts;
+void NameStarts(int roadLength, int nameWidth, ENameSpacing spacing, std::vector<float>* starts) {
+    starts->clear();
     if (nameWidth <= 0 || roadLength > kLongestNamedRoad || roadLength <= nameWidth + kNameRoadMargin) {
-        return starts;
+        return;
     }
     // Below this many name widths the name is centred; otherwise its first copy starts one name
     // width less than that from the road's start.
@@ -108,9 +110,8 @@ std::vector<float> NameStarts(int roadLength, int nameWidth, ENameSpacing spacin
     const int64_t width = nameWidth;
     int64_t start = roadLength < centredBelow * width ? (roadLength - width) >> 1 : (centredBelow - 1) * width;
     for (; start + width <= roadLength; start += 4 * width) {
-        starts.push_back(static_cast<float>(start));
+        starts->push_back(static_cast<float>(start));
     }
-    return starts;
 }
 
 bool LayNameAlong(const CScreenPath& path, float start, const std::vector<SNameGlyph>& glyphs,
@@ -123,11 +124,16 @@ bool LayNameAlong(const CScreenPath& path, float start, const std::vector<SNameG
     const CopyCourse course = CourseOf(path, start, width, glyphs);
     float before = 0;  // the advances of the clusters before this one
     SScreenPoint previous{0, 0};
+    // The clusters are laid in one walk along the path: each begins where the one before ended.
+    size_t segment = 0;
+    float s0 = course.backwards ? start + width : start;
+    SScreenPoint a = path.PointAt(s0, &segment);
     for (const SNameGlyph& glyph : glyphs) {
-        const float s0 = course.backwards ? start + width - before : start + before;
-        const float s1 = course.backwards ? s0 - glyph.advance : s0 + glyph.advance;
         before += glyph.advance;
-        const SScreenPoint reading = ReadingDirection(path, s0, s1);
+        const float s1 = course.backwards ? start + width - before : start + before;
+        const SScreenPoint centre = path.PointAt((s0 + s1) / 2, &segment);
+        const SScreenPoint b = path.PointAt(s1, &segment);
+        const SScreenPoint reading = ReadingDirection(path, s0, a, s1, b);
         const float across = course.downwards ? reading.y : reading.x;
         const bool bentTooSharply =
             !placed->empty() && reading.x * previous.x + reading.y * previous.y < kSharpestBend;
@@ -140,7 +146,8 @@ bool LayNameAlong(const CScreenPath& path, float start, const std::vector<SNameG
         // direction the text runs.
         const SScreenPoint baseline =
             course.downwards && glyph.upright ? SScreenPoint{reading.y, -reading.x} : reading;
-        const SScreenPoint centre = path.PointAt((s0 + s1) / 2);
+        s0 = s1;
+        a = b;
         placed->push_back(SPlacedGlyph{glyph.text, centre.x, centre.y, baseline.x, baseline.y,
                                        TurnedCellBox(centre.x, centre.y, baseline, glyph.advance, glyph.height)});
     }

@@ -41,8 +41,8 @@ constexpr int kLongestNamedRoad = 99998;
 // A road gets a name only when it is longer than the name by more than this.
 constexpr int kNameRoadMargin = 8;
 
-// The clusters of the name in the current font and style, in text order.
-std::vector<SNameGlyph> MeasureNameGlyphs(const unsigned short* name);
+// The clusters of the name in the current font and style, in text order, into glyphs.
+void MeasureNameGlyphs(const unsigned short* name, std::vector<SNameGlyph>* glyphs);
 // The width of the whole name: the sum of the advances.
 int NameWidth(const std::vector<SNameGlyph>& glyphs);
 
@@ -52,8 +52,8 @@ int NameWidth(const std::vector<SNameGlyph>& glyphs);
 // on it, a longer one its first copy two name widths from its start; joined lines: one copy
 // centred on a road shorter than four name widths, else the first three name widths in. Each
 // further copy starts three name widths after the end of the one before; only copies that end on
-// the road are given.
-std::vector<float> NameStarts(int roadLength, int nameWidth, ENameSpacing spacing);
+// the road are given, into starts.
+void NameStarts(int roadLength, int nameWidth, ENameSpacing spacing, std::vector<float>* starts);
 
 // Places the copy of the name that starts at arc length `start` of the path into `placed` (its
 // clusters in text order); false, with `placed` empty, when the copy does not lie wholly on the

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+float Distance(const SScreenPoint& a, const SScreenPoint& b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
 void CScreenPath::Clear() {
     m_points.clear();
     m_lengths.clear();
@@ -13,7 +23,7 @@ void CScreenPath::Append(float x, float y) {
         return;
     }
     const float length =
-        m_points.empty() ? 0.0f : m_lengths.back() + std::hypot(x - m_points.back().x, y - m_points.back().y);
+        m_points.empty() ? 0.0f : m_lengths.back() + Distance(m_points.back(), SScreenPoint{x, y});
     m_points.push_back(SScreenPoint{x, y});
     m_lengths.push_back(length);
 }
@@ -34,17 +44,36 @@ size_t CScreenPath::SegmentAt(float s) const {
     return std::clamp<size_t>(end, 1, m_points.size() - 1) - 1;
 }
 
-SScreenPoint CScreenPath::PointAt(float s) const {
-    if (m_points.size() < 2) {
-        return m_points.front();
-    }
-    s = std::clamp(s, 0.0f, Length());
-    const size_t i = SegmentAt(s);
+SScreenPoint CScreenPath::OnSegment(size_t i, float s) const {
     const float span = m_lengths[i + 1] - m_lengths[i];
     const float t = span > 0 ? (s - m_lengths[i]) / span : 0.0f;
     const SScreenPoint& a = m_points[i];
     const SScreenPoint& b = m_points[i + 1];
     return SScreenPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+SScreenPoint CScreenPath::PointAt(float s) const {
+    if (m_points.size() < 2) {
+        return m_points.front();
+    }
+    s = std::clamp(s, 0.0f, Length());
+    return OnSegment(SegmentAt(s), s);
+}
+
+SScreenPoint CScreenPath::PointAt(float s, size_t* segment) const {
+    if (m_points.size() < 2) {
+        return m_points.front();
+    }
+    s = std::clamp(s, 0.0f, Length());
+    size_t i = std::min(*segment, m_points.size() - 2);
+    while (i > 0 && s < m_lengths[i]) {
+        --i;
+    }
+    while (i + 2 < m_points.size() && s > m_lengths[i + 1]) {
+        ++i;
+    }
+    *segment = i;
+    return OnSegment(i, s);
 }
 
 SScreenPoint CScreenPath::DirectionAt(float s) const {

@@ -131,6 +131,27 @@ TEST_P(TextRotatedTest, TurnedByAnAngleTheEdgesAreBlendedAndTheInkKept) {
     EXPECT_EQ(Pixel(20, 16), OnTarget(kWhite)) << "the cell's middle is covered";
 }
 
+// A name that moves across the screen is drawn from the glyphs turned once: moved by whole
+// pixels, the picture is the same one moved; moved within a pixel, it is blended anew.
+TEST_P(TextRotatedTest, MovedTheTurnedPictureMovesWithIt) {
+    MSetTextStyle(TEXT_STYLE_BORDERED);
+    auto picture = [this](float x, float y, int shiftX, int shiftY) {
+        MDibFillRect(&m_target, 0, 0, kWidth, kHeight, kGrey);
+        MDrawTextRotated(x, y, 0.8f, 0.6f, WideText("A"));
+        std::vector<unsigned> pixels;
+        for (int py = 8; py < 30; ++py) {
+            for (int px = 8; px < 34; ++px) {
+                pixels.push_back(Pixel(px + shiftX, py + shiftY));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<unsigned> here = picture(20.3f, 18.6f, 0, 0);
+    EXPECT_EQ(picture(23.3f, 16.6f, 3, -2), here);
+    EXPECT_EQ(picture(19.3f, 19.6f, -1, 1), here);
+    EXPECT_NE(picture(20.8f, 18.6f, 0, 0), here);
+}
+
 TEST_P(TextRotatedTest, BorderedTheBorderColourRingsTheGlyph) {
     MSetTextStyle(TEXT_STYLE_BORDERED);
     const unsigned previous = MSetTextBorderColor(kRed);

@@ -28,7 +28,9 @@ class NameStartsTest : public ::testing::TestWithParam<StartsCase> {};
 
 TEST_P(NameStartsTest, FollowTheSpacingRule) {
     const StartsCase& c = GetParam();
-    EXPECT_EQ(NameStarts(c.roadLength, c.nameWidth, c.spacing), c.starts);
+    std::vector<float> starts = {-1};
+    NameStarts(c.roadLength, c.nameWidth, c.spacing, &starts);
+    EXPECT_EQ(starts, c.starts);
 }
 
 constexpr ENameSpacing kOne = ENameSpacing::kOneLine;
@@ -208,9 +210,9 @@ struct JoinCase {
     std::vector<std::vector<int>> paths;
 };
 
-class JoinRoadLinesTest : public ::testing::TestWithParam<JoinCase> {};
+class RoadJoinerTest : public ::testing::TestWithParam<JoinCase> {};
 
-TEST_P(JoinRoadLinesTest, JoinsEndToStart) {
+TEST_P(RoadJoinerTest, JoinsEndToStart) {
     const JoinCase& c = GetParam();
     std::vector<std::unique_ptr<TestLine>> lines;
     std::vector<const SLine*> pointers;
@@ -219,22 +221,24 @@ TEST_P(JoinRoadLinesTest, JoinsEndToStart) {
         lines.back()->Line()->attributes[1] = i < c.oneWay.size() ? c.oneWay[i] : 0;
         pointers.push_back(lines.back()->Line());
     }
-    const std::vector<CJoinedPath> paths =
-        JoinRoadLines(pointers.data(), static_cast<uint32_t>(pointers.size()), ScreenX);
+    CRoadJoiner joiner;
+    joiner.Join(pointers.data(), static_cast<uint32_t>(pointers.size()), ScreenX);
     std::vector<std::vector<int>> walked;
-    for (const CJoinedPath& path : paths) {
+    for (size_t p = 0; p < joiner.PathCount(); ++p) {
         walked.emplace_back();
-        for (const SJoinedLine& joined : path) {
+        size_t count = 0;
+        const SJoinedLine* path = joiner.PathLines(p, &count);
+        for (size_t j = 0; j < count; ++j) {
             const int index = static_cast<int>(
-                std::find(pointers.begin(), pointers.end(), joined.line) - pointers.begin());
-            walked.back().push_back(joined.forwards ? index : ~index);
+                std::find(pointers.begin(), pointers.end(), path[j].line) - pointers.begin());
+            walked.back().push_back(path[j].forwards ? index : ~index);
         }
     }
     EXPECT_EQ(walked, c.paths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Roads, JoinRoadLinesTest,
+    Roads, RoadJoinerTest,
     ::testing::Values(
         JoinCase{"InDigitisedOrder", {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}}, {}, {{0, 1}}},
         JoinCase{"OutOfOrderAndReversed",
@@ -256,10 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"LinesThatDoNotMeet", {{{0, 0}, {10, 0}}, {{30, 0}, {40, 0}}}, {}, {{0}, {1}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(JoinedPointsTest, TakesEachJointOnce) {
+TEST(RoadJoinerPathPointsTest, TakeEachJointOnce) {
     TestLine a({{0, 0}, {10, 0}});
     TestLine b({{20, 0}, {10, 0}});
-    const std::vector<tagPOINT> points = JoinedPoints({{a.Line(), true}, {b.Line(), false}});
+    const SLine* lines[] = {a.Line(), b.Line()};
+    CRoadJoiner joiner;
+    joiner.Join(lines, 2, ScreenX);
+    ASSERT_EQ(joiner.PathCount(), 1u);
+    std::vector<tagPOINT> points = {{99, 99}};
+    joiner.PathPoints(0, &points);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[1].x, 10);
     EXPECT_EQ(points[2].x, 20);
