@@ -29,11 +29,16 @@ if(NOT TARGET threaded_tests)
   add_custom_target(threaded_tests)
 endif()
 
+# The cases of a parameterised test are named by the test's own name generator; CTest's names are
+# GoogleTest's, not the printed bytes of the parameter, which change from build to build.
+set(NAVCORE_TEST_NAMING NO_PRETTY_VALUES)
+
 # navcore_threaded_test(<target> [<gtest_discover_tests arguments>...])
 # Registers a test executable case by case, labelled "threads" and built by threaded_tests.
 function(navcore_threaded_test target)
   cmake_parse_arguments(D "" "" "PROPERTIES" ${ARGN})
-  gtest_discover_tests(${target} ${D_UNPARSED_ARGUMENTS} PROPERTIES LABELS threads ${D_PROPERTIES})
+  gtest_discover_tests(${target} ${NAVCORE_TEST_NAMING} ${D_UNPARSED_ARGUMENTS}
+    PROPERTIES LABELS threads ${D_PROPERTIES})
   add_dependencies(threaded_tests ${target})
 endfunction()
 
@@ -52,7 +57,7 @@ function(navcore_test name)
   if(T_THREADS)
     navcore_threaded_test(test_${name} DISCOVERY_TIMEOUT 60)
   else()
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(test_${name} ${NAVCORE_TEST_NAMING} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "foundation/file_faults.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -70,6 +71,18 @@ int MFileRename(const char* from, const char* to) {
 int MFileRemove(const char* path) {
     Step();
     return std::remove(path);
+}
+
+int MFileExchange(const char* a, const char* b) {
+    Step();
+#ifdef RENAME_EXCHANGE
+    return renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+#else
+    (void)a;
+    (void)b;
+    errno = ENOSYS;
+    return -1;
+#endif
 }
 
 void MFileFaultDiskFullAfter(long long bytes) {

@@ -13,6 +13,9 @@ size_t MFileWrite(const void* bytes, size_t n, FILE* stream);
 // rename and remove of the C library.
 int MFileRename(const char* from, const char* to);
 int MFileRemove(const char* path);
+// Swaps what the two paths name, both existing, in one step (Linux renameat2 RENAME_EXCHANGE):
+// 0, or -1 with errno (EINVAL or ENOSYS where the file system or the system cannot swap).
+int MFileExchange(const char* a, const char* b);
 
 // For tests. Every call above is one step; steps are counted from the last reset.
 // Lets files grow by `bytes` more bytes, then every write that grows one falls short (negative:

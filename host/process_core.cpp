@@ -1,5 +1,7 @@
 #include "host/process_core.h"
 
+#include "host/thread_process.h"
+
 CProcessCore* CBaseProcess::g_pProcessCore = nullptr;
 
 CWendaxProcessCore g_ProcessCore;
@@ -339,6 +341,20 @@ void CProcessCore::StopAllSeeds() {
             }
         }
     }
+}
+
+int CProcessCore::StopThreadWorkers() {
+    int stopped = 0;
+    for (ProcessList& list : m_lists) {
+        for (ProcessNode* node = list.head; node; node = node->next) {
+            auto* threaded = dynamic_cast<CThreadProcess*>(node->process);
+            if (threaded && threaded->GetStatus() != THREAD_STATUS_FINISHED) {
+                threaded->Stop(0);
+                ++stopped;
+            }
+        }
+    }
+    return stopped;
 }
 
 void CProcessCore::DeleteContent() {

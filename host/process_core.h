@@ -150,6 +150,9 @@ public:
     int TerminateProcess();
     // TerminateProcess, then deletes every process still listed.
     void DeleteContent();
+    // Stops the worker of every thread process (each one waited for until its thread has ended);
+    // the processes stay listed. Returns how many workers were stopped.
+    int StopThreadWorkers();
 
     float GetFrameTime() const { return m_fFrameTime; }
     float GetFrameDelta() const { return m_fFrameDelta; }

@@ -192,8 +192,8 @@ void AddNamed(std::vector<TrieEntry>& entries, const std::string& name, uint32_t
 }
 
 void WriteTrie(const std::string& path, const std::vector<TrieEntry>& entries) {
-    if (!entries.empty() && !WriteLzmaChunkedFile(path, BuildKeywordTrie(entries))) {
-        throw std::runtime_error("cannot write " + path);
+    if (!entries.empty()) {
+        WriteLzmaChunked(path, BuildKeywordTrie(entries));
     }
 }
 

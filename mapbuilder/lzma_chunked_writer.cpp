@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "mapbuilder/map_file_writer.h"
 
 namespace fixtures {
 namespace {
@@ -91,12 +92,19 @@ std::string BuildLzmaChunked(const std::string& content, const std::string& stor
     return file;
 }
 
-bool WriteLzmaChunkedFile(const std::string& path, const std::string& content) {
+void WriteLzmaChunked(const std::string& path, const std::string& content) {
     const std::size_t slash = path.rfind('/');
     const std::string baseName = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::ofstream out(path, std::ios::binary);
-    out << BuildLzmaChunked(content, baseName);
-    return static_cast<bool>(out.flush());
+    WriteMapFile(path, BuildLzmaChunked(content, baseName));
+}
+
+bool WriteLzmaChunkedFile(const std::string& path, const std::string& content) {
+    try {
+        WriteLzmaChunked(path, content);
+        return true;
+    } catch (const MapFileError&) {
+        return false;
+    }
 }
 
 }  // namespace fixtures

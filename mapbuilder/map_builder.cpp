@@ -1,8 +1,6 @@
 #include "mapbuilder/map_builder.h"
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "mapbuilder/map_builder_areas.h"
 #include "mapbuilder/map_builder_bytes.h"
@@ -11,6 +9,7 @@
 #include "mapbuilder/map_builder_names.h"
 #include "mapbuilder/map_builder_rtree.h"
 #include "mapbuilder/map_builder_topology.h"
+#include "mapbuilder/map_file_writer.h"
 
 namespace fixtures {
 namespace {
@@ -39,16 +38,6 @@ std::string HeaderFile(const MapScene& scene, const MapKeySet& keys) {
         scene.lineLayers.empty() ? 0 : static_cast<uint32_t>(scene.lineLayers.size() - 1);
     return EncryptMapHeader(PlainMapHeader(scene.header, lastLineLayer, SceneCentre(scene)), keys.key.data(),
                             keys.chain.data());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    // A full disk may only show when the buffered rest goes out: the file counts once closed.
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 }  // namespace
@@ -95,10 +84,10 @@ void WriteMapFiles(const MapFiles& files, const std::string& folder, const std::
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        throw std::runtime_error("cannot create " + folder);
+        throw MapFileError(folder, error.message());
     }
     for (const auto& [name, bytes] : files) {
-        WriteFile(folder + "/" + prefix + name, bytes);
+        WriteMapFile(folder + "/" + prefix + name, bytes);
     }
 }
 

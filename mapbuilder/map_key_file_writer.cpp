@@ -1,14 +1,12 @@
 #include "mapbuilder/map_key_file_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <stdexcept>
+
+#include "foundation/file_faults.h"
+#include "mapbuilder/map_file_writer.h"
 
 namespace fixtures {
 
@@ -24,30 +22,38 @@ std::string HexLine(const std::array<uint8_t, 16>& value) {
     return line + "\n";
 }
 
-[[noreturn]] void Fail(const std::string& path) {
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-}
-
 }  // namespace
 
-void WriteMapKeyFile(const std::string& path, const MapKeySet& keys) {
+std::string StagedKeyFilePath(const std::string& path) {
+    return path + ".new";
+}
+
+void StageMapKeyFile(const std::string& path, const MapKeySet& keys) {
     const std::string text = "# map key, second key, chain block of the map\n" + HexLine(keys.key) +
                              HexLine(keys.secondKey) + HexLine(keys.chain);
-    const std::string aside = path + ".new";
-    // A file left there by an earlier run may be readable by others or a link elsewhere: the aside
-    // file is always made afresh, for its owner only.
-    std::remove(aside.c_str());
-    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Fail(aside);
+    const std::string staged = StagedKeyFilePath(path);
+    MFileRemove(staged.c_str());
+    try {
+        WriteNewPrivateFile(staged, text);
+    } catch (const MapFileError& e) {
+        MFileRemove(staged.c_str());
+        throw MapFileError(path, e.Reason());
     }
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(aside.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(aside.c_str());
-        errno = error;
-        Fail(path);
+}
+
+void PlaceStagedKeyFile(const std::string& path) {
+    if (MFileRename(StagedKeyFilePath(path).c_str(), path.c_str()) != 0) {
+        throw MapFileError(path, std::strerror(errno));
+    }
+}
+
+void WriteMapKeyFile(const std::string& path, const MapKeySet& keys) {
+    StageMapKeyFile(path, keys);
+    try {
+        PlaceStagedKeyFile(path);
+    } catch (const MapFileError&) {
+        MFileRemove(StagedKeyFilePath(path).c_str());
+        throw;
     }
 }
 

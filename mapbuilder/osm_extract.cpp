@@ -37,6 +37,9 @@ public:
 
     void node(const osmium::Node& node) {
         if (!node.location().valid()) {
+            if (node.location().is_defined()) {
+                m_extract.outOfRange.insert(node.id());
+            }
             return;
         }
         const tagPOINT position{MapCoordinate(node.location().x(), m_offset.x, node.id()),

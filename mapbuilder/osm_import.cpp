@@ -186,6 +186,10 @@ void AssignTowns(MapScene& scene) {
 
 void CountImported(const osm::Extract& extract, OsmMap& map) {
     OsmImportSummary& summary = map.summary;
+    if (!extract.outOfRange.empty()) {
+        summary.LeaveOut("nodes located outside latitudes -90 to 90 or longitudes -180 to 180",
+                         extract.outOfRange.size());
+    }
     summary.nodes = extract.positions.size();
     summary.roads = map.scene.roads.size();
     summary.restrictions = map.restrictions.turns.size();

@@ -18,6 +18,8 @@ using PointKey = std::pair<int32_t, int32_t>;
 
 constexpr std::size_t kMaxRoadPoints = 3337;  // the engine reads no more shape points per line
 constexpr std::size_t kMaxRestrictedRoads = 5;
+constexpr char kOutOfRangeWayNodes[] =
+    "nodes of drivable ways located outside latitudes -90 to 90 or longitudes -180 to 180";
 
 PointKey KeyOf(const tagPOINT& p) {
     return {p.x, p.y};
@@ -54,13 +56,14 @@ void AppendDensified(std::vector<tagPOINT>& points, const tagPOINT& b) {
 }
 
 // The located nodes of the way, without repeats of the same position in a row; counts the nodes
-// missing from the extract.
+// missing from the extract and those whose location is out of range.
 std::vector<tagPOINT> WayPoints(const Extract& extract, const Way& way, OsmImportSummary& summary) {
     std::vector<tagPOINT> points;
     for (int64_t node : way.nodes) {
         const std::optional<tagPOINT> p = extract.PositionOf(node);
         if (!p) {
-            summary.LeaveOut("nodes of drivable ways missing from the extract");
+            summary.LeaveOut(extract.IsOutOfRange(node) ? kOutOfRangeWayNodes
+                                                        : "nodes of drivable ways missing from the extract");
             continue;
         }
         if (points.empty()) {

@@ -30,7 +30,9 @@ RoadRefusal RoadRefusalOf(const Tags& tags);
 const char* RoadRefusalText(RoadRefusal refusal);
 
 // Whether the access tags keep cars out: the most specific of motorcar, motor_vehicle, vehicle
-// and access that is set decides; "no" and "private" refuse, every other value lets cars in.
+// and access that is set decides; "no", "private" and the values of a closed group of drivers
+// ("official", "delivery", "forestry", "agricultural", "customers", "permit") refuse, every other
+// value lets cars in.
 bool ClosedToCars(const Tags& tags);
 
 // The line layer (also the road level) of a way that cars may drive on; none for other ways.

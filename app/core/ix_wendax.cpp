@@ -8,6 +8,7 @@
 #include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
 #include "app/functions/scene_function_app.h"
+#include "app/core/load_string.h"
 #include "app/core/subsystem_links.h"
 #include "app/functions/system_function_app.h"
 #include "app/core/wendax_core_data.h"
@@ -27,6 +28,7 @@
 #include "ui/scenes/scene_loop.h"
 #include "ui/scenes/screen_scene.h"
 #include "ui/fonts/ui_font.h"
+#include "ui/controls/ui_string_source.h"
 #include "ui/controls/ui_text.h"
 #include "ui/views/ui_view.h"
 
@@ -94,6 +96,8 @@ int CIxWendax::InitMLib(void* context, const unsigned short* dataRoot) {
     MGraphInit(width, height);
     delete g_pCoreData;
     g_pCoreData = new CWendaxCoreData(dataRoot);
+    // The texts and captions of the screens' packages name their language strings by id.
+    UISetStringSource(static_cast<UIStringSource>(&LoadString));
     return g_pCoreData->Init(context);
 }
 
@@ -232,6 +236,9 @@ void CIxWendax::SwitchScreenLayout() {
 }
 
 void CIxWendax::ExitWendaxSence() {
+    // A worker still running (the start-up's loading, a route search) reads the map: it ends
+    // before the map closes under it.
+    g_ProcessCore.StopThreadWorkers();
     CloseMap();
     g_obDataFunctionApp.ConfigUpdate(1);
 }

@@ -34,9 +34,9 @@ public:
     virtual void CloseStartUpScenes();
 
     // Start-up, in this order, once (the host bridge guards it).
-    // The base and graphics libraries, then the core data object with the data root; returns the
-    // core data's Init, or 0 at once, with nothing started, for a refused data root
-    // (SWendaxCfg_Environment::AcceptsRoot).
+    // The base and graphics libraries, then the core data object with the data root, whose
+    // language strings become the UI framework's string lookup; returns the core data's Init, or 0
+    // at once, with nothing started, for a refused data root (SWendaxCfg_Environment::AcceptsRoot).
     int InitMLib(void* context, const unsigned short* dataRoot);
     // Whether the data-root tree can be built on the root: the host bridge asks before it starts
     // anything.

@@ -110,7 +110,7 @@ public:
             return;
         }
         MGraphShapeInit(kWidth, kHeight);
-        m_fonts = GoldenFontsInstalled();
+        m_fonts = MissingFonts({kMFTDebianDroidFont, kMFTDebianMicroHeiFont}).empty();
         if (m_fonts) {
             MGraphFontInit();
         }

@@ -183,6 +183,7 @@ TEST_P(GlyphRenderTest, RefusesWithoutATargetOfItsDepth) {
     EXPECT_EQ(MGlyphQuadRendererFor(0, 8), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, GlyphRenderTest, ::testing::Values(16, 24));
+INSTANTIATE_TEST_SUITE_P(Depths, GlyphRenderTest, ::testing::Values(16, 24),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -35,6 +35,8 @@ public:
     GuardedTarget& operator=(const GuardedTarget&) = delete;
 
     bool GuardsIntact() const { return Intact(m_pixels) && Intact(m_mask); }
+    // Whether the pixel rows and the mask plane still hold the zeros they started with.
+    bool Untouched() const { return Blank(m_pixels) && Blank(m_mask); }
     M_DIB& Dib() { return m_dib; }
 
 private:
@@ -45,6 +47,11 @@ private:
             }
         }
         return true;
+    }
+
+    static bool Blank(const std::vector<unsigned char>& block) {
+        return std::all_of(block.begin() + kGuard, block.end() - kGuard,
+                           [](unsigned char byte) { return byte == 0; });
     }
 
     std::vector<unsigned char> m_pixels;

@@ -88,6 +88,7 @@ TEST_P(TextGoldenTest, ChineseAndLatinInTheThreeStyles) {
     EXPECT_EQ(fixtures::CompareWithGolden(m_target, "drawing", "text_styles_" + std::to_string(depth)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, TextGoldenTest, ::testing::Values(16, 24));
+INSTANTIATE_TEST_SUITE_P(Depths, TextGoldenTest, ::testing::Values(16, 24),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

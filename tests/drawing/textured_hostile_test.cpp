@@ -105,15 +105,22 @@ TEST_F(TexturedHostileTest, NothingIsWrittenOutsideTheTarget) {
     }
 }
 
+// Once the batch has ended, the calls leave the surface that was the target untouched, though
+// its rows are still there; while it is the target, the same calls draw on it.
 TEST_F(TexturedHostileTest, NothingIsDrawnWithoutATarget) {
     TestTexture texture(4, 4, 24);
-    {
+    for (bool current : {true, false}) {
+        SCOPED_TRACE(current ? "the target current" : "the batch ended");
         GuardedTarget target(24);
-    }
-    UseTexture(texture);
-    for (const HostileCall& call : HostileCalls()) {
-        SCOPED_TRACE(call.name);
-        call.draw();  // the ended target's rows are gone; a write would be caught by the sanitizer
+        if (!current) {
+            MEndBatchDraw();
+        }
+        UseTexture(texture);
+        for (const HostileCall& call : HostileCalls()) {
+            call.draw();
+        }
+        EXPECT_EQ(target.Untouched(), !current);
+        EXPECT_TRUE(target.GuardsIntact());
     }
 }
 

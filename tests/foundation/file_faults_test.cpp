@@ -71,4 +71,17 @@ TEST(FileFaults, AKillAtAStepLeavesWhatTheStepsBeforeItMade) {
     }
 }
 
+TEST(FileFaults, AnExchangeSwapsTwoFoldersInOneStep) {
+    ScratchDir dir;
+    const std::string a = dir.File("a");
+    const std::string b = dir.File("b");
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory(b);
+    dir.Write("a/in-a", "");
+    EXPECT_EQ(fixtures::FileStepsOf([&] { EXPECT_EQ(MFileExchange(a.c_str(), b.c_str()), 0); }), 1);
+    EXPECT_TRUE(std::filesystem::exists(b + "/in-a"));
+    EXPECT_TRUE(std::filesystem::is_empty(a));
+    EXPECT_EQ(MFileExchange(a.c_str(), dir.File("absent").c_str()), -1);
+}
+
 }  // namespace

@@ -165,12 +165,24 @@ TEST_F(PoolHeapTest, ExhaustedPoolFallsBackToMallocAndMergesWholeAgain) {
     EXPECT_TRUE(IsFree(pooled[0]));
 }
 
+// A block from malloc and null leave the pool as it was: one whole free block (LeakSanitizer
+// fails the test if the malloc blocks are not handed to free).
 TEST_F(PoolHeapTest, ForeignPointersAndNullGoToFree) {
-    // LeakSanitizer fails the test if the malloc block is not handed to free.
-    Mfree(std::malloc(64));
+    void* first = Mmalloc(8);
+    ASSERT_TRUE(MHeapOwns(first));
+    Mfree(first);
+    void* foreign = std::malloc(64);
+    EXPECT_FALSE(MHeapOwns(foreign));
+    Mfree(foreign);
     Mfree(nullptr);
+    EXPECT_EQ(131070u, Units(first));
+    EXPECT_TRUE(IsFree(first));
+    EXPECT_EQ(first, Mmalloc(8));  // the pool serves its first block again
+    Mfree(first);
     MHeapExit();
-    Mfree(std::malloc(64));
+    foreign = std::malloc(64);
+    EXPECT_FALSE(MHeapOwns(foreign));
+    Mfree(foreign);
 }
 
 TEST(PoolHeapLifecycle, InitRulesAndLifeAfterExit) {

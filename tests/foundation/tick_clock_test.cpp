@@ -17,20 +17,39 @@ struct FakeClock {
     ~FakeClock() { MSetTickSource(nullptr); }
 };
 
+// The monotonic clock in milliseconds, as the library reads it.
+unsigned int MonotonicMilliseconds() {
+    return static_cast<unsigned int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+}
+
 }  // namespace
 
+// A reading lies between the monotonic clock's readings around it, and a sleep advances it by at
+// least its length. Only the clock itself bounds it from above, so a loaded machine that wakes the
+// sleeper late does not fail the test.
 TEST(TickClock, RealReadingsFollowTheMonotonicClock) {
-    unsigned int before = MGetTickCount();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    unsigned int elapsed = MGetTickCount() - before;
-    EXPECT_GE(elapsed, 1500u);
-    EXPECT_LT(elapsed, 2000u);  // generous: a loaded machine may wake the sleeper late
+    const unsigned int clockBefore = MonotonicMilliseconds();
+    const unsigned int before = MGetTickCount();
+    const unsigned int clockBetween = MonotonicMilliseconds();
+    EXPECT_LE(before - clockBefore, clockBetween - clockBefore);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const unsigned int after = MGetTickCount();
+    const unsigned int clockAfter = MonotonicMilliseconds();
+    EXPECT_GE(after - before, 20u);
+    EXPECT_LE(after - before, clockAfter - clockBefore);
 }
 
 TEST(TickClock, StopwatchStartsAtZero) {
+    FakeClock fake;
+    g_fake_ticks = 4000;
     CTiming watch;
-    EXPECT_GE(watch.sec(), 0.0f);
-    EXPECT_LT(watch.sec(), 0.05f);
+    EXPECT_EQ(watch.sec(), 0.0f);
+    g_fake_ticks = 4001;
+    watch.reset();
+    EXPECT_EQ(watch.msec(), 0.0f);
 }
 
 TEST(TickClock, StopwatchUnitsUnderAFakeClock) {

@@ -22,8 +22,9 @@
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/route_follow_harness.h"
-#include "tools/drivetrack/steady_track.h"
+#include "tests/fixtures/steady_track.h"
 
 namespace {
 
@@ -105,9 +106,7 @@ protected:
     }
 
     void SetUp() override {
-        if (!extract) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         ASSERT_TRUE(folder->map);
         MSetTickSource(FakeTicks);
         h = std::make_unique<fixtures::RouteFollowHarness>(*folder->map);
@@ -164,7 +163,7 @@ protected:
         CRouteSimulate track(&h->routeCtrl);
         track.MakeSimulateResult();
         EXPECT_GT(track.GetRecordCount(), 2u);
-        return drivetrack_tool::SteadyTrack(track, kFixSpacingMetres);
+        return fixtures::SteadyTrack(track, kFixSpacingMetres);
     }
 
     // Plays the fixes through the position device to every listener of simulated positions, as

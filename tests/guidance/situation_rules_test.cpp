@@ -30,8 +30,8 @@
 #include "tests/fixtures/guidance_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/street_map_scene.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -603,9 +603,7 @@ TEST(RoundaboutExit, TwoThreadsEachCountTheirOwnRoundabout) {
 // Routes between random points of the imported Liechtenstein network.
 TEST(RealMapLegs, EveryRecordUsesTheKnownVocabulary) {
     constexpr const char kExtract[] = "osm/liechtenstein-2013-08-03.osm.pbf";
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(kExtract);
     MMathInit();
     MFileSystemInit(0xA00000);
     CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);

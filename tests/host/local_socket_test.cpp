@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 
 namespace {
@@ -168,9 +169,7 @@ TEST(LocalSocket, PeerOfAnotherUserIsRefused) {
 
 // With root rights a real server of another user is started: the client must refuse it.
 TEST(LocalSocket, ServerRunningAsAnotherUserIsRefused) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "needs root to run a server under another user id";
-    }
+    REQUIRE_PRESENT(geteuid() == 0 ? "" : "root rights, to run a server under another user id");
     fixtures::ScratchDir scratch;
     std::string dir = FolderOf(scratch);
     ASSERT_EQ(0, chmod(dir.c_str(), 0777));

@@ -10,7 +10,7 @@
 
 #include "tests/fixtures/json_fields.h"
 #include "tests/fixtures/nmea_sentence.h"
-#include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/required.h"
 
 namespace {
 
@@ -626,9 +626,7 @@ std::vector<SkySatellite> LastSkyView(const std::string& checkFile) {
 }
 
 TEST(NmeaReceiverLogTest, SatellitesMatchTheReferenceSkyView) {
-    if (!fixtures::SharedDataPresent("nmea/bt451.log.chk")) {
-        GTEST_SKIP() << "sample data absent";
-    }
+    REQUIRE_SHARED_DATA("nmea/bt451.log.chk");
     RecordingAssembler assembler;
     assembler.phaser.SetParseMode(CMnmea::kParseWithSatellites);
     assembler.Feed(fixtures::ReadBytes(fixtures::SharedData("nmea/bt451.log")));
@@ -665,9 +663,7 @@ TEST(NmeaReceiverLogTest, DamagedLogsParseWithoutHarm) {
     std::mt19937 random(451);
     const char interesting[] = {'\0', '\r', '\n', ',', '*', '$', '.', '-', '9', 'G', 'P', '\xff'};
     for (const char* log : kReceiverLogs) {
-        if (!fixtures::SharedDataPresent(log)) {
-            GTEST_SKIP() << "sample data absent";
-        }
+        REQUIRE_SHARED_DATA(log);
         const std::string original = fixtures::ReadBytes(fixtures::SharedData(log));
         for (int round = 0; round < 40; ++round) {
             std::string damaged = original;

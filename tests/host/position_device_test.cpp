@@ -13,7 +13,7 @@
 #include "host/nmea_parser.h"
 #include "tests/fixtures/json_fields.h"
 #include "tests/fixtures/nmea_sentence.h"
-#include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/required.h"
 
 namespace {
 
@@ -380,9 +380,7 @@ void ExpectReferencePositionsInOrder(const std::vector<std::pair<double, double>
 }
 
 TEST(PositionDeviceLogTest, ReceiverLogFixesMatchTheReferenceDecoder) {
-    if (!fixtures::SharedDataPresent("nmea/bt451.log.chk")) {
-        GTEST_SKIP() << "sample data absent";
-    }
+    REQUIRE_SHARED_DATA("nmea/bt451.log.chk");
     std::vector<std::pair<double, double>> fixes =
         ValidFixes(fixtures::ReadBytes(fixtures::SharedData("nmea/bt451.log")));
     // Recorded standing and then driving.
@@ -390,9 +388,7 @@ TEST(PositionDeviceLogTest, ReceiverLogFixesMatchTheReferenceDecoder) {
 }
 
 TEST(PositionDeviceLogTest, BeidouReceiverFixesLandInShanghai) {
-    if (!fixtures::SharedDataPresent("nmea/beidou-bd.log.chk")) {
-        GTEST_SKIP() << "sample data absent";
-    }
+    REQUIRE_SHARED_DATA("nmea/beidou-bd.log.chk");
     // The receiver names its fixes with the multi-system talker GN. Every valid RMC of the log is
     // a fix but one, which the log has damaged with a leading space.
     std::vector<std::pair<double, double>> fixes =
@@ -407,9 +403,7 @@ TEST(PositionDeviceLogTest, BeidouReceiverFixesLandInShanghai) {
 }
 
 TEST(PositionDeviceLogTest, MalformedLogParsesAndEveryFixLandsInIowa) {
-    if (!fixtures::SharedDataPresent("nmea/nmea-fuzzy-cases.log")) {
-        GTEST_SKIP() << "sample data absent";
-    }
+    REQUIRE_SHARED_DATA("nmea/nmea-fuzzy-cases.log");
     std::vector<std::pair<double, double>> fixes =
         ValidFixes(fixtures::ReadBytes(fixtures::SharedData("nmea/nmea-fuzzy-cases.log")));
     ASSERT_EQ(fixes.size(), 14u);  // its RMC sentences, of the GP and the GN talker

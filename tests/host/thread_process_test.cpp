@@ -214,3 +214,24 @@ TEST(ThreadProcessTest, StoppedSeedDeletesTheProcessAndEndsItsWaitingWorker) {
 }
 
 }  // namespace
+
+// Before the map closes at shut-down, the process core stops every worker still running, waiting
+// for a pass in progress; the processes stay listed for the rest of the shut-down.
+TEST(ThreadProcessTest, StopThreadWorkersEndsEveryRunningWorkerAndKeepsTheProcesses) {
+    fixtures::ProcessCoreSession session;
+    CUnnamedSemaphore gate;
+    bool deleted = false;
+    COneShotJob* job = fixtures::ListWithRunningSeed(new COneShotJob(&gate, &deleted), 4);
+    session.Frame(125);
+    ASSERT_TRUE(Eventually([&] { return job->passStarted.load(); }));
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(50ms);
+        gate.Post();
+    });
+    EXPECT_EQ(g_ProcessCore.StopThreadWorkers(), 1);
+    opener.join();
+    EXPECT_EQ(job->passes, 1);
+    EXPECT_EQ(job->GetStatus(), THREAD_STATUS_FINISHED);
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(g_ProcessCore.StopThreadWorkers(), 0);
+}

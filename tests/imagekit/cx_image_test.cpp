@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/shared_data.h"
+#include "tests/fixtures/required.h"
 #include "tests/imagekit/bmp_file.h"
 #include "tests/imagekit/jpeg_file.h"
 
@@ -403,9 +403,7 @@ TEST(CxImageJpeg, GreyPictureGetsAGreyPalette) {
 
 TEST(CxImageJpeg, RealPhotograph) {
     const std::string path = "exif/IMG_0001.JPG";
-    if (!fixtures::SharedDataPresent(path)) {
-        GTEST_SKIP() << "sample photograph absent";
-    }
+    REQUIRE_SHARED_DATA(path);
     std::ifstream in(fixtures::SharedData(path), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     CxImage image;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "tests/fixtures/exif_jpeg_writer.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 
 namespace {
 
@@ -93,9 +93,7 @@ TEST_F(ExifReaderTest, FilesWithoutExifSegmentGiveNoRecord) {
 }
 
 TEST(ExifPhotoTest, PhonePhotoHoldsItsPositionAndTime) {
-    if (!fixtures::SharedDataPresent("exif/IMG_0001.JPG")) {
-        GTEST_SKIP() << "no shared photo data";
-    }
+    REQUIRE_SHARED_DATA("exif/IMG_0001.JPG");
     const SExifInfo info = ExifOf(fixtures::SharedData("exif/IMG_0001.JPG"));
     // Published position of the photo: 40.0040861 N, 116.4847806 E (7 decimals).
     EXPECT_NEAR(info.latitude, 40.0040861, 1e-5);
@@ -107,9 +105,7 @@ TEST(ExifPhotoTest, PhonePhotoHoldsItsPositionAndTime) {
 }
 
 TEST(ExifPhotoTest, PhotoWithoutGpsHasNoPosition) {
-    if (!fixtures::SharedDataPresent("exif/IMG_0003.JPG")) {
-        GTEST_SKIP() << "no shared photo data";
-    }
+    REQUIRE_SHARED_DATA("exif/IMG_0003.JPG");
     bool decoded = false;
     const SExifInfo info = ExifOf(fixtures::SharedData("exif/IMG_0003.JPG"), &decoded);
     EXPECT_TRUE(decoded);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "mapbuilder/map_builder_header.h"
 #include "mapbuilder/map_builder_scene_text.h"
@@ -429,7 +430,8 @@ TEST_P(MapBuilderSpatialIndex, NestsBoxesAndReachesEveryElementOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ElementCounts, MapBuilderSpatialIndex,
-                         ::testing::Values(0u, 1u, 45u, 60u, 61u, 3601u, 3700u));
+                         ::testing::Values(0u, 1u, 45u, 60u, 61u, 3601u, 3700u),
+                         [](const auto& info) { return "Elements" + std::to_string(info.param); });
 
 TEST(MapBuilderSpatialIndexLayout, SmallAndThreeLevelLayers) {
     struct Case {
@@ -831,6 +833,62 @@ TEST(MapGenerator, GivesExactlyTheRoadsAskedForAndRepeatsItself) {
     params.seed = 2;
     EXPECT_NE(built.files.at("SSC.ptl"),
               BuildMap(fixtures::GenerateGridMap(params), fixtures::kMapTestKeys).files.at("SSC.ptl"));
+}
+
+// Every count is bounded before anything is made, so a count near 2^32 neither wraps nor fills the
+// memory; the largest grid still fits the map's coordinates.
+TEST(MapGenerator, RefusesParametersOutOfRange) {
+    const auto with = [](const std::function<void(fixtures::GridMapParams&)>& change) {
+        fixtures::GridMapParams params;
+        change(params);
+        return params;
+    };
+    const struct {
+        const char* title;
+        fixtures::GridMapParams params;
+        const char* message;  // "" when accepted
+    } cases[] = {
+        {"the defaults", {}, ""},
+        {"the largest grid", with([](auto& p) {
+             p.roads = p.pois = p.polygons = fixtures::kMaxGridElements;
+             p.spacing = fixtures::kMaxGridSpacing;
+         }),
+         ""},
+        {"roads", with([](auto& p) { p.roads = 4294967295u; }), "a grid holds at most 1000000 roads"},
+        {"points", with([](auto& p) { p.pois = 4294967295u; }),
+         "a grid holds at most 1000000 points of interest"},
+        {"polygons", with([](auto& p) { p.polygons = fixtures::kMaxGridElements + 1; }),
+         "a grid holds at most 1000000 polygons"},
+        {"segments", with([](auto& p) { p.segmentsPerEdge = 4294967295u; }),
+         "grid segments per edge must be 1 to 1000"},
+        {"no segment", with([](auto& p) { p.segmentsPerEdge = 0; }),
+         "grid segments per edge must be 1 to 1000"},
+        {"segments too short", with([](auto& p) {
+             p.segmentsPerEdge = 1000;
+             p.spacing = 1999;
+         }),
+         "grid segments must be at least 2 micro-degrees long: spacing 1999 cut into 1000"},
+        {"spacing", with([](auto& p) { p.spacing = -1; }), "grid spacing must be 1 to 60000 micro-degrees"},
+        {"beyond the coordinates", with([](auto& p) {
+             p.origin = {268400000, 39000000};
+         }),
+         "the grid does not fit the map's coordinates"},
+        {"beyond the pole", with([](auto& p) {
+             p.origin = {116000000, 89990000};
+         }),
+         "the grid does not fit the map's coordinates"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::string message;
+        try {
+            fixtures::CheckGridMapParams(c.params);
+        } catch (const std::invalid_argument& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+    EXPECT_THROW(fixtures::GenerateGridMap(cases[2].params), std::invalid_argument);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "mapengine/database/ss_core.h"
 #include "mapengine/routing/turn_restriction.h"
 #include "tests/fixtures/map_test_keys.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -180,6 +180,13 @@ TEST(OsmTagRules, TheMostSpecificAccessTagDecides) {
         {{{"access", "no"}}, true},
         {{{"access", "private"}}, true},
         {{{"access", "destination"}}, false},
+        {{{"motor_vehicle", "official"}}, true},
+        {{{"access", "delivery"}}, true},
+        {{{"motorcar", "forestry"}}, true},
+        {{{"vehicle", "agricultural"}}, true},
+        {{{"access", "customers"}}, true},
+        {{{"motor_vehicle", "permit"}}, true},
+        {{{"access", "permit"}, {"motor_vehicle", "yes"}}, false},
         {{{"vehicle", "no"}}, true},
         {{{"access", "private"}, {"motor_vehicle", "yes"}}, false},
         {{{"access", "no"}, {"motor_vehicle", "permissive"}}, false},
@@ -319,7 +326,7 @@ TEST_F(OsmImport, TakesBuildingsNamedByTheirHeightInMetres) {
     }
     EXPECT_EQ(buildings, expected);
     EXPECT_EQ(map.scene.polygonLayers.size(), 3u);
-    EXPECT_EQ(map.scene.polygonLayers[2].name, "building");
+    EXPECT_EQ(map.scene.polygonLayers[2].name, "建筑");
 }
 
 TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
@@ -365,6 +372,7 @@ std::string LeftOutExtract() {
     body += Node(7, 116.000, 39.900);  // at node 1's position
     body += Node(20, 116.0005, 39.9005, Tag("amenity", "bench"));
     body += Node(30, 116.003, 39.903, Tag("place", "hamlet") + Tag("name", "Tiny"));
+    body += Node(40, 116.001, 95.0) + Node(41, 200.0, 39.9);  // beyond the poles and the date line
     body += Way(10, {1, 2}, Tag("highway", "residential"));
     body += Way(11, {3}, Tag("highway", "residential"));
     body += Way(12, {900, 901}, Tag("highway", "residential"));
@@ -377,6 +385,7 @@ std::string LeftOutExtract() {
     body += Way(18, {2, 902, 3}, Tag("highway", "tertiary"));
     body += Way(19, {1, 2, 3}, Tag("landuse", "grass"));
     body += Way(20, {1, 2}, Tag("building", "yes"));
+    body += Way(21, {1, 40, 41, 3}, Tag("highway", "unclassified"));
     body += Restriction(300, "give_way", 10, Via("node", 2), 17);
     body += Restriction(301, "no_left_turn", 10, Via("node", 2), 17, Tag("except", "bicycle;motorcar"));
     body += Restriction(302, "no_left_turn", 998, Via("node", 2), 17);
@@ -394,6 +403,8 @@ TEST_F(OsmImport, CountsWhatItLeavesOutByReason) {
         {"drivable ways with fewer than two nodes in the extract", 1},
         {"drivable ways of zero length (every node at one position)", 1},
         {"nodes of drivable ways missing from the extract", 3},
+        {"nodes located outside latitudes -90 to 90 or longitudes -180 to 180", 2},
+        {"nodes of drivable ways located outside latitudes -90 to 90 or longitudes -180 to 180", 2},
         {"turn restrictions of a kind other than no_* and only_*", 1},
         {"turn restrictions that except cars", 1},
         {"turn restrictions that restrict no sequence of imported roads", 1},
@@ -405,9 +416,10 @@ TEST_F(OsmImport, CountsWhatItLeavesOutByReason) {
         EXPECT_EQ(summary.LeftOut(reason), count) << reason;
     }
     EXPECT_EQ(summary.leftOut.size(), std::size(expected));
-    // Ways 10, 17 (let in by motor_vehicle=yes) and 18 (without its missing node) are imported.
+    // Ways 10, 17 (let in by motor_vehicle=yes), 18 (without its missing node) and 21 (without its
+    // nodes out of range) are imported.
     std::set<int64_t> imported(map.roadWays.begin(), map.roadWays.end());
-    EXPECT_EQ(imported, (std::set<int64_t>{10, 17, 18}));
+    EXPECT_EQ(imported, (std::set<int64_t>{10, 17, 18, 21}));
     EXPECT_EQ(summary.roads, map.scene.roads.size());
     EXPECT_EQ(summary.nodes, 6u);
     EXPECT_EQ(summary.pois, 0u);
@@ -552,6 +564,18 @@ TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPoi), 3u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 3u);
+    // Layer names are shown and spoken for objects without a name of their own: Chinese words,
+    // never an OpenStreetMap tag value.
+    for (unsigned category : {kCategoryPoi, kCategoryLine, kCategoryPolygon}) {
+        for (unsigned layer = 0; layer < core.GetTotalLyrNum(category); ++layer) {
+            const SMapLayer* record = core.GetMapSub().GetLayer(category, layer);
+            ASSERT_NE(record, nullptr);
+            const std::u16string name(reinterpret_cast<const char16_t*>(record->name));
+            EXPECT_FALSE(name.empty()) << category << "/" << layer;
+            EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
+                << category << "/" << layer;
+        }
+    }
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), 4u);
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), 2u);
@@ -620,9 +644,7 @@ TEST_F(OsmImport, UnreadableFilesFail) {
 
 TEST_F(OsmImport, LiechtensteinOpensWithItsOneWaysAndRestriction) {
     const std::string extract = "osm/liechtenstein-2013-08-03.osm.pbf";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(extract));
     const std::string folder = m_dir.File("li");
     fixtures::WriteOsmMapFolder(map, folder, fixtures::kMapTestKeys);
@@ -670,9 +692,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
         {"osm/West-Oakland.osm.bz2", {180000000, 0}},
     };
     for (const Case& c : cases) {
-        if (!fixtures::SharedDataPresent(c.extract)) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(c.extract);
         fixtures::OsmImportOptions options;
         options.offset = c.offset;
         const OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.extract), options);
@@ -711,9 +731,7 @@ TEST_F(OsmImport, RealExtractsLoseNoDrivableWayWithoutAReason) {
 
 TEST_F(OsmImport, WestOaklandNeedsAnOffset) {
     const std::string extract = "osm/West-Oakland.osm.bz2";
-    if (!fixtures::SharedDataPresent(extract)) {
-        GTEST_SKIP() << "no shared data";
-    }
+    REQUIRE_SHARED_DATA(extract);
     EXPECT_THROW(fixtures::ImportOsmFile(fixtures::SharedData(extract)), std::invalid_argument);
     fixtures::OsmImportOptions options;
     options.offset = {180000000, 0};

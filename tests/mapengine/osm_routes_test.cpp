@@ -20,8 +20,8 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_reference_routes.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 
 namespace {
 
@@ -96,9 +96,7 @@ protected:
         s_map = nullptr;
     }
     void SetUp() override {
-        if (s_map == nullptr) {
-            GTEST_SKIP() << "no shared data";
-        }
+        REQUIRE_SHARED_DATA(kExtract);
         ASSERT_NE(s_map->reference, nullptr) << "the imported map did not open";
     }
 

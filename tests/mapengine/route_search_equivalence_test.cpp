@@ -21,9 +21,9 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
 #include "tests/fixtures/reference_route_search.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/routing_map.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 
 namespace {
 
@@ -171,13 +171,9 @@ struct ExtractCase {
 TEST_F(RouteSearchEquivalence, RealExtractsGiveTheSameRoutes) {
     const ExtractCase cases[] = {{"osm/liechtenstein-2013-08-03.osm.pbf", {0, 0}},
                                  {"osm/West-Oakland.osm.bz2", {180000000, 0}}};
-    int extracts = 0;
     for (const ExtractCase& c : cases) {
-        if (!fixtures::SharedDataPresent(c.path)) {
-            continue;
-        }
+        REQUIRE_SHARED_DATA(c.path);
         SCOPED_TRACE(c.path);
-        ++extracts;
         fixtures::OsmImportOptions options;
         options.offset = c.offset;
         const fixtures::OsmMap map = fixtures::ImportOsmFile(fixtures::SharedData(c.path), options);
@@ -190,9 +186,6 @@ TEST_F(RouteSearchEquivalence, RealExtractsGiveTheSameRoutes) {
         EXPECT_GT(ComparePairs(core, routing, map.scene, 1000, 20260101), 500);
         routing.Close();
         core.Close();
-    }
-    if (extracts == 0) {
-        GTEST_SKIP() << "no shared data";
     }
 }
 

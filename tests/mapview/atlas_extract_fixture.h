@@ -45,10 +45,9 @@ protected:
 
     void SetUp() override {
         AtlasPainterTest::SetUp();
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         m_map = ExtractMap::Folder();
-        if (!m_map) {
-            GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
-        }
+        ASSERT_NE(m_map, nullptr) << "the map written from the extract does not open";
         StyleMap();
         const std::string pack = m_map->dir.Write(
             "textures.pak",

@@ -10,6 +10,7 @@
 
 #include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/extract_map_folder.h"
+#include "tests/fixtures/required.h"
 
 namespace mapview_test {
 

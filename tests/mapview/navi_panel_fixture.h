@@ -15,6 +15,7 @@
 #include "app/core/navi_device_status.h"
 #include "app/settings/system_config_blocks.h"
 #include "databuilder/navi_scene_package.h"
+#include "databuilder/picture_text.h"
 #include "databuilder/ramp_pack_writer.h"
 #include "databuilder/ui_package_writer.h"
 #include "guidance/navigation_route.h"
@@ -104,9 +105,11 @@ inline int TurnShape(int index) {
 }
 constexpr int kTurnIcons = 53;
 
+// The unit standing on row 27, where the distance's baseline crosses its anchor.
 inline IconCanvas UnitIcon(bool metres) {
     IconCanvas c(48, 32);
-    c.Letters(metres ? "m" : "km", 2, 2, 4, kWhite);
+    const databuilder::PictureText unit = databuilder::RenderPictureText(metres ? "m" : "km", 24, 400);
+    c.Text(unit, 2, 27 - unit.ascent, kWhite);
     return c;
 }
 
@@ -127,7 +130,9 @@ inline IconCanvas FreewayIcon(bool service) {
     c.Rect(0, 0, 2, 48, kWhite);
     c.Rect(46, 0, 48, 48, kWhite);
     if (service) {
-        c.Letters("P", 10, 6, 5, kWhite);
+        const databuilder::PictureText letter = databuilder::RenderPictureText("P", 30, 700);
+        const databuilder::PictureTextOrigin at = databuilder::InkCentredOn(letter, 24, 24);
+        c.Text(letter, at.left, at.top, kWhite);
     } else {
         c.Arrow({{14, 40}, {14, 22}, {28, 12}}, 6, 8, kWhite);
     }

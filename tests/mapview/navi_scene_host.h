@@ -25,9 +25,7 @@ constexpr unsigned kMapColour = MRGB(233, 229, 220);
 class NaviSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kPanelWidth, kPanelHeight);
         m_core = std::make_unique<CWendaxCoreData>(fixtures::WideText(m_dir.File("").c_str()));
         g_pCoreData = m_core.get();

@@ -12,6 +12,7 @@
 #include "host/host_entry.h"
 #include "raster/dib.h"
 #include "raster/dib_fill.h"
+#include "tests/fixtures/required.h"
 #include "tests/host/jvm/jvm_host.h"
 #include "tests/platform/xvfb_display.h"
 #include "ui/scenes/scene_base.h"
@@ -45,9 +46,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (platformtest::XvfbDisplay(&why).empty()) {
-            GTEST_SKIP() << why;
-        }
+        const bool displayed = !platformtest::XvfbDisplay(&why).empty();
+        REQUIRE_PRESENT(displayed ? "" : why);
         host = &JvmHost::Get();  // after DISPLAY is set: Java's windowing reads it once
         host->SetScreen(kWidth, kHeight);
         env = host->env();

@@ -12,8 +12,8 @@
 #include "databuilder/packed_record_writer.h"
 #include "platform/imagekit/cx_image.h"
 #include "raster/dib_pixels.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/imagekit/bmp_file.h"
 #include "tests/imagekit/jpeg_file.h"
@@ -148,9 +148,7 @@ TEST_F(ImageFilePackTest, JpegRecordBecomesA24BitSurface) {
 
 TEST_F(ImageFilePackTest, RealPhotographDecodesWhole) {
     const std::string path = "exif/IMG_0001.JPG";
-    if (!fixtures::SharedDataPresent(path)) {
-        GTEST_SKIP() << "sample photograph absent";
-    }
+    REQUIRE_SHARED_DATA(path);
     const std::string photo = ReadFile(fixtures::SharedData(path));
     OpenPack({{1, CImageFilePack::kTypeBmp, 0, BuildBmp(kBmpRecords[2].spec)},
               {77, CImageFilePack::kTypeJpeg, 9, photo}});

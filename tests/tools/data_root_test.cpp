@@ -1,8 +1,9 @@
-// scripts/make-data-root run as the application's users run it, over the Liechtenstein extract:
-// the data root it writes starts the application through the core data's own start-up path (the
-// map and its style profile open, every icon, texture and junction pack opens and yields its
-// pictures, the landmark database gives the car), the style is one a driver can read, a second
-// run rewrites the same tree and keeps the user's files, and a failed step is one line.
+// scripts/make-data-root run as the application's users run it, over the project's Liechtenstein
+// extract: it tells each stage and what it wrote, the data root it writes starts the application
+// through the core data's own start-up path (the map and its style profile open, every icon,
+// texture and junction pack opens and yields its pictures, the landmark database gives the car),
+// the style is one a driver can read, a second run rewrites the same tree and keeps the user's
+// files, and a failed step is one line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +19,13 @@
 #include <vector>
 
 #include "app/core/ix_wendax.h"
+#include "app/core/lang_string_file.h"
 #include "app/core/map_display_members.h"
 #include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
 #include "databuilder/navi_scene_package.h"
+#include "foundation/gfile.h"
 #include "guidance/guidance_records.h"
 #include "guidance/route_line.h"
 #include "mapengine/database/rijndael.h"
@@ -32,15 +35,23 @@
 #include "mapview/stores/map_display_objects.h"
 #include "mapview/stores/poly_texture_index_bitmaps.h"
 #include "raster/dib.h"
+#include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
+#include "raster/pixel_convert.h"
+#include "raster/surface_blit.h"
 #include "screens/input/phone_ime.h"
 #include "screens/input/qpin_ime.h"
+#include "tests/fixtures/png_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/service/program_runner.h"
 #include "threed/landmark_db_manager.h"
+#include "tools/mapstyle/icon_art.h"
+#include "ui/controls/ui_animation.h"
 #include "ui/packages/ui_dy_group.h"
+#include "ui/packages/ui_file.h"
+#include "ui/packages/ui_group_seeker.h"
+#include "ui/packages/ui_image.h"
 
 namespace {
 
@@ -48,7 +59,6 @@ namespace fs = std::filesystem;
 using fixtures::WideText;
 using service_tests::ProgramResult;
 
-constexpr const char* kExtract = "osm/liechtenstein-2013-08-03.osm.pbf";
 // Without a host the screen is 0 × 0, so the UI folder the core data looks in is "0x0"; the
 // panel's packages are looked at for a landscape and a portrait screen.
 constexpr const char* kTestScreens = "0x0 800x480 480x800";
@@ -58,7 +68,7 @@ ProgramResult MakeDataRoot(const std::string& root,
                            const std::vector<std::pair<std::string, std::string>>& extra = {}) {
     setenv("NAVCORE_SKIP_BUILD", "1", 1);
     setenv("NAVCORE_SCREENS", kTestScreens, 1);
-    unsetenv("NAVCORE_SHARED_DATA");
+    unsetenv("NAVCORE_OSM_EXTRACT");
     for (const auto& [name, value] : extra) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -96,9 +106,6 @@ double MeanLuma(M_DIB& picture) {
 class DataRootTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!fixtures::SharedDataPresent(kExtract)) {
-            return;
-        }
         s_dir = new fixtures::ScratchDir;
         s_first = new ProgramResult(MakeDataRoot(Root()));
     }
@@ -109,9 +116,6 @@ protected:
         s_dir = nullptr;
     }
     void SetUp() override {
-        if (!s_dir) {
-            GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-        }
         ASSERT_EQ(s_first->exitStatus, 0) << s_first->err;
         EXPECT_EQ(s_first->err, "");
     }
@@ -147,6 +151,51 @@ public:
 private:
     bool m_started = false;
 };
+
+// The lines of standard output that begin with prefix, without it.
+std::vector<std::string> LinesAfter(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const size_t start = text.find_first_not_of('\r', at);
+        if (start < end && text.compare(start, prefix.size(), prefix) == 0) {
+            lines.push_back(text.substr(start + prefix.size(), end - start - prefix.size()));
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// One line as each stage begins, the map builder's progress during the import, and at the end a
+// line for every part of the data root with what it holds.
+TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
+    const std::string& out = s_first->out;
+    const std::vector<std::string> stages = {"map",      "profiles", "poi-icons", "junctions", "landmarks",
+                                             "pinyin",   "zhuyin",   "textures",  "voice",     "ui 0x0",
+                                             "ui 800x480", "ui 480x800"};
+    std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
+    ASSERT_EQ(told.size(), stages.size() + 1) << out;
+    EXPECT_EQ(std::vector<std::string>(told.begin(), told.end() - 1), stages);
+    EXPECT_EQ(told.back().rfind("wrote " + fs::canonical(Root()).string() + " in ", 0), 0u) << told.back();
+    const size_t map = out.find("make-data-root: map\n");
+    const size_t profiles = out.find("make-data-root: profiles\n");
+    const size_t progress = out.find("mapbuilder: writing 100%");
+    EXPECT_TRUE(map < progress && progress < profiles) << out;
+
+    const std::vector<std::string> parts = LinesAfter(out, "  ");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Maps/CN", " roads, "},           {"Maps/map.keys", "NAVCORE_MAP_KEY_FILE"},
+        {"QPin", "pinyin keyboard"},       {"morphemeXD.tbl", "Zhuyin"},
+        {"Organic", "textures"},           {"Sounds", " Mandarin prompt clips"},
+        {"0x0", "navigation icons"},       {"800x480", "screens' packages"},
+        {"480x800", "screens' packages"}};
+    ASSERT_EQ(parts.size(), expected.size()) << out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].rfind(expected[i].first + " ", 0), 0u) << parts[i];
+        EXPECT_NE(parts[i].find(expected[i].second), std::string::npos) << parts[i];
+    }
+    EXPECT_NE(parts[5].find("170 Mandarin prompt clips"), std::string::npos) << parts[5];
+}
 
 TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     StartedApplication core(Root());
@@ -296,6 +345,143 @@ TEST_F(DataRootTest, ThePanelLayoutsOfEveryScreenOpenAndStayOnIt) {
     }
 }
 
+// The colour of the first stored pixel of an object's picture 0 in a UI file of a package; 0 when
+// there is none.
+unsigned FirstPixelOf(const std::string& package, unsigned short fileID, unsigned short objectID) {
+    CGFile file(WideText(package.c_str()), GFILE_READ | GFILE_BINARY);
+    CUIGroupSeeker groups;
+    CUIFile uiFile(1, 0);
+    if (groups.AttachFile(&file, 0) != 1 || groups.SeekByID(fileID) != 0 || uiFile.LoadUIFile(&file) != 1) {
+        return 0;
+    }
+    const CUIObject* object = uiFile.FindByID(objectID);
+    const CUIImage* image = object ? object->GetImageAt(0) : nullptr;
+    const M_DIB* picture = image ? &image->GetDib() : nullptr;
+    return picture && picture->lpBits ? MRGB(picture->lpBits[2], picture->lpBits[1], picture->lpBits[0]) : 0;
+}
+
+// The screens' packages of every screen size in each UI set, in its palette, with the language
+// strings of its language: the start-up picture in the size folder itself, the about page and the
+// common back button in the Share package, the about page's strings; a size with a side of 0 gets
+// the strings alone.
+TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) {
+    struct SSet {
+        const char* name;
+        const char16_t* name43410;
+    };
+    const SSet sets[] = {{"000", u"文达车载导航"}, {"zh-night", u"文达车载导航"},
+                         {"en-day", u"Wendax Car Navigation"}, {"en-night", u"Wendax Car Navigation"}};
+    for (const char* size : {"800x480", "480x800", "0x0"}) {
+        const bool screen = std::string(size) != "0x0";
+        EXPECT_EQ(LoadGroup(Root() + size + "/Startup.psu", 29100) != nullptr, screen) << size;
+        std::set<unsigned> grounds;
+        for (const SSet& set : sets) {
+            const std::string ui = Root() + size + "/" + set.name + "/";
+            SCOPED_TRACE(ui);
+            CLangUStringFile strings;
+            strings.Open(WideText((ui + "LangResource.bin").c_str()));
+            SIDStringTable record{};
+            ASSERT_EQ(strings.GetString(43410, &record), 1);
+            EXPECT_EQ(fixtures::Text(record.text), set.name43410);
+            if (!screen) {
+                EXPECT_FALSE(fs::exists(ui + "Share.psu"));
+                continue;
+            }
+            const std::unique_ptr<CUIDyGroupObject> about = LoadGroup(ui + "Share.psu", 13279);
+            ASSERT_NE(about, nullptr);
+            EXPECT_NE(LoadGroup(ui + "Share.psu", 13113), nullptr);
+            EXPECT_TRUE(fs::exists(ui + "NaviSence.psu"));
+            EXPECT_TRUE(fs::exists(ui + "NaviCommonObject.psu"));
+            grounds.insert(FirstPixelOf(ui + "Share.psu", 13279, 13281));
+        }
+        if (screen) {
+            EXPECT_EQ(grounds.size(), 2u) << "one ground by day, one at night";
+        }
+    }
+}
+
+// A picture of a package drawn onto the sheet with its top-left corner at (x, y), as a scene draws
+// it.
+void DrawPicture(CUIBase* picture, M_DIB* sheet, int x, int y) {
+    picture->SetPoint(x, y);
+    EXPECT_EQ(picture->Draw(sheet), 1);
+}
+
+// The pixels of a picture's mask that are partly covered: the edges of anti-aliased shapes. An
+// icon package's picture is the first frame of an animation.
+int PartlyCovered(CUIBase* picture) {
+    auto* animation = dynamic_cast<CUIAnimation*>(picture);
+    CUIBitmap* bitmap = animation ? animation->GetImage(0) : dynamic_cast<CUIBitmap*>(picture);
+    if (!bitmap || !bitmap->GetDropPicData()) {
+        return 0;
+    }
+    const M_DIB& dib = bitmap->GetDropPicData()->m_dib;
+    const int width = MDibWidth(&dib);
+    int partly = 0;
+    for (int y = 0; y < MDibHeight(&dib); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char coverage = dib.lpMask[y * MDibMaskStride(width) + x];
+            partly += coverage > 0 && coverage < 255 ? 1 : 0;
+        }
+    }
+    return partly;
+}
+
+// The pictures with text, as the application reads them from the data root: the distance units of
+// the turn box and the route bar, the motorway shield, the parking sign and the junction
+// pictures' direction boards, all drawn in the application's font with anti-aliased edges.
+TEST_F(DataRootTest, ThePicturesWithTextDrawItInTheFont) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    ASSERT_EQ(core.Data().LoadMapLangFile(), 1);
+    CAniPOIShareBitmaps& icons = *core.Display().GetAniPOIBitmaps();
+    const std::unique_ptr<CUIDyGroupObject> layout = LoadGroup(Root() + "800x480/000/NaviSence.psu", 25252);
+    ASSERT_NE(layout, nullptr);
+
+    M_DIB sheet;
+    MDibInit(&sheet);
+    ASSERT_EQ(MDibCreate(&sheet, 424, 304, 16, 0), 1);
+    MDibFillRect(&sheet, 0, 0, 424, 304, MRGB(128, 128, 128));
+    MDibFillRect(&sheet, 8, 8, 120, 40, MRGB(0x27, 0x46, 0x6B));  // the turn box
+    MDibFillRect(&sheet, 136, 0, 40, 56, MRGB(0x2C, 0x4A, 0x70));  // the route bar
+    CUIBase* const units[] = {icons.GetNaviAniUIBase(ANINAVI_UI_DISTANCE_UNIT, ANINAVI_UI_SIZE_0, 0),
+                              icons.GetNaviAniUIBase(ANINAVI_UI_DISTANCE_UNIT, ANINAVI_UI_SIZE_0, 1)};
+    CUIBase* const parking =
+        icons.GetPOIAniUIBase(ANIPOI_UI_POI, 32, static_cast<unsigned char>(mapstyle::PoiFamily::kParking));
+    CUIBase* const routeUnit = layout->FindID(25252 + 904);
+    CUIBase* const shield = layout->FindID(25252 + 903);
+    for (CUIBase* picture : {units[0], units[1], parking, routeUnit, shield}) {
+        ASSERT_NE(picture, nullptr);
+    }
+    // The units are text alone: its edges are partly covered pixels.
+    for (CUIBase* unit : {units[0], units[1], routeUnit}) {
+        EXPECT_GT(PartlyCovered(unit), 20) << unit->GetID();
+    }
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(units[0], &sheet, 12, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(units[1], &sheet, 72, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(routeUnit, &sheet, 140, 0));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(shield, &sheet, 192, 12));
+    ASSERT_NO_FATAL_FAILURE(DrawPicture(parking, &sheet, 248, 16));
+    CRampBitmap& junctions = *core.Display().GetRampBitmap();
+    for (int i = 0; i < 2; ++i) {
+        const M_DIB* junction = junctions.GetDib(i + 1);
+        ASSERT_NE(junction, nullptr);
+        ASSERT_EQ(MDibBitCount(junction), 24);
+        const int width = MDibWidth(junction);
+        const int height = MDibHeight(junction);
+        M_DIB picture;
+        MDibInit(&picture);
+        ASSERT_EQ(MDibCreate(&picture, width, height, 16, 0), 1);
+        MDibRGB24ToRGB565(picture.lpBits, width, height, junction->lpBits);
+        EXPECT_EQ(MBitBlt(&sheet, 8 + 208 * i, 96, &picture), 1);
+        MDibRelease(&picture);
+    }
+    EXPECT_EQ(fixtures::CompareWithGolden(sheet, "tools", "pictures_with_text"), "");
+    MDibRelease(&sheet);
+}
+
 // Every screen size's profile: the map readable at every scale of its table (motorways always
 // drawn, streets at the start scale with their names along them, line widths growing with the
 // screen), water blue, land green, roads and the route standing out from the ground.
@@ -357,17 +543,13 @@ TEST_F(DataRootTest, ASecondRunRewritesTheSameTreeAndKeepsTheUsersFiles) {
 }
 
 TEST(MakeDataRootFailures, AFailedStepIsOneLineAndTheExitStatusOne) {
-    if (!fixtures::SharedDataPresent(kExtract)) {
-        GTEST_SKIP() << "no " << fixtures::SharedData(kExtract);
-    }
     struct SCase {
         std::pair<std::string, std::string> setting;
         std::string line;
     };
     const SCase cases[] = {
-        {{"NAVCORE_SHARED_DATA", "/nonexistent"},
-         "make-data-root: map: no OpenStreetMap extract at "
-         "/nonexistent/osm/liechtenstein-2013-08-03.osm.pbf\n"},
+        {{"NAVCORE_OSM_EXTRACT", "/nonexistent/extract.osm.pbf"},
+         "make-data-root: map: no OpenStreetMap extract at /nonexistent/extract.osm.pbf\n"},
         {{"NAVCORE_SCREENS", "wide"}, "make-data-root: ui: not a screen size: wide\n"},
     };
     for (const SCase& c : cases) {

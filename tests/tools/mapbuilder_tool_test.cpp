@@ -18,6 +18,7 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/service/program_runner.h"
+#include "tests/tools/file_size_limit.h"
 
 namespace {
 
@@ -165,6 +166,22 @@ TEST_F(MapbuilderTool, FailuresAreOneLineWithANonZeroExit) {
          2,
          "mapbuilder: --offset takes DX,DY"},
         {"unknown option", {"--colour", "red", "@/map"}, 2, "mapbuilder: unknown option --colour"},
+        {"grid of more roads than a grid holds",
+         {"--grid", "4294967295", "@/map"},
+         2,
+         "mapbuilder: a grid holds at most 1000000 roads"},
+        {"grid of more points than a grid holds",
+         {"--grid", "4", "--pois", "4294967295", "@/map"},
+         2,
+         "mapbuilder: a grid holds at most 1000000 points of interest"},
+        {"grid streets cut into more segments than wrap",
+         {"--grid", "4", "--segments", "4294967295", "@/map"},
+         2,
+         "mapbuilder: grid segments per edge must be 1 to 1000"},
+        {"grid count beyond 32 bits",
+         {"--grid", "4294967296", "@/map"},
+         2,
+         "mapbuilder: not a count: 4294967296"},
         {"no folder", {"--osm", "@/streets.osm"}, 2, "mapbuilder: --grid and --osm take one folder"},
         {"given keys missing",
          {"--keys-from", "@/absent.keys", good, "@/map"},
@@ -261,6 +278,30 @@ TEST_F(MapbuilderTool, AFailedWriteLeavesNoFolderAndKeepsThePreviousOne) {
     EXPECT_EQ(Run({"--key-file", Keys(), unstorable, Path("x")})
                   .err.rfind("mapbuilder: the map cannot be stored: ", 0),
               0u);
+}
+
+// A disk that fills up half-way through the map (a file size limit): the error names the map's
+// file as the user knows it, not the hidden folder it was written in, and the system's reason.
+TEST_F(MapbuilderTool, AFullDiskNamesTheFileAndTheReasonAndKeepsThePreviousMap) {
+    const std::string good = Write("good.txt", kGoodScene);
+    ASSERT_EQ(Run({"--key-file", Keys(), good, Path("map")}).exitStatus, 0);
+    const std::map<std::string, std::string> previous = Content(Path("map"));
+    const std::string previousKeys = fixtures::ScratchDir::Read(Keys());
+    const std::vector<std::string> before = Entries();
+    ProgramResult result;
+    {
+        const tools_tests::FileSizeLimit full(1000);
+        result = Run({"--key-file", Keys(), good, Path("map")});
+    }
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string start = "mapbuilder: cannot write " + Path("map") + "/SSC.";
+    const std::string end = ": File too large\n";
+    EXPECT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+    EXPECT_EQ(result.err.size() - std::min(result.err.size(), end.size()), result.err.rfind(end))
+        << result.err;
+    EXPECT_EQ(Content(Path("map")), previous);
+    EXPECT_EQ(fixtures::ScratchDir::Read(Keys()), previousKeys);
+    EXPECT_EQ(Entries(), before);
 }
 
 // Whether the map folder opens with the keys of the key file, as the library's key setting

@@ -18,6 +18,7 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/service/program_runner.h"
+#include "tests/fixtures/required.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ ProgramResult RunTool(const std::vector<std::string>& args) {
 }
 
 // The installed readings and phrases, which CI must have.
-bool TablesInstalled() {
-    for (const char* path : {kUnihanReadingsPath, kPhraseTablePath}) {
-        if (!fs::exists(path)) {
-            const char* ci = std::getenv("CI");
-            EXPECT_FALSE(ci && std::string(ci) == "true") << path << " is missing (scripts/install-deps)";
-            return false;
-        }
-    }
-    return true;
-}
-
 fixtures::MapRoad Road(const std::string& name, uint16_t city, uint16_t town, int32_t x) {
     fixtures::MapRoad road;
     road.name = name;
@@ -96,9 +86,7 @@ protected:
 };
 
 TEST_F(QPinTablesToolTest, WritesTheWordsOfEachCityAndTown) {
-    if (!TablesInstalled()) {
-        GTEST_SKIP() << "character readings or phrase table not installed";
-    }
+    REQUIRE_FILES(kUnihanReadingsPath, kPhraseTablePath);
     const ProgramResult result = RunTool(Args());
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -122,9 +110,7 @@ TEST_F(QPinTablesToolTest, WritesTheWordsOfEachCityAndTown) {
 }
 
 TEST_F(QPinTablesToolTest, RemovesTheTablesOfCitiesNoLongerThereAndNothingElse) {
-    if (!TablesInstalled()) {
-        GTEST_SKIP() << "character readings or phrase table not installed";
-    }
+    REQUIRE_FILES(kUnihanReadingsPath, kPhraseTablePath);
     fs::create_directories(dir.File("QPin"));
     dir.Write("QPin/Road_Table77.qpt", "old");
     dir.Write("QPin/POI_Table-3.qpt", "old");

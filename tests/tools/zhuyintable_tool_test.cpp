@@ -12,6 +12,7 @@
 #include "screens/input/phone_ime.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/service/program_runner.h"
+#include "tests/fixtures/required.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ bool Contains(const std::vector<uint32_t>& candidates, char16_t character) {
 class ZhuyinTableToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(std::string(fixtures::kChewingDataFolder) + "/index_tree.dat")) {
-            const char* ci = std::getenv("CI");
-            ASSERT_FALSE(ci && std::string(ci) == "true") << "libchewing3-data is missing (scripts/install-deps)";
-            GTEST_SKIP() << "libchewing3-data is not installed";
-        }
+        REQUIRE_FILES(std::string(fixtures::kChewingDataFolder) + "/index_tree.dat");
     }
     void TearDown() override { UnInit_PhIme(); }
 

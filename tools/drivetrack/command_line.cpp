@@ -2,21 +2,25 @@
 
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 
 namespace drivetrack_tool {
 
 const char* const kUsage =
-    "usage: drivetrack --map FOLDER --key-file FILE --from X,Y --to X,Y --out FILE [--spacing METRES]\n"
+    "usage: drivetrack --map FOLDER --key-file FILE --from X,Y --to X,Y --out FILE [--accept-short]\n"
     "Plans the route from --from to --to on the map folder as the application plans it (both points\n"
     "snapped onto their roads, then the route search of route control), makes the route's\n"
-    "simulation track and writes the fixes a car driving it would send into --out, one line per\n"
-    "fix: \"x y heading\", x and y in map micro-degrees (longitude, latitude), the heading in\n"
-    "degrees counter-clockwise from north. The fixes lie one every --spacing metres along the\n"
-    "route (default 15, from 1 to 1000), the last at the destination. --key-file names the map's key file (three lines of 32 hexadecimal\n"
-    "digits). The file is written beside its place and then moved there. Every failure is one line\n"
-    "\"drivetrack: <what>\" with exit status 1.\n";
+    "simulation track and writes the fixes a car driving it would send every half second (the rate\n"
+    "at which the desktop host replays them) into --out, one line per fix: \"x y heading\", x and y\n"
+    "in map micro-degrees (longitude, latitude), the heading in degrees counter-clockwise from north.\n"
+    "The car drives each road at a speed of its class (100 km/h on motorways down to 15 km/h in\n"
+    "living streets), slows for bends and turns, pulls away from standing at the start and comes to\n"
+    "a stand at the destination. When the destination cannot be reached, the route search ends the\n"
+    "route at the reached node nearest to it: that is a failure, which says how far short the route\n"
+    "ends, unless --accept-short is given (the track is then written and the shortfall reported).\n"
+    "--key-file names the map's key file (three lines of 32 hexadecimal digits). The file is written\n"
+    "beside its place and then moved there. Every failure is one line \"drivetrack: <what>\" with\n"
+    "exit status 1.\n";
 
 namespace {
 
@@ -42,16 +46,6 @@ tagPOINT ParsePoint(const std::string& text, const std::string& option) {
             static_cast<int32_t>(ParseInteger(text.substr(comma + 1), option + " Y"))};
 }
 
-double ParseSpacing(const std::string& text) {
-    char* end = nullptr;
-    const double metres = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != 0 || !std::isfinite(metres) || metres < kMinSpacingMetres ||
-        metres > kMaxSpacingMetres) {
-        throw UsageError("--spacing takes metres from 1 to 1000, not " + text);
-    }
-    return metres;
-}
-
 void RequireGiven(bool given, const char* option) {
     if (!given) {
         throw UsageError(std::string("no ") + option + " given");
@@ -70,6 +64,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
             options.help = true;
             return options;
         }
+        if (name == "--accept-short") {
+            options.acceptShort = true;
+            continue;
+        }
         if (i + 1 == args.size()) {
             throw UsageError(name.rfind("--", 0) == 0 ? name + " needs a value" : "unexpected word " + name);
         }
@@ -86,8 +84,6 @@ Options ParseArguments(const std::vector<std::string>& args) {
             toGiven = true;
         } else if (name == "--out") {
             options.out = value;
-        } else if (name == "--spacing") {
-            options.spacingMetres = ParseSpacing(value);
         } else {
             throw UsageError("unknown option " + name);
         }

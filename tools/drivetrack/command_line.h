@@ -8,11 +8,6 @@
 
 namespace drivetrack_tool {
 
-constexpr double kDefaultSpacingMetres = 15.0;
-// Closer fixes than this would make millions of lines for a long drive; farther ones jump.
-constexpr double kMinSpacingMetres = 1.0;
-constexpr double kMaxSpacingMetres = 1000.0;
-
 extern const char* const kUsage;
 
 struct Options {
@@ -22,7 +17,7 @@ struct Options {
     tagPOINT from{0, 0};
     tagPOINT to{0, 0};
     std::string out;
-    double spacingMetres = kDefaultSpacingMetres;
+    bool acceptShort = false;  // a route that ends short of an unreachable destination is written
 };
 
 // A command line that does not fit: its message is one line.

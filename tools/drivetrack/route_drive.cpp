@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/geodesic.h"
 #include "guidance/engine_map.h"
 #include "guidance/route_ctrl.h"
 #include "guidance/route_simulate.h"
 #include "mapengine/map_engine.h"
-#include "tools/drivetrack/steady_track.h"
+#include "tools/drivetrack/track_layers.h"
 
 namespace drivetrack_tool {
 
@@ -45,13 +46,15 @@ void OpenMap(SPlanner& planner, const std::string& folder) {
     }
 }
 
-// The destination as a target of the plan, snapped onto its road as an added route node is.
-void AddDestination(SPlanner& planner, tagPOINT to) {
+// The destination as a target of the plan, snapped onto its road as an added route node is; the
+// snapped point.
+tagPOINT AddDestination(SPlanner& planner, tagPOINT to) {
     SROUTINGNODE_DATA node{};
     if (!planner.engine.GetRoutingPoint(to, tagPOINT{0, 0}, &node.point)) {
         throw DriveError("the destination " + PointText(to) + " lies on no road of the map");
     }
     planner.route.AddRouteNode(-1, &node);
+    return node.point.snapped;
 }
 
 // Plans from the car's position, which route control snaps onto its road as the start.
@@ -64,6 +67,15 @@ void PlanFromCar(SPlanner& planner, tagPOINT from, tagPOINT to) {
     if (result != 1 || planner.route.GetNavigatorResult(0) == nullptr) {
         throw DriveError("no route from " + PointText(from) + " to " + PointText(to));
     }
+}
+
+std::vector<SCPS_BASE_RIPINFO> RecordsOf(CRouteSimulate& track) {
+    std::vector<SCPS_BASE_RIPINFO> records;
+    track.MoveFirst();
+    for (uint32_t i = 0; i < track.GetRecordCount(); ++i, track.MoveNext()) {
+        records.push_back(*track.GetRecord());
+    }
+    return records;
 }
 
 }  // namespace
@@ -90,17 +102,26 @@ std::string MapPrefix(const std::string& folder) {
     return prefixes[0];
 }
 
-std::vector<SCPS_BASE_RIPINFO> PlanDrive(const std::string& folder, tagPOINT from, tagPOINT to,
-                                         double spacingMetres) {
+PlannedRoute PlanRoute(const std::string& folder, tagPOINT from, tagPOINT to) {
     auto planner = std::make_unique<SPlanner>();
     OpenMap(*planner, folder);
-    AddDestination(*planner, to);
+    PlannedRoute route;
+    route.destination = AddDestination(*planner, to);
     PlanFromCar(*planner, from, to);
     planner->track.MakeSimulateResult();
     if (planner->track.GetRecordCount() == 0) {
         throw DriveError("the route from " + PointText(from) + " to " + PointText(to) + " has no track");
     }
-    return SteadyTrack(planner->track, spacingMetres);
+    route.track = RecordsOf(planner->track);
+    const SRoutingPath& leg = *planner->route.GetNavigatorResult(0);
+    route.layers = TrackLayers(route.track, leg, planner->map);
+    route.end = leg.end.snapped;
+    for (std::size_t i = 1; i < route.track.size(); ++i) {
+        route.metres += DistLoLa_WGS84_Haversine({route.track[i - 1].x, route.track[i - 1].y},
+                                                 {route.track[i].x, route.track[i].y});
+    }
+    route.metresShort = DistLoLa_WGS84_Haversine(route.end, route.destination);
+    return route;
 }
 
 }  // namespace drivetrack_tool

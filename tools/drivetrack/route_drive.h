@@ -1,7 +1,8 @@
 #pragma once
 // The drive along a planned route: the map folder opened as the application opens it, the route
 // planned by route control from the car's position to the destination, and the route's
-// simulation track turned into the fixes a car driving it at a steady speed would send.
+// simulation track with the layer of the road under each of its stretches.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,10 +22,21 @@ public:
 // file. DriveError when the folder cannot be read or holds no header or more than one.
 std::string MapPrefix(const std::string& folder);
 
-// The fixes from `from` to `to` on the map in folder (its keys already handed to the decryptor),
-// one every spacingMetres along the route (steady_track.h), each with the heading of the piece of
-// the route it lies on.
-std::vector<SCPS_BASE_RIPINFO> PlanDrive(const std::string& folder, tagPOINT from, tagPOINT to,
-                                         double spacingMetres);
+// A route's end farther than this from the destination did not reach it (the route search then
+// ends the route at the reached node nearest to the destination).
+constexpr double kReachedMetres = 5.0;
+
+struct PlannedRoute {
+    std::vector<SCPS_BASE_RIPINFO> track;  // the route's simulation track, start to end
+    std::vector<uint8_t> layers;           // layers[i]: the road's layer from track[i - 1] to track[i]
+    tagPOINT destination{0, 0};            // the destination snapped onto its road
+    tagPOINT end{0, 0};                    // where the route ends
+    double metres = 0;                     // along the track
+    double metresShort = 0;                // from the route's end to the destination
+    bool ReachesDestination() const { return metresShort <= kReachedMetres; }
+};
+
+// The route from `from` to `to` on the map in folder (its keys already handed to the decryptor).
+PlannedRoute PlanRoute(const std::string& folder, tagPOINT from, tagPOINT to);
 
 }  // namespace drivetrack_tool

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "mapbuilder/map_builder_scene_text.h"
 
@@ -29,10 +30,11 @@ Options:
   SCENE_FILE          a scene description (format below)
   --out OUT_FOLDER    the folder to write; may stand for the folder argument of every form
   --prefix PREFIX     text put before every file name (default none)
-  --grid ROADS        a generated square street grid of exactly ROADS roads
-  --segments N        cuts every grid street between two crossings into N roads (default 1)
-  --pois N            N points of interest scattered over the grid (default 0)
-  --polygons N        N small polygons scattered over the grid (default 0)
+  --grid ROADS        a generated square street grid of exactly ROADS roads (at most 1,000,000)
+  --segments N        cuts every grid street between two crossings into N roads (default 1;
+                      at most 1,000, and each at least 2 micro-degrees long)
+  --pois N            N points of interest scattered over the grid (default 0, at most 1,000,000)
+  --polygons N        N small polygons scattered over the grid (default 0, at most 1,000,000)
   --spacing MICRODEGREES
                       distance between grid crossings, 1 to 60,000 (default 2,000)
   --seed N            seed of the grid's scattered elements (default 1)
@@ -165,6 +167,13 @@ Options ParseArguments(const std::vector<std::string>& args) {
         }
     }
     ApplyPositional(std::move(positional), options);
+    if (options.grid) {
+        try {
+            fixtures::CheckGridMapParams(options.gridParams);
+        } catch (const std::invalid_argument& e) {
+            Usage(e.what());
+        }
+    }
     if (options.keyFile.empty() && options.givenKeys.empty()) {
         Usage("no --key-file or --keys-from: the map's fresh key set would be lost");
     }

@@ -18,7 +18,6 @@
 #include "mapbuilder/map_folder_commit.h"
 #include "mapbuilder/map_generator.h"
 #include "mapbuilder/map_key_file_reader.h"
-#include "mapbuilder/map_key_file_writer.h"
 #include "mapbuilder/map_key_set.h"
 #include "mapbuilder/osm_import.h"
 #include "tools/mapbuilder/command_line.h"
@@ -62,18 +61,12 @@ fixtures::MapKeySet MapKeys(const Options& options) {
     return fixtures::ReadMapKeyFile(options.givenKeys);
 }
 
-// Writes the map folder through write, aside and then into place. The key file is written last,
-// with the map in its staging folder, so that a map that fails to be written leaves the previous
-// key file, which opens the previous map.
+// Writes the map folder through write, aside and then into place with its key file, so that a
+// map that fails to be written leaves the previous map and the key file that opens it.
 void WriteFolder(const Options& options, const fixtures::MapKeySet& keys,
                  const std::function<void(const std::string& staging)>& write) {
     try {
-        fixtures::CommitMapFolder(options.folder, [&](const std::string& staging) {
-            write(staging);
-            if (!options.keyFile.empty()) {
-                fixtures::WriteMapKeyFile(options.keyFile, keys);
-            }
-        });
+        fixtures::CommitMapFolder(options.folder, options.keyFile, keys, write);
     } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("the map cannot be stored: ") + e.what());
     }
@@ -144,6 +137,9 @@ int main(int argc, char** argv) {
     const Options options = mapbuilder_tool::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     ProgressLine progress(options.quiet);
     try {
+        // A run of an earlier build into the folder that was stopped half-way is finished or undone
+        // first, even when this one fails before its own map is written.
+        fixtures::RecoverMapFolder(options.folder);
         const fixtures::MapKeySet keys = MapKeys(options);
         if (options.osmFile.empty()) {
             WriteSceneMap(options, keys);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "databuilder/picture_text.h"
 #include "raster/dib.h"
 
 namespace mapstyle {
@@ -66,9 +67,9 @@ void DrawFuel(CPictureCanvas& c, int s) {  // a pump with its hose
 }
 
 void DrawParking(CPictureCanvas& c, int s) {  // the letter P
-    c.FillRect(0.34 * s, 0.26 * s, 0.46 * s, 0.76 * s, kWhite);
-    c.FillRing({0.50 * s, 0.42 * s}, 0.17 * s, 0.07 * s, kWhite);
-    c.FillRect(0.40 * s, 0.25 * s, 0.50 * s, 0.35 * s, kWhite);
+    const databuilder::PictureText letter = databuilder::RenderPictureText("P", s * 3 / 5, 700);
+    const databuilder::PictureTextOrigin at = databuilder::InkCentredOn(letter, s / 2.0, s / 2.0);
+    c.DrawText(letter, at.left, at.top, kWhite);
 }
 
 void DrawHospital(CPictureCanvas& c, int s) {  // a cross

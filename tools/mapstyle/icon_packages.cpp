@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "databuilder/icon_canvas.h"
+#include "databuilder/picture_text.h"
 #include "databuilder/ui_package_writer.h"
 #include "tools/mapstyle/icon_art.h"
 
@@ -13,6 +14,13 @@ namespace {
 constexpr uint16_t kPictureKind = 1;
 constexpr int kMarksPerGroup = 8;
 constexpr int kTurnIcons = 61;
+// The distance units: white text standing on the row of their anchor that the distance's
+// baseline beside them crosses.
+constexpr int kUnitWidth = 48;
+constexpr int kUnitHeight = 32;
+constexpr int kUnitBaseline = 27;
+constexpr int kUnitFont = 24;
+constexpr int kUnitWeight = 400;
 
 // The icon sides of the five size classes, smallest first: the smallest size of each class, so
 // that an icon never outgrows the size it was asked for.
@@ -51,13 +59,14 @@ void AddSizeClasses(fixtures::PackageGroup& package, int first, int step, bool d
     }
 }
 
-// The distance units beside a distance: index 0 kilometres, 1 metres, white letters.
+// The distance units beside a distance: index 0 kilometres, 1 metres.
 fixtures::PackageUIFile DistanceUnitFile(int group) {
     fixtures::PackageUIFile file{static_cast<uint16_t>(group), "group" + std::to_string(group), {}};
     const char* const units[] = {"km", "m"};
     for (int i = 0; i < 2; ++i) {
-        fixtures::IconCanvas unit(48, 32);
-        unit.Letters(units[i], 2, 2, 4, 0xFFFFFF);
+        fixtures::IconCanvas unit(kUnitWidth, kUnitHeight);
+        const databuilder::PictureText text = databuilder::RenderPictureText(units[i], kUnitFont, kUnitWeight);
+        unit.Text(text, 2, kUnitBaseline - text.ascent, 0xFFFFFF);
         file.objects.push_back({kPictureKind,
                                 static_cast<uint16_t>(group + 1 + i),
                                 "icon" + std::to_string(group + 1 + i),

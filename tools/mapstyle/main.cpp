@@ -1,27 +1,30 @@
 // mapstyle: writes the map display's style and picture files of a data root, all drawn in code:
 // the style profiles, the point-of-interest and navigation icon packages, the area texture pack,
-// the junction picture pack and, for a screen size, the navigation scene and shared UI packages. --help
+// the junction picture pack and, for a screen size, the navigation scene's UI package. --help
 // prints the usage (exit 0); a bad command line prints "mapstyle: <what>" and the usage (exit 2); a file that
-// cannot be written prints "mapstyle: <what>" (exit 1). Every file is written beside its place and then moved
-// there.
+// cannot be written prints "mapstyle: cannot write <file>: <why>" (exit 1). Every file is written beside its
+// place and then moved there, so a failure leaves nothing but what was there before.
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "databuilder/navi_scene_package.h"
+#include "foundation/whole_file_writer.h"
 #include "tools/mapstyle/icon_packages.h"
 #include "tools/mapstyle/picture_packs.h"
 #include "tools/mapstyle/style_profile.h"
+#include "tools/mapstyle/write_failure.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: mapstyle profiles FOLDER\n"
     "       mapstyle poi-icons FILE | navi-icons FILE | textures FILE | junctions FILE\n"
-    "       mapstyle navi-scene FILE WIDTHxHEIGHT | share FILE WIDTHxHEIGHT\n"
+    "       mapstyle navi-scene FILE WIDTHxHEIGHT\n"
     "       mapstyle --help\n"
     "\n"
     "  profiles FOLDER    the style profiles Standard_QVGA.mb6 (240 x 320), Standard.mb6 (320 x 480\n"
@@ -32,8 +35,6 @@ constexpr const char* kUsage =
     "  junctions FILE     the junction picture pack (<map prefix>SSC_VR.pak)\n"
     "  navi-scene FILE WIDTHxHEIGHT\n"
     "                     the navigation panel's layouts for the screen (NaviSence.psu)\n"
-    "  share FILE WIDTHxHEIGHT\n"
-    "                     the shared UI package with the screen of navigation sub-code 3 (Share.psu)\n"
     "\n"
     "  Screen sides are 120 to 8192 pixels.\n";
 
@@ -45,25 +46,6 @@ int UsageError(const std::string& what) {
 int Failure(const std::string& what) {
     std::fprintf(stderr, "mapstyle: %s\n", what.c_str());
     return 1;
-}
-
-// Writes bytes beside path and renames them into place; false when either step fails.
-bool WriteFileAside(const std::string& path, const std::string& bytes) {
-    const std::string aside = path + ".new";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-            std::filesystem::remove(aside);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(aside, path, error);
-    if (error) {
-        std::filesystem::remove(aside);
-        return false;
-    }
-    return true;
 }
 
 // A screen size WIDTHxHEIGHT with both sides in range; false otherwise.
@@ -86,9 +68,11 @@ bool ParseScreen(const std::string& text, int* width, int* height) {
     return inRange(*width) && inRange(*height);
 }
 
+// Writes bytes beside target and renames them into place.
 int WriteFile(const std::string& target, const std::string& bytes) {
-    if (!WriteFileAside(target, bytes)) {
-        return Failure("cannot write " + target);
+    errno = 0;
+    if (!ReplaceWholeFile(target, std::vector<unsigned char>(bytes.begin(), bytes.end()))) {
+        return Failure(mapstyle::CannotWrite(target));
     }
     std::printf("%s written\n", target.c_str());
     return 0;
@@ -98,7 +82,6 @@ int WriteFile(const std::string& target, const std::string& bytes) {
 const std::map<std::string, std::function<std::string(int, int)>>& ScreenPackages() {
     static const std::map<std::string, std::function<std::string(int, int)>> kPackages = {
         {"navi-scene", fixtures::NaviScenePackage},
-        {"share", fixtures::NaviShareScreenPackage},
     };
     return kPackages;
 }
@@ -116,9 +99,7 @@ int WriteScreenPackage(const std::string& kind, const std::string& target, const
     return WriteFile(target, package->second(width, height));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--help") {
         std::fputs(kUsage, stdout);
         return 0;
@@ -156,4 +137,14 @@ int main(int argc, char** argv) {
         return UsageError("unknown kind " + kind);
     }
     return WriteFile(target, file->second());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Failure(e.what());
+    }
 }

@@ -144,6 +144,18 @@ void CPictureCanvas::StrokeLine(const std::vector<PicturePoint>& points, double 
     });
 }
 
+void CPictureCanvas::DrawText(const databuilder::PictureText& text, int left, int top, unsigned colour) {
+    for (int row = 0; row < text.height; ++row) {
+        for (int col = 0; col < text.width; ++col) {
+            const int x = left + col;
+            const int y = top + row;
+            if (text.At(col, row) != 0 && x >= 0 && y >= 0 && x < m_width && y < m_height) {
+                Blend(x, y, colour, text.At(col, row) / 255.0);
+            }
+        }
+    }
+}
+
 unsigned CPictureCanvas::ColourAt(int x, int y) const {
     return m_colours[static_cast<size_t>(y * m_width + x)];
 }

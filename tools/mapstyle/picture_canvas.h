@@ -1,11 +1,12 @@
 #pragma once
 // A small picture canvas for the artwork the tool draws itself: filled circles, rings, polygons
-// and thick lines in 0x00BBGGRR colours, anti-aliased by 4 × 4 samples a pixel, over a
-// transparent or a solid ground. The result becomes a package picture (24-bit with its mask) or
+// and thick lines in 0x00BBGGRR colours, anti-aliased by 4 × 4 samples a pixel, and text in the
+// application's font, over a transparent or a solid ground. The result becomes a package picture (24-bit with its mask) or
 // a plain 24-bit bitmap file.
 #include <string>
 #include <vector>
 
+#include "databuilder/picture_text.h"
 #include "databuilder/ui_package_writer.h"
 
 namespace mapstyle {
@@ -33,6 +34,8 @@ public:
     void FillRect(double left, double top, double right, double bottom, unsigned colour);
     // A polyline of the width with round joins and ends.
     void StrokeLine(const std::vector<PicturePoint>& points, double width, unsigned colour);
+    // The text with the top-left corner of its line at (left, top).
+    void DrawText(const databuilder::PictureText& text, int left, int top, unsigned colour);
 
     // The colour and the coverage (0-255) of a pixel.
     unsigned ColourAt(int x, int y) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "databuilder/packed_record_writer.h"
+#include "databuilder/picture_text.h"
 #include "databuilder/ramp_pack_writer.h"
 #include "raster/dib.h"
 #include "tools/mapstyle/picture_canvas.h"
@@ -39,8 +40,9 @@ CPictureCanvas WaterTexture(double brightness) {
 }
 
 // A junction seen from the driver's seat: sky, grass, the carriageway splitting into a branch
-// straight on and one to the right, a green direction board over each, and the way to take
-// marked by a bright arrow. Coordinates are fractions of the side.
+// straight on and one to the right, a green direction board over each ("主路", the main road, and
+// "出口", the exit), and the way to take marked by a bright arrow. Coordinates are fractions of
+// the side.
 CPictureCanvas JunctionPicture(bool takeRight) {
     constexpr int side = kJunctionSide;
     auto at = [](double x, double y) { return PicturePoint{x * side, y * side}; };
@@ -54,10 +56,17 @@ CPictureCanvas JunctionPicture(bool takeRight) {
     for (double y = 0.70; y < 1.0; y += 0.10) {
         canvas.StrokeLine({at(0.50, y), at(0.50, y + 0.05)}, 2, white);
     }
-    for (const PicturePoint& board : {at(0.28, 0.12), at(0.70, 0.12)}) {
-        canvas.FillRect(board.x, board.y, board.x + 0.24 * side, board.y + 0.16 * side, MRGB(20, 120, 60));
-        canvas.FillRect(board.x + 4, board.y + 6, board.x + 0.20 * side, board.y + 10, white);
-        canvas.FillRect(board.x + 4, board.y + 16, board.x + 0.14 * side, board.y + 20, white);
+    const struct {
+        PicturePoint corner;
+        const char* text;
+    } boards[] = {{at(0.28, 0.12), "主路"}, {at(0.70, 0.12), "出口"}};
+    for (const auto& board : boards) {
+        const PicturePoint& c = board.corner;
+        canvas.FillRect(c.x, c.y, c.x + 0.24 * side, c.y + 0.16 * side, MRGB(20, 120, 60));
+        const databuilder::PictureText text = databuilder::RenderPictureText(board.text, side / 12, 700);
+        const databuilder::PictureTextOrigin origin =
+            databuilder::InkCentredOn(text, c.x + 0.12 * side, c.y + 0.08 * side);
+        canvas.DrawText(text, origin.left, origin.top, white);
     }
     const unsigned arrow = MRGB(40, 210, 90);
     const PicturePoint from = at(0.50, 0.95);

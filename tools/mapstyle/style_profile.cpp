@@ -1,11 +1,13 @@
 #include "tools/mapstyle/style_profile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iterator>
 
 #include "tools/mapstyle/style_palette.h"
 #include "tools/mapstyle/wide_path.h"
+#include "tools/mapstyle/write_failure.h"
 
 namespace mapstyle {
 namespace {
@@ -190,8 +192,9 @@ bool WriteProfiles(const std::string& folder, std::string* error) {
             profile.SetProfile(n, &records[n]);
         }
         const std::string path = folder + "/" + screen.fileName + ".mb6";
+        errno = 0;
         if (!profile.SaveMPB(Utf16Units(path).data(), Utf16Units(screen.fileName).data())) {
-            *error = "cannot write " + path;
+            *error = CannotWrite(path);
             return false;
         }
     }

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/ui_layout_reader.h"
+
 namespace uipackage_tool {
 
 struct Options {
     std::string layoutFile;
     std::string packageFile;
+    // With a sheet file the tool writes the painter's contact sheet instead of a package.
+    std::string sheetFile;
+    databuilder::SLayoutScreen screen;
 };
 
 // The options of the arguments (argv without the program name). --help prints the usage and the

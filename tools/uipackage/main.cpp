@@ -1,19 +1,20 @@
-// uipackage: writes a UI resource package from a layout description and PNG pictures (format in
-// --help). Every failure is one line "uipackage: <what>" with exit status 1, and no half-written
-// file is left in the package's place.
+// uipackage: writes a UI resource package from a layout description, PNG pictures and pictures
+// drawn by the screen-art painter (format in --help), or the painter's contact sheet. Every
+// failure is one line "uipackage: <what>" with exit status 1, and no half-written file is left in
+// the package's place.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "databuilder/screen_art_sheet.h"
+#include "databuilder/ui_layout_reader.h"
 #include "databuilder/ui_package_writer.h"
+#include "foundation/whole_file_writer.h"
 #include "tools/uipackage/command_line.h"
-#include "tools/uipackage/layout_text.h"
 
 namespace {
 
@@ -26,25 +27,10 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// Writes the bytes beside path, then moves them into its place.
-void WriteAside(const std::string& path, const std::string& bytes) {
-    const std::string staging = path + ".part";
-    {
-        std::ofstream out(staging, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const std::string why = std::strerror(errno);
-            std::error_code ignored;
-            std::filesystem::remove(staging, ignored);
-            throw std::runtime_error("cannot write " + path + ": " + why);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(staging, path, error);
-    if (error) {
-        std::filesystem::remove(staging, error);
-        throw std::runtime_error("cannot write " + path + ": " + error.message());
+// The bytes take path's place whole, or nothing changes.
+void WriteWhole(const std::string& path, const std::string& bytes) {
+    if (!ReplaceWholeFile(path, std::vector<unsigned char>(bytes.begin(), bytes.end()))) {
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
     }
 }
 
@@ -61,15 +47,33 @@ void PrintSummary(const std::string& path, const fixtures::PackageGroup& group, 
                 group.files.size(), objects, images, bytes);
 }
 
+// The contact sheet of the palette.
+void WriteSheet(const std::string& path, databuilder::EArtPalette palette) {
+    std::string png;
+    {
+        databuilder::CScreenArtGraphics graphics(databuilder::kArtSheetWidth, databuilder::kArtSheetHeight);
+        png = databuilder::ArtPngBytes(databuilder::DrawArtSheet(palette));
+    }
+    if (png.empty()) {
+        throw std::runtime_error("cannot encode the contact sheet");
+    }
+    WriteWhole(path, png);
+    std::printf("%s: the %s palette's contact sheet\n", path.c_str(), databuilder::ArtPaletteName(palette));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const uipackage_tool::Options options =
         uipackage_tool::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     try {
-        const fixtures::PackageGroup group = uipackage_tool::ReadLayoutFile(options.layoutFile);
+        if (!options.sheetFile.empty()) {
+            WriteSheet(options.sheetFile, options.screen.palette);
+            return 0;
+        }
+        const fixtures::PackageGroup group = databuilder::ReadUILayoutFile(options.layoutFile, options.screen);
         const std::string package = fixtures::BuildUIPackage(group);
-        WriteAside(options.packageFile, package);
+        WriteWhole(options.packageFile, package);
         PrintSummary(options.packageFile, group, package.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "uipackage: %s\n", OneLine(e.what()).c_str());

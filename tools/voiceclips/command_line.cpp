@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/core/folder_name.h"
+#include "app/settings/system_config_blocks.h"
+
 namespace voiceclips_tool {
 
 namespace {
@@ -19,7 +22,8 @@ constexpr char kUsage[] =
     "\n"
     "  --out FOLDER      the sound folder\n"
     "  --voice VOICE     mandarin (the default) or english\n"
-    "  --folder NAME     the voice folder's name inside FOLDER\n"
+    "  --folder NAME     the voice folder's name inside FOLDER: 1 to 16 ASCII characters, no control\n"
+    "                    character, no / or \\ and no .. (as the application's voice table takes it)\n"
     "  --help            this text\n";
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -37,8 +41,17 @@ Voice ParseVoice(const std::string& word) {
     Refuse("unknown voice \"" + word + "\"");
 }
 
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+// Whether the application can open a voice folder of this name: its voice table holds 16 bytes
+// of the name, which it takes as a folder name that stays in the sounds folder (no separator, no
+// "..", no control character) and widens byte by byte, so only ASCII names the same folder.
+bool IsPlayableVoiceFolder(const std::string& name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return !name.empty() && name != "." && name.size() <= SWendaxCfg_Runtime::kVoiceFolderBytes &&
+           IsSafeFolderName(name.c_str());
 }
 
 }  // namespace
@@ -71,8 +84,10 @@ Options ParseArguments(const std::vector<std::string>& args) {
     if (options.soundFolder.empty()) {
         Refuse("--out FOLDER is required");
     }
-    if (folderGiven && !IsPlainName(options.voiceFolderName)) {
-        Refuse("--folder takes a plain folder name");
+    if (folderGiven && !IsPlayableVoiceFolder(options.voiceFolderName)) {
+        Refuse(
+            "--folder takes a voice folder name the application can open: 1 to 16 ASCII characters, "
+            "no control character, no / or \\ and no ..");
     }
     if (!folderGiven) {
         options.voiceFolderName = options.voice == Voice::kMandarin ? "VoiceCH" : "VoiceEN";

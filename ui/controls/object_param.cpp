@@ -47,9 +47,9 @@ bool IsCheckMode(const char* token) {
     return std::strncmp(token, "\\chk", 4) == 0;
 }
 
-// The value of the first token of the letter, 0 when there is none.
-int FirstValue(const char* params, char letter) {
-    int value = 0;
+// The value of the first token of the letter, absent when there is none.
+int FirstValue(const char* params, char letter, int absent = 0) {
+    int value = absent;
     ForEachToken(params, [&](const char* token) {
         if (!IsSetting(token, letter)) {
             return false;
@@ -140,6 +140,10 @@ int UIFilter_LSTBTN_check_Param(const char* params) {
 
 int UIFilter_TXT_get_format_Param(const char* params) {
     return FirstValue(params, 'a');
+}
+
+int UIFilter_TXT_get_string_Param(const char* params) {
+    return FirstValue(params, 'L', -1);
 }
 
 unsigned UIFilter_TXT_get_color_Param(const char* params) {

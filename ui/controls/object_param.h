@@ -23,6 +23,8 @@ int UIFilter_LSTBTN_check_Param(const char* params);
 // The first "\a" token: format flags of a text (1 centre, 2 right, 4 centre vertically, 8 bottom,
 // 32 single line).
 int UIFilter_TXT_get_format_Param(const char* params);
+// The first "\L" token: the language string a text or a button caption shows; -1 without one.
+int UIFilter_TXT_get_string_Param(const char* params);
 // The text colour 0x00BBGGRR of the "\c" tokens, applied in order. In "\cR,G,B" each number is cut
 // to 8 bits; with one comma the numbers are red and blue, without a comma blue alone; a component
 // no token sets is 0. The check-mode token "\chk" is not a colour.

@@ -10,6 +10,7 @@
 #include "ui/controls/ui_button.h"
 #include "ui/controls/ui_list.h"
 #include "ui/controls/ui_object.h"
+#include "ui/controls/ui_string_source.h"
 #include "ui/controls/ui_text.h"
 
 namespace {
@@ -79,6 +80,9 @@ CUIBase* MakeText(const CUIObject* object, const Placement& at) {
     text->SetID(info.id);
     text->SetVisible(1);
     text->SetEnabled(0, 1);
+    if (unsigned short named[kUINamedStringUnits]; UINamedString(info.params, named, kUINamedStringUnits)) {
+        text->SetText(named);
+    }
     return text;
 }
 
@@ -108,6 +112,9 @@ CUIBase* MakeButton(CUIObject* object, const Placement& at, int relX, int relY, 
             button->GetCaption()->SetFormat(static_cast<unsigned>(look.format));
         }
         button->SetTxtPos(0, 0);
+        if (unsigned short named[kUINamedStringUnits]; UINamedString(params, named, kUINamedStringUnits)) {
+            button->SetText(named);
+        }
     }
     return button;
 }
@@ -134,6 +141,11 @@ CUIBase* MakeList(CUIObject* object, const Placement& at, int take) {
 }
 
 }  // namespace
+
+bool UINamedString(const char* params, unsigned short* text, unsigned short units) {
+    const int id = UIFilter_TXT_get_string_Param(params);
+    return id >= 0 && UILoadString(id, text, units);
+}
 
 SUITextLook UIReadTextLook(const char* params) {
     tagLOGFONTW font;

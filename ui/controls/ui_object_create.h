@@ -33,6 +33,12 @@ struct SUITextLook {
 };
 SUITextLook UIReadTextLook(const char* params);
 
+// Units of a language string a text or a caption shows, terminator included.
+constexpr unsigned short kUINamedStringUnits = 1024;
+// The language string the parameters name ("\L<id>") into text (units with the terminator);
+// false without such a token or without the string.
+bool UINamedString(const char* params, unsigned short* text, unsigned short units);
+
 // The control for a simple object (pictures, animations, buttons, rectangles and texts) with one
 // reference for the caller, its rectangle at (originX + object x, originY + object y) in the
 // object's size; pictures, animations and buttons keep (relX, relY) as their draw offset. take

@@ -164,6 +164,9 @@ private:
             caption->SetFormat(static_cast<unsigned>(look.format));
         }
         caption->SetID(label.id);
+        if (unsigned short named[kUINamedStringUnits]; UINamedString(label.params, named, kUINamedStringUnits)) {
+            caption->SetText(named);
+        }
     }
 
     // Where the caption offset counts from: the shown picture, else the normal one, else the

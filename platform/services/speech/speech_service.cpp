@@ -3,8 +3,9 @@
 // the sound folder with espeak-ng and answers with a speech reply naming that file. espeak-ng says
 // Mandarin well only from tone-numbered pinyin, so the sentence is turned into pinyin first with the
 // phrase and character readings loaded once at start; its Latin-script words are spoken by the
-// voice of Latin script. The files are reused in a ring of kSoundFiles names, so
-// the folder does not grow.
+// voice of Latin script. Beside each sound file (speech-N.wav) the sentence is written in UTF-8
+// (speech-N.txt), so that a host keeping the sounds can tell what each one says. The files are
+// reused in a ring of kSoundFiles names, so the folder does not grow.
 #include <sys/stat.h>
 
 #include <climits>
@@ -31,6 +32,27 @@ size_t SentenceLength(const unsigned short* units) {
     return length;
 }
 
+// Writes the sentence in UTF-8 with a line end into path; false when it cannot, and then no file
+// of an earlier sentence is left there.
+bool WriteSentenceText(const unsigned short* units, size_t length, const std::string& path) {
+    std::remove(path.c_str());
+    std::string text(length * 3 + 1, '\0');
+    const UTF16* source = units;
+    UTF8* target = reinterpret_cast<UTF8*>(&text[0]);
+    if (ConvertUTF16toUTF8(&source, source + length, &target, target + text.size() - 1, strictConversion) !=
+        conversionOK) {
+        return false;
+    }
+    text.resize(static_cast<size_t>(target - reinterpret_cast<UTF8*>(&text[0])));
+    text += '\n';
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
 // The speech reply naming wavPath; false when the path does not fit the text field.
 bool MakeReply(const std::string& wavPath, unsigned char reply[kSpeechMessageSize]) {
     UTF16 units[kSpeechTextUnits] = {};
@@ -54,9 +76,14 @@ public:
         if (IpcMessageId(message) != IPC_CMD_SPEECH_REQUEST || !IpcDecodeSpeech(message, size, sentence)) {
             return;
         }
-        std::string wavPath = m_folder + "/speech-" + std::to_string(m_next++ % kSoundFiles) + ".wav";
+        const std::string name = m_folder + "/speech-" + std::to_string(m_next++ % kSoundFiles);
+        const std::string wavPath = name + ".wav";
         unsigned char reply[kSpeechMessageSize];
-        const SpokenSentence spoken = SpokenSentenceOfUtf16(sentence, SentenceLength(sentence), m_readings);
+        const size_t length = SentenceLength(sentence);
+        const SpokenSentence spoken = SpokenSentenceOfUtf16(sentence, length, m_readings);
+        if (!WriteSentenceText(sentence, length, name + ".txt")) {
+            std::fprintf(stderr, "speech_service: cannot write %s.txt\n", name.c_str());
+        }
         if (!SpeakSentenceToWav(spoken, wavPath)) {
             std::fprintf(stderr, "speech_service: espeak-ng could not speak into %s\n", wavPath.c_str());
         } else if (MakeReply(wavPath, reply)) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/lang_resource_writer.h"
+#include "databuilder/lang_resource_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

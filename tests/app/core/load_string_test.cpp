@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/core/wendax_core_data.h"
-#include "tests/fixtures/lang_resource_writer.h"
+#include "databuilder/lang_resource_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 

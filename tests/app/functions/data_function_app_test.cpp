@@ -21,7 +21,7 @@
 #include "mapengine/database/map_sub.h"
 #include "tests/fixtures/fake_route_map.h"
 #include "tests/fixtures/find_map.h"
-#include "tests/fixtures/lang_resource_writer.h"
+#include "databuilder/lang_resource_writer.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -28,6 +28,7 @@
 #include "tests/fixtures/ku_file_writer.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/osm_route_pairs.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 
@@ -522,9 +523,7 @@ protected:
         s_dir.reset();
     }
     void SetUp() override {
-        if (!s_extract) {
-            GTEST_SKIP() << "shared data absent";
-        }
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         ASSERT_TRUE(core.OpenMap(s_dir->File("li")));
     }
 

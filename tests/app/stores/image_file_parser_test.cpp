@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/fixtures/exif_jpeg_writer.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -105,9 +105,7 @@ TEST_F(ImageFileParserTest, UnreadableFilesAndOutOfRangeDegreesGiveNoPosition) {
 }
 
 TEST_F(ImageFileParserTest, RealPhotoPositionComesOutInMicroDegrees) {
-    if (!fixtures::SharedDataPresent("exif/IMG_0001.JPG")) {
-        GTEST_SKIP() << "no shared photo data";
-    }
+    REQUIRE_SHARED_DATA("exif/IMG_0001.JPG");
     const std::string path = fixtures::SharedData("exif/IMG_0001.JPG");
     ASSERT_EQ(m_parser.CheckFileValid(path.c_str(), 1), 1);
     // 40.0040861 N, 116.4847806 E as published (7 decimals): within 10 micro-degrees.
@@ -127,20 +125,13 @@ TEST_F(ImageFileParserTest, ScanListsTheGeotaggedPhotosWithPathAndPosition) {
     std::filesystem::rename(m_dir.Write("notes.txt", "text"), folder + "/notes.txt");
     std::map<std::string, std::pair<int32_t, int32_t>> expected = {
         {geotagged, {SinglePrecisionMicroDegrees(114.1), SinglePrecisionMicroDegrees(22.5)}}};
-    for (const char* name : {"IMG_0001.JPG", "IMG_0003.JPG"}) {
-        if (fixtures::SharedDataPresent(std::string("exif/") + name)) {
-            std::filesystem::copy_file(fixtures::SharedData(std::string("exif/") + name),
-                                       folder + "/" + name);
-        }
-    }
-    const bool realPhotos = std::filesystem::exists(folder + "/IMG_0001.JPG");
 
     std::vector<tagMYPHOTO_FILELIST> list(256);
     const int32_t start = 3;
     EXPECT_EQ(m_parser.IsScanning(), 0);
     const int32_t next = m_parser.SearchFile(WideText(folder.c_str()), list.data(), 1, 1, 256, start);
     EXPECT_EQ(m_parser.IsScanning(), 0);
-    ASSERT_EQ(next, start + 1 + (realPhotos ? 1 : 0));
+    ASSERT_EQ(next, start + 1);
     for (int32_t i = 0; i < start; ++i) {
         EXPECT_EQ(list[i].kind, kMyPhotoEmpty);
     }
@@ -151,14 +142,25 @@ TEST_F(ImageFileParserTest, ScanListsTheGeotaggedPhotosWithPathAndPosition) {
     }
     EXPECT_EQ(found.count(geotagged), 1u);
     EXPECT_EQ(found[geotagged], expected[geotagged]);
-    if (realPhotos) {
-        // The photo without GPS data is refused; the geotagged one is listed with its position.
-        EXPECT_EQ(found.count(folder + "/IMG_0003.JPG"), 0u);
-        ASSERT_EQ(found.count(folder + "/IMG_0001.JPG"), 1u);
-        EXPECT_NEAR(found[folder + "/IMG_0001.JPG"].first, 116484780.6, 10);
-        EXPECT_NEAR(found[folder + "/IMG_0001.JPG"].second, 40004086.1, 10);
-    }
     EXPECT_EQ(list[next].kind, kMyPhotoEmpty);
+}
+
+// Of two phone photos the one without GPS data is refused; the geotagged one is listed with its
+// position.
+TEST_F(ImageFileParserTest, ScanOfRealPhotosListsOnlyTheGeotaggedOne) {
+    REQUIRE_SHARED_DATA("exif/IMG_0001.JPG", "exif/IMG_0003.JPG");
+    const std::string folder = m_dir.File("Photo");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"IMG_0001.JPG", "IMG_0003.JPG"}) {
+        std::filesystem::copy_file(fixtures::SharedData(std::string("exif/") + name), folder + "/" + name);
+    }
+    std::vector<tagMYPHOTO_FILELIST> list(4);
+    ASSERT_EQ(m_parser.SearchFile(WideText(folder.c_str()), list.data(), 1, 1, 4, 0), 1);
+    EXPECT_EQ(list[0].kind, kMyPhotoFile);
+    EXPECT_EQ(std::string(list[0].name), folder + "/IMG_0001.JPG");
+    EXPECT_NEAR(list[0].x, 116484780.6, 10);
+    EXPECT_NEAR(list[0].y, 40004086.1, 10);
+    EXPECT_EQ(list[1].kind, kMyPhotoEmpty);
 }
 
 TEST_F(ImageFileParserTest, ScanStopsAtCapacityAndRefusesWhatItCannotOpen) {

@@ -12,7 +12,7 @@
 #include "app/core/wendax_core_data.h"
 #include "foundation/math_tables.h"
 #include "tests/fixtures/kill_during_save.h"
-#include "tests/fixtures/lang_resource_writer.h"
+#include "databuilder/lang_resource_writer.h"
 #include "tests/fixtures/mypoi_file_writer.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

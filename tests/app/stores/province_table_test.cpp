@@ -12,8 +12,8 @@
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/map_test_keys.h"
 #include "tests/fixtures/province_table_writer.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/shared_data.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {
@@ -187,9 +187,7 @@ TEST_F(ProvinceTableTest, ClosedMapSetsEveryCityCodeToZero) {
 class ChinaProvinceTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fixtures::SharedDataPresent("china/provinces.csv")) {
-            GTEST_SKIP() << "no shared division data";
-        }
+        REQUIRE_SHARED_DATA("china/provinces.csv");
         m_content = fixtures::ChinaProvinceTable(fixtures::SharedData("china"));
         ASSERT_EQ(m_table.ReadFile(
                       WideText(m_dir.Write("ChProCt3.tlb", fixtures::BuildProvinceTable(m_content)).c_str())),

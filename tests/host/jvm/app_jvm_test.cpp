@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/core/foreground_job_info.h"
@@ -30,8 +31,10 @@ namespace fs = std::filesystem;
 
 class AppJvmTest : public ::testing::Test {
 protected:
-    // Starts the application on a host screen of that size.
+    // Starts the application afresh on a host screen of that size: one that a test before left
+    // running is shut down first.
     void StartOn(int width, int height) {
+        host.ShutDown();
         host.SetScreen(width, height);
         host.SetInt("width", width);
         host.SetInt("height", height);
@@ -67,7 +70,11 @@ TEST_P(StartUpBudget, ScreenSumPicksTheGlyphSizeAndCache) {
 INSTANTIATE_TEST_SUITE_P(Screens, StartUpBudget,
                          ::testing::Values(BudgetCase{320, 319, 48, 0x100000},
                                            BudgetCase{320, 320, 80, 0x300000},
-                                           BudgetCase{800, 480, 80, 0x300000}));
+                                           BudgetCase{800, 480, 80, 0x300000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(AppJvmTest, StartUpLeavesTheLibrariesTheRootSceneAndTheStartUpJob) {
     StartOn(800, 480);
@@ -169,6 +176,15 @@ TEST_F(AppJvmTest, TextInputBridgeShowsTheBoxAndDeliversTheAnswer) {
     EXPECT_EQ(receiver.results, (std::vector<int>{-1, 0, 0}));
     g_obApp.ShowInput(nullptr);
     EXPECT_EQ(host.CallInt("cbEditInput", "(Ljava/lang/String;)I", host.String("x")), 0);
+}
+
+TEST_F(AppJvmTest, AReceiverThatGoesWhileItsBoxIsOpenHearsNothingMore) {
+    StartOn(800, 480);
+    auto receiver = std::make_unique<Receiver>();
+    g_obApp.EditInput(WideText("Name"), receiver.get());
+    receiver.reset();
+    EXPECT_EQ(host.CallInt("cbEditInput", "(Ljava/lang/String;)I", host.String("late")), 0);
+    host.TakeHostCalls();
 }
 
 TEST_F(AppJvmTest, ShutDownReleasesEverything) {

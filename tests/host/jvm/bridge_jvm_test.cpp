@@ -28,7 +28,10 @@ constexpr char kIpcInit[] = "(Ljava/lang/String;Ljava/lang/String;)I";
 
 class BridgeJvmTest : public ::testing::Test {
 protected:
+    // Every test finds the application as a fresh process has it, not started; a test that needs
+    // it starts it.
     void SetUp() override {
+        host.ShutDown();
         host.TakeHostCalls();
         // Every test meets the services afresh.
         for (CIpcConnection* client : std::initializer_list<CIpcConnection*>{

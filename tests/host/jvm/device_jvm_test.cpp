@@ -19,7 +19,12 @@ constexpr unsigned int kGreen = 0x00FC00;
 
 class DeviceJvmTest : public ::testing::Test {
 protected:
-    void SetUp() override { host.SetScreen(kWidth, kHeight); }
+    // The root device of a scene of the test's own: the application, when a test before started
+    // it, is shut down, so that no scene of its own is left for the teardown to take apart.
+    void SetUp() override {
+        host.ShutDown();
+        host.SetScreen(kWidth, kHeight);
+    }
     void TearDown() override {
         CSceneBase::Exit();
         SceneLoop();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "app/core/scene_classes.h"
@@ -17,8 +18,9 @@
 #include "host/socket_clients.h"
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/wide_text.h"
-#include "tools/drivetrack/steady_track.h"
+#include "tests/fixtures/steady_track.h"
 #include "ui/scenes/scene_base.h"
 
 namespace drive {
@@ -62,9 +64,10 @@ void DriveJvmFixture::SetUpTestSuite() {
 }
 
 void DriveJvmFixture::SetUp() {
-    if (!fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr")) {
-        GTEST_SKIP() << "no map built from the extract";
-    }
+    // The build writes the map when it finds the extract at configure time.
+    REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
+    ASSERT_TRUE(fs::exists(fs::path(NAVCORE_DRIVE_MAP) / "J8_Q2_SSC.hdr"))
+        << "no map built from the extract in " << NAVCORE_DRIVE_MAP << " (configure again)";
     // The keys the map builder made for the map, from the key file it wrote beside the folder.
     ASSERT_EQ(LoadMapKeyFile(NAVCORE_DRIVE_MAP ".keys"), 1);
     host.SetScreen(800, 480);
@@ -73,9 +76,11 @@ void DriveJvmFixture::SetUp() {
     ASSERT_NE(host.StartUp().first, 0);
     ASSERT_NE(g_pCoreData, nullptr);
     InstallMap();
-    // Every test meets the position service afresh.
-    gps_source_client.Close();
-    gps_encryption_client.Close();
+    // Every test meets the services afresh: a speech service of a test before has gone with it.
+    for (CIpcConnection* client : std::initializer_list<CIpcConnection*>{
+             &gps_source_client, &gps_encryption_client, &tts_send_client, &tts_receive_client}) {
+        client->Close();
+    }
     ASSERT_EQ(host.CallInt("jniIPCGInit", kIpcInit, host.String(m_gps.dir()), host.String(m_gps.name())), 1);
     ASSERT_TRUE(m_gps.AcceptClients());
 }
@@ -155,7 +160,7 @@ const std::vector<int>& DriveJvmFixture::ProgressShown() {
 std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
     g_obDataFunctionApp.MakeSimulation();
     std::vector<SCPS_BASE_RIPINFO> track =
-        drivetrack_tool::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
+        fixtures::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
     g_obDataFunctionApp.StopSimulation();
     return track;
 }

@@ -1,6 +1,6 @@
 // The drive through the real Java host with the application's own voice players: the Mandarin
-// clip player, whose clips of every turn and of the arrival reach the host's blocking play in
-// order, and the speech player, whose sentences the speech service stand-in speaks into WAV files
+// clip player, whose clips of every turn (a far turn's distance once) and of the arrival reach the
+// host's blocking play in order, and the speech player, whose sentences the speech service stand-in speaks into WAV files
 // that the host plays and that are not silent.
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,6 +26,7 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/service/program_runner.h"
 
 namespace {
@@ -68,6 +69,11 @@ std::string Joined(const std::vector<std::string>& words) {
 
 bool StartsWith(const std::vector<std::string>& clips, const std::vector<std::string>& lead) {
     return clips.size() >= lead.size() && std::equal(lead.begin(), lead.end(), clips.begin());
+}
+
+// The distance announcement of a far next turn: "then", its distance, the turn.
+bool IsFarTurnAnnouncement(const std::vector<std::string>& clips) {
+    return clips.size() > 2 && clips[0] == "A_THEN" && clips[1].rfind("D_", 0) == 0;
 }
 
 bool Contains(const std::vector<std::string>& clips, const std::string& clip) {
@@ -273,7 +279,16 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
         std::string word;
     };
     std::map<std::pair<int32_t, int32_t>, TurnHeard> turns;
+    // A far turn's distance ("then in ... metres") is said once: the turn's reminders come before
+    // the next such announcement.
+    const FixSounds* farTurnSaid = nullptr;
     for (const FixSounds& fix : sounds) {
+        if (IsFarTurnAnnouncement(fix.clips)) {
+            if (farTurnSaid) {
+                ADD_FAILURE() << Joined(fix.clips) << " at fix " << fix.fix << " repeats fix " << farTurnSaid->fix;
+            }
+            farTurnSaid = &fix;
+        }
         const size_t node = NearestAhead(track, fix.fix, fix.voiceNode);
         const double toTurn = along[node] - along[fix.fix];
         std::printf("fix %4zu, %5.0f m before the turn: %s\n", fix.fix, toTurn, Joined(fix.clips).c_str());
@@ -284,6 +299,7 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
             if (!StartsWith(prompt, lead.clips) || prompt.size() == lead.clips.size()) {
                 continue;
             }
+            farTurnSaid = nullptr;
             EXPECT_GE(toTurn, lead.from - kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
             EXPECT_LE(toTurn, lead.to + kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
             TurnHeard& turn = turns[{fix.voiceNode.x, fix.voiceNode.y}];
@@ -334,10 +350,8 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
 }
 
 TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatAreNotSilent) {
-    if (!fs::exists("/usr/bin/espeak-ng") || !fs::exists("/usr/bin/sox") ||
-        !fs::exists("/usr/share/unicode/Unihan_Readings.txt.bz2")) {
-        GTEST_SKIP() << "espeak-ng, sox or the Unicode readings are not installed";
-    }
+    REQUIRE_SPEAKER();
+    REQUIRE_FILES("/usr/bin/sox");
     fixtures::ScratchDir scratch;
     std::string dir = scratch.File("");
     dir.pop_back();
@@ -362,7 +376,9 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
         spoken.insert(spoken.end(), played.begin(), played.end());
     }
-    // The service speaks one sentence after the other; the host plays each reply on a frame.
+    // The service speaks one sentence after the other; the host plays each reply on a frame. The
+    // wait ends once the turns and the arrival were said and the service has been quiet a while,
+    // so a busy machine that speaks slowly only makes it longer.
     auto lastReply = std::chrono::steady_clock::now();
     FramesUntilThreadDone([&] {
         const std::vector<std::string> played = TakePlays("PlayPCMBlock");
@@ -370,7 +386,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         if (!played.empty()) {
             lastReply = std::chrono::steady_clock::now();
         }
-        return std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
+        return spoken.size() > 2 && std::chrono::steady_clock::now() - lastReply > std::chrono::seconds(3);
     });
 
     // The turns and the arrival were said: more sentences than the two of the arrival.

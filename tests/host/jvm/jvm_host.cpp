@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/core/ix_wendax.h"
+#include "app/core/wendax_core_data.h"
+
 namespace jvmtest {
 
 namespace {
@@ -166,8 +169,26 @@ const JvmHost::StartUpResults& JvmHost::StartUp() {
         const char* signature = "(Ljava/lang/String;Ljava/lang/String;)I";
         m_startUp.first = CallInt("jniInit", signature, String(m_dataRoot + "/"), String(""));
         m_startUp.second = CallInt("jniInit", signature, String(m_dataRoot + "/"), String(""));
+    } else if (g_pCoreData == nullptr) {
+        // The bridge's start-up sequence, which jniInit runs only once a process.
+        const std::string root = m_dataRoot + "/";
+        std::vector<unsigned short> units(root.begin(), root.end());
+        units.push_back(0);
+        g_obApp.InitMLib(nullptr, units.data());
+        g_obApp.InitWendaxSence(nullptr);
+        g_obApp.InitWendaxApp(nullptr);
     }
     return m_startUp;
+}
+
+void JvmHost::ShutDown() {
+    if (g_pCoreData == nullptr && m_pScreenScene == nullptr) {
+        return;
+    }
+    g_obApp.ExitWendaxSence();
+    g_obApp.ExitWendaxApp();
+    g_obApp.ReleaseMLib();
+    g_obApp.ReleaseStartUpScenes();
 }
 
 }  // namespace jvmtest

@@ -38,12 +38,18 @@ public:
     // Every host call recorded since the last take ("Method arg arg ...").
     std::vector<std::string> TakeHostCalls();
 
-    // The first jniInit of the process and a second one, with their results.
+    // The first jniInit of the process and a second one, with their results. The bridge starts
+    // the application once a process; when a test has shut it down since, it is started again
+    // the way the bridge starts it, over the same data root, so that every test that asks for it
+    // finds the application running.
     struct StartUpResults {
         jint first;
         jint second;
     };
     const StartUpResults& StartUp();
+    // The application's shut-down sequence, when it runs: afterwards there is no core data and no
+    // root scene, as before the start-up.
+    void ShutDown();
 
 private:
     JvmHost();

@@ -39,6 +39,7 @@ public:
 
 TEST(ViewJvmTest, TouchesFromJavaReachTheScreensReleaseCommand) {
     jvmtest::JvmHost& host = jvmtest::JvmHost::Get();
+    host.ShutDown();  // the touches reach this screen alone, not the application's
     CUITool viewTool;
     CUIButtonTool buttonTool;
     viewTool.Connect();

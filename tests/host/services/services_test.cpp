@@ -17,9 +17,10 @@
 #include "host/socket_clients.h"
 #include "platform/services/speech/pinyin_phrases.h"
 #include "platform/services/speech/unihan_readings.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
-#include "tests/host/services/installed_or_fail.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/host/services/wav_samples.h"
 
 extern char** environ;
@@ -151,9 +152,7 @@ TEST_F(PositionService, CheckWordIsASettingSharedThroughTheEnvironment) {
 }
 
 TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "needs root to connect as another user";
-    }
+    REQUIRE_PRESENT(geteuid() == 0 ? "" : "root rights, to connect as another user");
     ASSERT_EQ(0, chmod(dir.c_str(), 0777));
     Start();
     ASSERT_EQ(0, chmod((dir + "/gps").c_str(), 0777));
@@ -180,27 +179,10 @@ TEST_F(PositionService, PeersOfAnotherUserAreNotServed) {
     EXPECT_EQ(own, NextReturned());
 }
 
-bool SpeakerInstalled() {
-    const char* path = getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin";
-    for (size_t start = 0; start <= dirs.size();) {
-        size_t end = dirs.find(':', start);
-        end = end == std::string::npos ? dirs.size() : end;
-        if (access((dirs.substr(start, end - start) + "/espeak-ng").c_str(), X_OK) == 0) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 class SpeechService : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!SpeakerInstalled() || access(kUnihanReadingsPath, R_OK) != 0 ||
-            access(kPhraseTablePath, R_OK) != 0) {
-            SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng, the Unicode readings or the phrase table");
-        }
+        REQUIRE_SPEAKER();
         service.reset(new ServiceProcess({SPEECH_SERVICE_EXE, dir + "/tts", sounds}));
         ASSERT_TRUE(OpenWhenListening(sender, dir, "tts"));
         ASSERT_TRUE(OpenWhenListening(receiver, dir, "tts"));
@@ -239,6 +221,8 @@ TEST_F(SpeechService, AnswersARequestWithASpokenWavFileInItsSoundFolder) {
     const services_tests::WavSamples spoken = Spoken(u"-前方300米右转", &wav);
     ASSERT_TRUE(spoken.valid) << wav;
     EXPECT_TRUE(receiver.IsTrustedSoundFile(wav.c_str())) << wav;
+    // The sentence beside its sound, for a host that keeps the sounds.
+    EXPECT_EQ(fixtures::ScratchDir::Read(wav.substr(0, wav.size() - 4) + ".txt"), "-前方300米右转\n");
     // Seven syllables take well over half a second; speech peaks far above a silent file's zero.
     EXPECT_GT(spoken.samples.size(), spoken.sampleRate / 2);
     EXPECT_GT(services_tests::PeakAmplitude(spoken.samples), 2000);

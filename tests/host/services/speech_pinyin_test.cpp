@@ -15,8 +15,9 @@
 #include "platform/services/speech/mandarin_numbers.h"
 #include "platform/services/speech/pinyin_sentence.h"
 #include "platform/services/speech/tone_numbers.h"
+#include "platform/services/speech/unihan_readings.h"
+#include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/host/services/installed_or_fail.h"
 
 namespace {
 
@@ -299,11 +300,7 @@ TEST(PhraseTable, RefusesMissingHeaderlessAndEmptyTables) {
 }
 
 TEST(PinyinTables, DebianTablesReadPolyphonesByTheirWords) {
-    if (access(kUnihanReadingsPath, R_OK) != 0 || access(kPhraseTablePath, R_OK) != 0) {
-        SKIP_OR_FAIL_WITHOUT_INSTALLED(
-            "the Unicode readings (unicode-data) or the phrase table "
-            "(rime-data-pinyin-simp)");
-    }
+    REQUIRE_FILES(kUnihanReadingsPath, kPhraseTablePath);
     SPinyinTables tables;
     std::string error;
     ASSERT_TRUE(ReadPinyinTables(&tables, &error)) << error;

@@ -12,7 +12,7 @@
 #include "platform/services/speech/pinyin_phrases.h"
 #include "platform/services/speech/unihan_readings.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/host/services/installed_or_fail.h"
+#include "tests/host/services/installed_speaker.h"
 #include "tests/host/services/wav_samples.h"
 #include "tests/service/program_runner.h"
 #include "voice/clip_table.h"
@@ -27,16 +27,6 @@ using services_tests::WavSamples;
 
 // Well above the noise floor of a silent file, well below what speech or a tone reaches.
 constexpr int kAudiblePeak = 2000;
-
-bool SpeakerInstalled() {
-    return access("/usr/bin/espeak-ng", X_OK) == 0;
-}
-
-// The Mandarin clips are read with both reading tables.
-bool MandarinSpeakerReady() {
-    return SpeakerInstalled() && access(kUnihanReadingsPath, R_OK) == 0 &&
-           access(kPhraseTablePath, R_OK) == 0;
-}
 
 ProgramResult RunTool(const std::vector<std::string>& args) {
     return RunProgram(VOICECLIPS_TOOL_PATH, args);
@@ -117,9 +107,7 @@ TEST(VoiceclipsTool, MissingSpeakerFailsAndLeavesNoStagedFile) {
 }
 
 TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
-    if (!MandarinSpeakerReady()) {
-        SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng, the Unicode readings or the phrase table");
-    }
+    REQUIRE_SPEAKER();
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");
     const ProgramResult run = RunTool({"--out", sounds});
@@ -139,9 +127,7 @@ TEST(VoiceclipsTool, WritesTheMandarinSetAndTheSystemTones) {
 }
 
 TEST(VoiceclipsTool, WritesTheEnglishSetIntoTheNamedFolder) {
-    if (!SpeakerInstalled()) {
-        SKIP_OR_FAIL_WITHOUT_INSTALLED("espeak-ng");
-    }
+    REQUIRE_SPEAKER();
     fixtures::ScratchDir scratch;
     const std::string sounds = scratch.File("Sounds");
     const ProgramResult run = RunTool({"--voice", "english", "--folder", "English", "--out", sounds});

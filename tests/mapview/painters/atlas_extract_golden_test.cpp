@@ -45,7 +45,7 @@ class AtlasExtractGoldenTest : public mapview_test::ExtractAtlasTest {
 protected:
     void SetUp() override {
         ExtractAtlasTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         StyleIcons();

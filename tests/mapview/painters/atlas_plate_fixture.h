@@ -17,9 +17,7 @@ constexpr int kLabelTop = 30;
 class AtlasPlateTest : public AtlasPainterTest {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         AtlasPainterTest::SetUp();
         MGraphFontInit();
         const tagRECT labels{0, kLabelTop, kWidth, kHeight};

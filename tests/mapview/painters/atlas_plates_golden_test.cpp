@@ -46,7 +46,7 @@ class PlateGoldenTest : public mapview_test::AtlasPlateTest {
 protected:
     void SetUp() override {
         AtlasPlateTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         for (unsigned c = 0; c < kRoadClasses; ++c) {
@@ -75,13 +75,12 @@ protected:
 
     void SetUp() override {
         PlateGoldenTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         m_map = mapview_test::ExtractMap::Folder();
-        if (!m_map) {
-            GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
-        }
+        ASSERT_NE(m_map, nullptr) << "the map written from the extract does not open";
         Palette().PolyRGBBrush[0] = MRGB(200, 226, 180);
         Palette().PolyRGBBrush[1] = MRGB(160, 200, 235);
         AreaStyle(0) = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};

@@ -144,7 +144,7 @@ class PlatePassTest : public mapview_test::AtlasPlateTest {
 protected:
     void SetUp() override {
         AtlasPlateTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         StylePlates(kRoadClass, kFontSize, kTextColour, kPlateColour);

@@ -12,7 +12,7 @@ class ExtractViewTest : public ExtractAtlasTest {
 protected:
     void SetUp() override {
         ExtractAtlasTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         m_zoom.m_rcValid = tagRECT{0, 0, kWidth, kHeight};

@@ -22,7 +22,7 @@ class GpsGoldenTest : public mapview_test::ExtractViewTest, protected mapview_te
 protected:
     void SetUp() override {
         ExtractViewTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         Link(m_gpsPainter, m_view, m_zoom);

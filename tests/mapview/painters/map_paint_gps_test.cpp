@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/mapview/atlas_icon_fixture.h"
@@ -378,6 +379,7 @@ TEST_P(TrackWidthTest, TheStyleGivesTheWidthAndNoWidthMeansTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TrackWidthTest,
-                         ::testing::Values(WidthCase{0, 5}, WidthCase{1, 3}, WidthCase{4, 9}));
+                         ::testing::Values(WidthCase{0, 5}, WidthCase{1, 3}, WidthCase{4, 9}),
+                         [](const auto& info) { return "Style" + std::to_string(info.param.styleWidth); });
 
 }  // namespace

@@ -33,7 +33,7 @@ inline int IconPixels(const IconCanvas& icon, unsigned rgb) {
         for (int x = 0; x < bitmap.width; ++x) {
             const unsigned char* p = &bitmap.pixels[static_cast<size_t>(y * stride + x * 3)];
             const unsigned colour = static_cast<unsigned>(p[2] << 16 | p[1] << 8 | p[0]);
-            n += bitmap.mask[static_cast<size_t>(y * bitmap.width + x)] && colour == rgb ? 1 : 0;
+            n += bitmap.mask[static_cast<size_t>(y * bitmap.width + x)] == 255 && colour == rgb ? 1 : 0;
         }
     }
     return n;
@@ -44,9 +44,7 @@ protected:
     static constexpr unsigned kGround = MRGB(233, 229, 220);
 
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kPanelWidth, kPanelHeight);
         m_surface = std::make_unique<drawing_test::DrawingSurface>(kPanelWidth, kPanelHeight, 24, kGround);
         m_world = std::make_unique<NaviPanelWorld>();

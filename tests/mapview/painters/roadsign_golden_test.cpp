@@ -29,12 +29,10 @@ class RoadsignGoldenTest : public mapview_test::ExtractViewTest {
 protected:
     void SetUp() override {
         ExtractViewTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         MGraphFontInit();
         CUIFont::m_obShareFont.CreateWithDensity(160);
         m_fontsOpen = true;

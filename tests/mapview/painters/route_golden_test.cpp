@@ -37,10 +37,9 @@ protected:
     static void TearDownTestSuite() { mapview_test::ExtractMap::Release(); }
 
     void SetUp() override {
+        REQUIRE_SHARED_DATA(fixtures::kLiechtensteinExtract);
         m_map = mapview_test::ExtractMap::Folder();
-        if (!m_map) {
-            GTEST_SKIP() << "the Liechtenstein extract is not in the shared data";
-        }
+        ASSERT_NE(m_map, nullptr) << "the map written from the extract does not open";
         MGraphShapeInit(kWidth, kHeight);
         g_mapViewState = SMapViewState{};
         ResetRoutePaintState();

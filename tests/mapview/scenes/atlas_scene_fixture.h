@@ -41,7 +41,7 @@ class AtlasSceneTest : public ExtractAtlasTest {
 protected:
     void SetUp() override {
         ExtractAtlasTest::SetUp();
-        if (IsSkipped()) {
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
         s_now = 5000;
@@ -79,13 +79,10 @@ protected:
         m_zoom.m_ScaleSet.MaxDrawPOIObj = 40;
     }
 
-    // Road names with the installed fonts as the data root's style shares them: the motorways,
-    // expressways and ramps on plates, the other roads' names written along them; false when
-    // the fonts are missing.
-    bool StyleRoadNames() {
-        if (!GoldenFontsInstalled()) {
-            return false;
-        }
+    // Road names with the installed fonts (REQUIRE_GOLDEN_FONTS first) as the data root's style
+    // shares them: the motorways, expressways and ramps on plates, the other roads' names written
+    // along them.
+    void StyleRoadNames() {
         if (!m_fontsUsed) {
             MGraphFontInit();
             m_fontsUsed = true;
@@ -101,7 +98,6 @@ protected:
         m_zoom.m_ScaleSet.MaxTextRoadLen = 30;
         m_status.m_byRoadNameShow = 1;
         m_scene->m_pLabelGDIRes = &m_fonts;
-        return true;
     }
 
     // A root of the size and depth with its spare surface, and the map scene over it; the arrow

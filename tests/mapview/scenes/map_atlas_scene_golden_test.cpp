@@ -33,14 +33,13 @@ constexpr FrameCase kFrames[] = {
 using MapFrameGoldenTest = mapview_test::AtlasSceneTest;
 
 TEST_F(MapFrameGoldenTest, RouteThroughSchaan) {
+    REQUIRE_GOLDEN_FONTS();
     m_option.SetByte(SWendaxCfg_Option::kDisplayStraight, 1);
     PlanRoute({{kSchaan.x - 2200, kSchaan.y - 1600}, {kSchaan.x + 2200, kSchaan.y + 1600}});
     for (const FrameCase& frame : kFrames) {
         SCOPED_TRACE(frame.golden);
         OpenScreen(frame.width, frame.height, 16);
-        if (!StyleRoadNames()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        StyleRoadNames();
         LookAt(kSchaan, frame.pitchDegrees, frame.distance, 20000);
         // The second frame, with the landmark pass on and the arrows at their palette colours.
         m_scene->Render();

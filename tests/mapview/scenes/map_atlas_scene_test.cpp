@@ -168,7 +168,20 @@ TEST_F(AtlasSceneTest, OnlyTheFirstLegGetsArrows) {
     EXPECT_GT(PixelsNear(Back(), mapview_test::kRouteColour, 6, split), 0);
 }
 
-TEST_F(AtlasSceneTest, PulseRunsThereAndBackEveryOneAndAHalfSeconds) {
+// The arrow pulse needs no map: a fixture of the frame clock alone.
+class AtlasScenePulseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s_now = 5000;
+        MSetTickSource(Clock);
+    }
+    void TearDown() override { MSetTickSource(nullptr); }
+    static unsigned int Clock() { return s_now; }
+
+    inline static unsigned int s_now = 5000;
+};
+
+TEST_F(AtlasScenePulseTest, PulseRunsThereAndBackEveryOneAndAHalfSeconds) {
     // The value after t seconds of a run from -255 to 255 in 0.75 s and back in as long.
     auto expected = [](double t) {
         const double phase = std::fmod(t, 1.5);
@@ -201,12 +214,12 @@ TEST(RouteArrowPulseColour, AddsToEachChannelClipped) {
     }
 }
 
-TEST_F(AtlasSceneTest, RegisteredMakerMakesTheMapScene) {
-    OpenScreen(kWidth, kHeight, 24);
+TEST(MapAtlasSceneClass, RegisteredMakerMakesTheMapScene) {
+    CScreenScene root(nullptr, CScreenScene::kSceneID, 1);
     ASSERT_EQ(RegisterMapAtlasScenes(), 1);
-    std::unique_ptr<CSceneBase> made(MakeSceneOfClass(SCENE_MAP_ATLAS, m_root));
+    std::unique_ptr<CSceneBase> made(MakeSceneOfClass(SCENE_MAP_ATLAS, &root));
     EXPECT_NE(dynamic_cast<CMapAtlasScene*>(made.get()), nullptr);
-    EXPECT_EQ(made->GetParent(), m_root);
+    EXPECT_EQ(made->GetParent(), &root);
     RegisterSceneClass(SCENE_MAP_ATLAS, nullptr);
 }
 

@@ -132,9 +132,7 @@ const CaptionColumn kColumnsOfCaptions[kColumns] = {
 class ButtonGoldenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kSheetWidth, kSheetHeight);
         ASSERT_EQ(1, MDibCreate(&m_sheet, kSheetWidth, kSheetHeight, 16, 0));
     }

@@ -659,9 +659,7 @@ TEST(TargetInfoDrawing, NarrowScreensKeepTheNameOnOneLine) {
         DrawMapTarget(width, name);
         EXPECT_FALSE(surface.HasInk(0, kSurfaceHeight)) << "width " << width << " without fonts";
     }
-    if (!GoldenFontsInstalled()) {
-        GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-    }
+    REQUIRE_GOLDEN_FONTS();
     UIFontScope fonts(kSurfaceWidth, kSurfaceHeight);
     for (int width : widths) {
         BatchSurface surface;
@@ -673,9 +671,7 @@ TEST(TargetInfoDrawing, NarrowScreensKeepTheNameOnOneLine) {
 class TargetInfoFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kSurfaceWidth, kSurfaceHeight);
     }
     std::unique_ptr<UIFontScope> m_fonts;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/host_entry.h"
-#include "ui/tools/mouse_tool_container.h"
 #include "ui/controls/ui_base.h"
 #include "ui/tools/ui_button_tool.h"
 #include "ui/tools/ui_tool.h"
@@ -270,19 +269,6 @@ TEST_F(PointerTools, KeysReachTheRemoteKeyToolForTheLengthOfTheCall) {
     m_screen.OnKeyUp(40, nullptr);
     EXPECT_EQ(g_log, (std::vector<std::string>{"key 38 shape 3", "key 40 shape 3"}));
     EXPECT_EQ(m_screen.GetToolShape(), CUITool::kShape);
-}
-
-// Destroying the head of a chain frees every record after it (the leak check sees any left), and
-// a chain far longer than the stack is deep is taken apart without recursing.
-TEST(MouseToolContainer, DestroyingTheHeadDestroysTheWholeChain) {
-    auto* head = new SMouseToolContainer;
-    SMouseToolContainer* tail = head;
-    for (unsigned int i = 1; i < 1000000; ++i) {
-        tail->next = new SMouseToolContainer;
-        tail = tail->next;
-        tail->word = i;
-    }
-    delete head;
 }
 
 }  // namespace

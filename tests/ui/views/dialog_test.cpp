@@ -134,9 +134,7 @@ TEST_F(DialogTest, ALayoutSwitchRebuildsEachScreenOnce) {
 }
 
 TEST_F(DialogTest, ADimmedDialogDarkensWhatLiesBehindIt) {
-    if (!GoldenFontsInstalled()) {
-        GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-    }
+    REQUIRE_GOLDEN_FONTS();
     UIFontScope fonts(160, 96);
     ASSERT_EQ(1, m_screen.CreateBufferDevice(nullptr, nullptr, 160, 96, 16, 0));
     M_DIB* back = m_screen.GetBackBuffer();

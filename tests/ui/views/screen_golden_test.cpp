@@ -61,9 +61,7 @@ tagMSG Message(unsigned int code, unsigned int buttons, int x, int y) {
 class ScreenGoldenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GoldenFontsInstalled()) {
-            GTEST_SKIP() << "fonts-droid-fallback or fonts-wqy-microhei not installed";
-        }
+        REQUIRE_GOLDEN_FONTS();
         m_fonts = std::make_unique<UIFontScope>(kWidth, kHeight);
         m_viewTool.Connect();
         m_buttonTool.Connect();

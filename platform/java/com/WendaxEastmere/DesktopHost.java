@@ -29,14 +29,23 @@ import javax.imageio.ImageIO;
  * one fix of the track follows every half second of frames. Headless the drive ends one second
  * after the last fix; with a window it goes on until the window is closed (seconds are not used).
  * -Dnavcore.frames=DIR writes every Nth frame (-Dnavcore.frame_every=N, 25 by default: one a
- * second) as DIR/frame-0000.png, frame-0001.png, ... in either mode.
+ * second) as DIR/frame-0000.png, frame-0001.png, ... in either mode. -Dnavcore.sounds=DIR keeps a
+ * copy of every sound the library plays there, with the sentences in the order spoken
+ * (KeptSounds).
+ *
+ * The exit status is 1 when the library refuses the data root.
  */
 public final class DesktopHost {
     private static final int FRAMES_PER_SECOND = 25;
     private static final int SERVICE_WAIT_MS = 3000;
     private static final int STATUS_VALID = 'A';
     private static final int FRAME_EVERY_DEFAULT = FRAMES_PER_SECOND;
+    // What jniInit answers.
+    private static final int STARTED = 1;
+    private static final int STARTED_BEFORE = 0;
+    private static final int ROOT_REFUSED = -1;
     private static final Map<String, Integer> callCounts = new TreeMap<>();
+    private static KeptSounds keptSounds;
 
     private DesktopHost() {}
 
@@ -47,6 +56,7 @@ public final class DesktopHost {
         }
         TrackDrive drive = loadDrive();
         FrameFiles frameFiles = FrameFiles.fromProperties(FRAME_EVERY_DEFAULT);
+        keptSounds = KeptSounds.fromProperties();
         System.setProperty("navcore.library", new File(args[0]).getAbsolutePath());
         WendaxJNI.setScreen(
             Integer.getInteger("navcore.width", 800), Integer.getInteger("navcore.height", 480));
@@ -55,7 +65,12 @@ public final class DesktopHost {
         try {
             connectServices();
             int started = WendaxJNI.jniInit(args[1], "");
-            System.out.println("start-up: " + (started == 1 ? "done" : "had run before"));
+            if (started == ROOT_REFUSED) {
+                System.err.println("start-up: " + startUpMeaning(started, args[1]));
+                Wendax_CN.stopServers();
+                System.exit(1);
+            }
+            System.out.println("start-up: " + startUpMeaning(started, args[1]));
             WendaxJNI.enableUI_Present(1);
             runFrames(driveOf(drive, seconds, window, frameFiles), window, frameFiles);
             writeFrame(new File(args[2]));
@@ -67,6 +82,23 @@ public final class DesktopHost {
             }
         }
         printCallSummary();
+        if (keptSounds != null) {
+            System.out.println(keptSounds.count() + " sounds kept in " + keptSounds.folder().getAbsolutePath()
+                + ", what they say in " + KeptSounds.SENTENCES);
+        }
+    }
+
+    private static String startUpMeaning(int started, String dataRoot) {
+        switch (started) {
+            case STARTED:
+                return "done";
+            case STARTED_BEFORE:
+                return "the library had started before; its first data root stays";
+            case ROOT_REFUSED:
+                return "refused: the data root " + dataRoot + " cannot hold the application's folders";
+            default:
+                return "unknown answer " + started;
+        }
     }
 
     // The drive the properties ask for, or null; a track or destination that is not usable ends
@@ -97,8 +129,7 @@ public final class DesktopHost {
     private static IntPredicate driveOf(
         TrackDrive drive, double seconds, FrameWindow window, FrameFiles frameFiles) {
         if (drive != null) {
-            return frame
-                -> drive.frame(frame, frameFiles == null ? 0 : frameFiles.written()) || window != null;
+            return frame -> drive.frame(frame, frameFiles) || window != null;
         }
         int frames = window != null && seconds <= 0 ? Integer.MAX_VALUE
                                                     : (int) Math.round(seconds * FRAMES_PER_SECOND);
@@ -215,6 +246,9 @@ public final class DesktopHost {
             callCounts.merge(method, 1, Integer::sum);
             if (method.startsWith("PlaySound") || method.equals("PlayPCMBlock")) {
                 System.out.println("library: " + call);
+                if (keptSounds != null) {
+                    keptSounds.keep(call.split(" ", 2)[1]);
+                }
             }
         }
     }

@@ -93,8 +93,11 @@ final class TrackDrive {
         return values;
     }
 
-    /** What the drive does at this frame, before the frame is drawn; false once the drive is over. */
-    boolean frame(int frame, int framesWritten) {
+    /**
+     * What the drive does at this frame, before the frame is drawn; false once the drive is over.
+     * Its progress lines count the frames written when frames are kept (frameFiles not null).
+     */
+    boolean frame(int frame, FrameFiles frameFiles) {
         if (frame >= endFrame) {
             return false;
         }
@@ -107,8 +110,8 @@ final class TrackDrive {
             sendFix(fixIndex(frame));
         }
         if (frame > firstFixFrame && (frame - firstFixFrame) % progressFrames == 0) {
-            System.out.println("drive: " + (fixIndex(frame) + 1) + " of " + fixes.length + " fixes sent, "
-                + framesWritten + " frames written");
+            System.out.println("drive: " + (fixIndex(frame) + 1) + " of " + fixes.length + " fixes sent"
+                + (frameFiles != null ? ", " + frameFiles.written() + " frames written" : ""));
         }
         return true;
     }

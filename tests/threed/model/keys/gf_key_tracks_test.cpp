@@ -346,13 +346,26 @@ TEST(GFKeyTrackTest, TracksReadFromPayloadsCompareWithTheTrackComparators) {
     EXPECT_EQ(GFComparePositionTrack(&a, &b), 0);
 }
 
+// A visible key that counts its destruction.
+struct CountedVisibleKey final : _SGFVisibleKey {
+    explicit CountedVisibleKey(uint32_t* destroyed) : m_pDestroyed(destroyed) {}
+    ~CountedVisibleKey() override { ++*m_pDestroyed; }
+    uint32_t* m_pDestroyed;
+};
+
 TEST(GFKeyTrackTest, LongKeyListsAreFreedWithoutDeepRecursion) {
-    _SGFVisibleTrack track;
-    _SGFVisibleKey** link = &track.m_pKeys;
-    for (uint32_t i = 0; i < 1000000; ++i) {
-        *link = CGFNodeDataBase::CreateVisibleKey(i, 1);
-        link = &(*link)->m_pNext;
+    constexpr uint32_t kKeys = 1000000;
+    uint32_t destroyed = 0;
+    {
+        _SGFVisibleTrack track;
+        _SGFVisibleKey** link = &track.m_pKeys;
+        for (uint32_t i = 0; i < kKeys; ++i) {
+            *link = new CountedVisibleKey(&destroyed);
+            (*link)->m_dwTime = i;
+            link = &(*link)->m_pNext;
+        }
     }
+    EXPECT_EQ(destroyed, kKeys);
 }
 
 }  // namespace

@@ -466,16 +466,24 @@ TEST(GFNodeTest, DeleteOneNodeLeavesItsSiblingsAndChildren) {
 }
 
 TEST(GFNodeTest, DeepTreesAndLongSiblingListsAreFreedWithoutDeepRecursion) {
-    _SGFNode* root = new _SGFNode;
+    constexpr int kDepth = 200000;
+    std::vector<int> destroyed;
+    _SGFNode* root = CountedNode(&destroyed, 0);
     _SGFNode* deepest = root;
     _SGFNode* last = root;
-    for (int i = 0; i < 200000; ++i) {
-        deepest->m_pFirstChild = new _SGFNode;
+    for (int i = 1; i <= kDepth; ++i) {
+        deepest->m_pFirstChild = CountedNode(&destroyed, 2 * i - 1);
         deepest = deepest->m_pFirstChild;
-        last->m_pNext = new _SGFNode;
+        last->m_pNext = CountedNode(&destroyed, 2 * i);
         last = last->m_pNext;
     }
     delete root;
+    // Every node of the chain of children and of the list of siblings, once.
+    std::sort(destroyed.begin(), destroyed.end());
+    ASSERT_EQ(destroyed.size(), 2u * kDepth + 1);
+    for (int id = 0; id <= 2 * kDepth; ++id) {
+        ASSERT_EQ(destroyed[id], id);
+    }
 }
 
 TEST(GFNodeLinkerTest, DeletingLinkerListsLeavesTheNodesTheyName) {
