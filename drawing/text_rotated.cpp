@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "drawing/batch_target.h"
 #include "drawing/font_lib.h"

@@ -4,7 +4,9 @@
 // in the current font, colours and style onto the batch-draw target.
 //
 // The cluster's cached glyph image is sampled bilinearly at every target pixel the turned cell
-// covers, so a turned glyph keeps anti-aliased edges at any angle and any sub-pixel position.
+// covers, so a turned glyph keeps anti-aliased edges at any angle and any sub-pixel position. The
+// angle is taken to 1/1024 of a turn and the centre to a quarter of a pixel, and the glyphs turned
+// lately are kept, so that a name that stays where it is, or moves by whole pixels, is turned once.
 // The bordered style lays a one-pixel border (the glyph's coverage widened by one pixel up, down,
 // left and right, as the upright bordered style draws it) in the border colour under the glyph;
 // the plate style lays the turned cell in the plate colour under it.
