@@ -29,7 +29,9 @@ void AppendUtf8(char32_t code, std::string* out) {
     }
 }
 
-std::string Utf8(const unsigned short* text) {
+}  // namespace
+
+std::string Utf8Text(const unsigned short* text) {
     std::string out;
     for (; text && *text; ++text) {
         char32_t code = *text;
@@ -41,8 +43,6 @@ std::string Utf8(const unsigned short* text) {
     return out;
 }
 
-}  // namespace
-
 CUIView* OpenScreen(int sceneID) {
     return dynamic_cast<CUIView*>(CSceneBase::Find(sceneID));
 }
@@ -53,43 +53,39 @@ CUIBase* ScreenObject(int sceneID, unsigned short objectID) {
 }
 
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect) {
-    return ViewObjectScreenRect(OpenScreen(sceneID), objectID, rect);
+    CUIView* screen = OpenScreen(sceneID);
+    return screen && ViewObjectScreenRect(*screen, objectID, rect);
 }
 
-bool ViewObjectScreenRect(CUIView* view, unsigned short objectID, tagRECT* rect) {
-    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
+bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect) {
+    CUIBase* object = view.Find(objectID, 0);
     if (!object) {
         return false;
     }
-    // A view places its controls where its parent shows them (a screen's child view inside the
-    // screen's coordinates).
-    const CSceneBase* parent = view->GetParent();
-    const tagPOINT place{object->GetX(), object->GetY()};
-    const tagPOINT topLeft = parent ? parent->SceneToScreen(place) : place;
-    *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
+    // A view places its controls in screen coordinates (its child views too) and hit-tests them
+    // with the screen point as it comes.
+    *rect = tagRECT{object->GetX(), object->GetY(), object->GetX() + object->GetWidth(),
+                    object->GetY() + object->GetHeight()};
     return true;
 }
 
 std::string ObjectText(int sceneID, unsigned short objectID) {
-    return ViewObjectText(OpenScreen(sceneID), objectID);
-}
-
-std::string ViewObjectText(CUIView* view, unsigned short objectID) {
-    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
+    CUIBase* object = ScreenObject(sceneID, objectID);
     if (auto* text = dynamic_cast<CUIText*>(object)) {
-        return Utf8(text->GetText());
+        return Utf8Text(text->GetText());
     }
     if (auto* button = dynamic_cast<CUIButton*>(object); button && button->GetCaption()) {
-        return Utf8(button->GetCaption()->GetText());
+        return Utf8Text(button->GetCaption()->GetText());
     }
     return {};
 }
 
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID) {
-    return TapViewObject(host, OpenScreen(sceneID), objectID);
+    CUIView* screen = OpenScreen(sceneID);
+    return screen && TapViewObject(host, *screen, objectID);
 }
 
-bool TapViewObject(jvmtest::JvmHost& host, CUIView* view, unsigned short objectID) {
+bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID) {
     tagRECT rect{};
     if (!ViewObjectScreenRect(view, objectID, &rect)) {
         return false;

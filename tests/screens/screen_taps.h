@@ -19,14 +19,15 @@ CUIView* OpenScreen(int sceneID);
 CUIBase* ScreenObject(int sceneID, unsigned short objectID);
 // The object's rectangle in screen pixels; false when the screen or the object is missing.
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect);
+// A UTF-16 text as UTF-8.
+std::string Utf8Text(const unsigned short* text);
 // The text a text object (or a button's caption) shows, as UTF-8; empty when there is none.
 std::string ObjectText(int sceneID, unsigned short objectID);
 // A finger down and up at the centre of the object; false when the object is not on the screen.
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID);
-// The same for an object of any view, such as a screen's child view without a scene id of its
-// own (a drawer or a paged menu).
-bool ViewObjectScreenRect(CUIView* view, unsigned short objectID, tagRECT* rect);
-std::string ViewObjectText(CUIView* view, unsigned short objectID);
-bool TapViewObject(jvmtest::JvmHost& host, CUIView* view, unsigned short objectID);
+
+// The same for an object of any view (a screen's child view: a drawer's menu, a menu's pages).
+bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect);
+bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID);
 
 }  // namespace screentest
