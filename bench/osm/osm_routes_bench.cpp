@@ -1,14 +1,13 @@
 // The route search and the nearest-road search of the engine on imported road networks, timed
 // query by query in one run against references on the same data: on Liechtenstein and on West
 // Oakland (moved east by 180 degrees, as it lies west of Greenwich) 1,000 routes each between
-// random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A* over the
-// same graph and link costs, and on Liechtenstein 100,000 nearest-road snaps with a brute-force
-// scan of every road. Prints per-query medians, their ratios, the median of the per-pair ratios
-// and the engine's route cost over the optimal cost. Has its own main: the figures are medians
-// and ratios of paired queries. With --routes-only the snaps are left out (for profiling the
-// route search alone).
+// random snapped points with CRouting::Dijkstra_Global and with Boost's Dijkstra and A* and a
+// packed-array Dijkstra (bench/common/packed_dijkstra.h) over the same graph and link costs, and
+// on Liechtenstein 100,000 nearest-road snaps with a brute-force scan of every road. Prints
+// per-query medians, their ratios, the median of the per-pair ratios and the engine's route cost
+// over the optimal cost. Has its own main: the figures are medians and ratios of paired queries.
+// With --routes-only the snaps are left out (for profiling the route search alone).
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -16,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/common/packed_dijkstra.h"
+#include "bench/common/paired_timing.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "mapbuilder/osm_import.h"
@@ -45,33 +46,25 @@ constexpr int kRoutes = 1000;
 constexpr int kSnaps = 100000;
 constexpr int32_t kSnapSpread = 2000;  // micro-degrees around a road's middle point
 
-using Clock = std::chrono::steady_clock;
+using bench::Median;
 
 template <class F>
 double Microseconds(F&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return bench::TimeOf<std::micro>(work);
 }
 
 struct RouteFigures {
-    std::vector<double> engine, dijkstra, astar, costRatio, expanded;
+    std::vector<double> engine, dijkstra, astar, packed, costRatio, expanded;
     int unreachedByEngine = 0;  // pairs the reference connects that the engine did not route
     int unconnected = 0;
     int astarMismatches = 0;
+    int packedMismatches = 0;  // pairs where the packed Dijkstra's cost differs from Boost's
 };
 
 RouteFigures RunRoutes(CSSCore& core, CRouting& routing, const fixtures::OsmMap& map,
                        const std::vector<uint8_t>& levels) {
     const fixtures::ReferenceRoutes reference(core.GetNodePath(), fixtures::RouteTestFactors());
+    bench::PackedDijkstra packed(core.GetNodePath(), fixtures::RouteTestFactors());
     std::mt19937 random(1000);
     RouteFigures figures;
     while (static_cast<int>(figures.engine.size()) < kRoutes) {
@@ -95,6 +88,9 @@ RouteFigures RunRoutes(CSSCore& core, CRouting& routing, const fixtures::OsmMap&
         figures.dijkstra.push_back(Microseconds([&] { optimal = reference.Dijkstra(ends.start, ends.end); }));
         figures.astar.push_back(Microseconds([&] { estimated = reference.AStar(ends.start, ends.end); }));
         figures.astarMismatches += estimated != optimal ? 1 : 0;
+        int64_t packedCost = 0;
+        figures.packed.push_back(Microseconds([&] { packedCost = packed.Search(ends.start, ends.end); }));
+        figures.packedMismatches += packedCost != optimal ? 1 : 0;
         if (optimal == fixtures::ReferenceRoutes::kNoPath) {
             ++figures.unconnected;
         } else if (result != 1 || to.node != ends.end) {
@@ -186,10 +182,13 @@ void PrintRouteRows(const char* name, const RouteFigures& routes) {
     const double engine = Median(routes.engine);
     const double dijkstra = Median(routes.dijkstra);
     const double astar = Median(routes.astar);
-    std::printf("| %s | route, %d pairs | %.1f | Boost Dijkstra | %.1f | %.2f | %.2f |\n", name, kRoutes,
+    std::printf("| %s | route, %d pairs | %.2f | Boost Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes,
                 engine, dijkstra, engine / dijkstra, MedianPairRatio(routes.engine, routes.dijkstra));
-    std::printf("| %s | route, %d pairs | %.1f | Boost A* | %.1f | %.2f | %.2f |\n", name, kRoutes, engine,
+    std::printf("| %s | route, %d pairs | %.2f | Boost A* | %.2f | %.2f | %.2f |\n", name, kRoutes, engine,
                 astar, engine / astar, MedianPairRatio(routes.engine, routes.astar));
+    const double packed = Median(routes.packed);
+    std::printf("| %s | route, %d pairs | %.2f | packed Dijkstra | %.2f | %.2f | %.2f |\n", name, kRoutes,
+                engine, packed, engine / packed, MedianPairRatio(routes.engine, routes.packed));
 }
 
 void PrintSnapRow(const char* name, const SnapFigures& snaps) {
@@ -208,8 +207,8 @@ void PrintRouteNotes(const char* name, const RouteFigures& routes) {
         name, Median(routes.costRatio), worst, routes.costRatio.size(), Median(routes.expanded));
     std::printf(
         "%s: pairs without a path in the reference: %d; connected pairs the engine did not route: %d; "
-        "A* costs differing from Dijkstra: %d\n",
-        name, routes.unconnected, routes.unreachedByEngine, routes.astarMismatches);
+        "A* costs differing from Dijkstra: %d; packed Dijkstra costs differing: %d\n",
+        name, routes.unconnected, routes.unreachedByEngine, routes.astarMismatches, routes.packedMismatches);
 }
 
 void PrintSnapNotes(const char* name, const SnapFigures& snaps) {

@@ -107,6 +107,14 @@ public:
     }
     // The limit by the distance to the end, the lowest level seen so far and the province limit.
     int FastLevelLimit(int carried, uint64_t toEnd, int provinceLimit) const;
+    // The lowest limit FastLevelLimit can give from carried on, whatever the distance and the
+    // levels seen: carried, the province limit or an inner zone's limit. Inline: asked once per
+    // expanded node in fast mode.
+    int LowestFastLevelLimit(int carried, int provinceLimit) const {
+        const int inner = Zone(0).levelLimit < Zone(1).levelLimit ? Zone(0).levelLimit : Zone(1).levelLimit;
+        const int lower = carried < provinceLimit ? carried : provinceLimit;
+        return lower < inner ? lower : inner;
+    }
     // Whether a link of level may be followed under limit, or under every limit of limits.
     bool PassesLevelGate(int level, int limit) const;
     bool PassesLevelGate(int level, const SLevelLimits& limits) {

@@ -22,22 +22,44 @@ tagPOINT NodePosition(const Node& node) {
             static_cast<int32_t>(node.yWord & kCoordinateMask)};
 }
 
+// A link as the route search keeps it (12 bytes): the road and target words as stored, the
+// length, and where its shortcut lies: the shortcut's end node and length are kept after the
+// links of the link's node, shortcutAt 32-bit words on from the link (0: no shortcut). Whether
+// the link is well formed in its network is found once, when it is decoded.
+struct SRouteLink {
+    uint32_t road;    // bit 31 restricted; 24-30 province; 0-23 road id (0xFFFFFF none)
+    uint32_t target;  // 24-31 road level; 0-23 node at the other end
+    uint16_t length;
+    uint8_t shortcutAt;
+    uint8_t wellFormed;
+};
+struct SRouteShortcut {
+    uint32_t node;
+    uint32_t length;
+};
+
+// Link is a link as read from the file (SNodeLink) or as the search keeps it (SRouteLink).
 // The road id, with the stored "none" (0xFFFFFF) read as 0xFFFFFFFF.
-inline uint32_t Road(const SNodeLink& link) {
+template <class Link>
+uint32_t Road(const Link& link) {
     const uint32_t road = link.road & kId24;
     return road == kId24 ? kNoTopologyId : road;
 }
-inline unsigned int Province(const SNodeLink& link) {
+template <class Link>
+unsigned int Province(const Link& link) {
     return (link.road >> 24) & 0x7F;
 }
 // Restricted links are usable only by a search that ignores restrictions.
-inline bool IsRestricted(const SNodeLink& link) {
+template <class Link>
+bool IsRestricted(const Link& link) {
     return (link.road & kRestrictedBit) != 0;
 }
-inline unsigned int Level(const SNodeLink& link) {
+template <class Link>
+unsigned int Level(const Link& link) {
     return link.target >> 24;
 }
-inline uint32_t Target(const SNodeLink& link) {
+template <class Link>
+uint32_t Target(const Link& link) {
     return link.target & kId24;
 }
 inline bool HasShortcut(const SNodeLink& link) {
@@ -49,12 +71,30 @@ inline uint32_t ShortcutNode(const SNodeLink& link) {
 inline uint32_t ShortcutLength(const SNodeLink& link) {
     return (link.shortcut >> 24) << 16 | link.shortcutLow;
 }
+inline bool HasShortcut(const SRouteLink& link) {
+    return link.shortcutAt != 0;
+}
+// Only for a link that has a shortcut.
+inline const SRouteShortcut& ShortcutOf(const SRouteLink& link) {
+    return *reinterpret_cast<const SRouteShortcut*>(reinterpret_cast<const uint32_t*>(&link) +
+                                                    link.shortcutAt);
+}
+inline uint32_t ShortcutNode(const SRouteLink& link) {
+    return ShortcutOf(link).node;
+}
+inline uint32_t ShortcutLength(const SRouteLink& link) {
+    return ShortcutOf(link).length;
+}
 
 // A link the search may follow at all: its level has a cost factor and the nodes it names lie in
 // the network (a stored "none" target does not).
 inline bool IsWellFormed(const SNodeLink& link, uint32_t nodeCount) {
     return Level(link) < kLevels && Target(link) < nodeCount &&
            (!HasShortcut(link) || ShortcutNode(link) < nodeCount);
+}
+// The same for a kept link, found in the network it was decoded for.
+inline bool IsWellFormed(const SRouteLink& link) {
+    return link.wellFormed != 0;
 }
 
 inline uint64_t SquaredDistance(const tagPOINT& a, const tagPOINT& b) {
@@ -63,12 +103,23 @@ inline uint64_t SquaredDistance(const tagPOINT& a, const tagPOINT& b) {
     return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
 }
 
+// The links of a node as read from the file, or as the search keeps it (which keeps them right
+// after the node).
+inline const SNodeLink* LinksOf(const SNodeFRT& node) {
+    return node.links;
+}
+template <class Node>
+auto LinksOf(const Node& node) -> decltype(node.Links()) {
+    return node.Links();
+}
+
 // The first link of node whose target is target; null when there is none.
 template <class Node>
-const SNodeLink* LinkTo(const Node& node, uint32_t target) {
+auto LinkTo(const Node& node, uint32_t target) -> decltype(LinksOf(node)) {
+    const auto links = LinksOf(node);
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        if (Target(node.links[i]) == target) {
-            return &node.links[i];
+        if (Target(links[i]) == target) {
+            return &links[i];
         }
     }
     return nullptr;
@@ -80,20 +131,22 @@ const SNodeLink* LinkTo(const Node& node, uint32_t target) {
 // first restricted link from the second on, take their place when there is one.
 template <class Node>
 void SearchProvinces(const Node& start, const Node& end, bool allLinks, unsigned int& a, unsigned int& b) {
-    a = start.linkCount > 0 ? Province(start.links[0]) : 0;
-    b = end.linkCount > 0 ? Province(end.links[0]) : 0;
+    const auto startLinks = LinksOf(start);
+    const auto endLinks = LinksOf(end);
+    a = start.linkCount > 0 ? Province(startLinks[0]) : 0;
+    b = end.linkCount > 0 ? Province(endLinks[0]) : 0;
     if (allLinks) {
         return;
     }
     for (unsigned int i = 1; i < start.linkCount; ++i) {
-        if (!IsRestricted(start.links[i])) {
-            a = Province(start.links[i]);
+        if (!IsRestricted(startLinks[i])) {
+            a = Province(startLinks[i]);
             break;
         }
     }
-    for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(end.links[0]) && i < end.linkCount; ++i) {
-        if (IsRestricted(end.links[i])) {
-            b = Province(end.links[i]);
+    for (unsigned int i = 1; end.linkCount > 0 && !IsRestricted(endLinks[0]) && i < end.linkCount; ++i) {
+        if (IsRestricted(endLinks[i])) {
+            b = Province(endLinks[i]);
             break;
         }
     }

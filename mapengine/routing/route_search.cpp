@@ -141,7 +141,8 @@ int CRouting::Dijkstra_Global(SRoutingPoint from, SRoutingPoint& to, SRtParamIn*
     if (m_nodes.LostPage()) {
         result = -2;
     }
-    m_stats = {m_relaxations, m_records.Used(), m_openList.HighWater(), m_openList.Dropped()};
+    m_stats = {m_relaxations, m_records.Used(), m_openList.HighWater(), m_openList.Dropped(),
+               m_nodes.PagesDecoded()};
     ReleaseDijkstraMemory();
     return result;
 }

@@ -15,6 +15,7 @@
 #include "mapengine/database/node_path.h"
 #include "mapengine/routing/province_table.h"
 #include "mapengine/routing/route_hierarchy.h"
+#include "mapengine/routing/route_link.h"
 #include "mapengine/routing/route_node_cache.h"
 #include "mapengine/routing/route_node_set.h"
 #include "mapengine/routing/route_open_list.h"
@@ -23,6 +24,7 @@
 #include "mapengine/routing/turn_restriction.h"
 
 class CSSCore;
+using route_link::SRouteLink;
 
 // A start or end point of a search.
 struct SRoutingPoint {
@@ -70,6 +72,7 @@ struct SRouteSearchStats {
     uint32_t recordsUsed;  // of CRouteRecords::kCapacity
     uint32_t openListHighWater;
     uint32_t openListDropped;  // nodes a full open list dropped (never expanded)
+    uint32_t pagesDecoded;     // node pages decoded (0 when every node read was held from before)
 };
 
 using RoutingProgressCallback = void (*)(unsigned int value, unsigned int total);
@@ -177,7 +180,7 @@ private:
     const SRouteNode* ReadNode(uint32_t id) { return m_nodes.Find(id); }
     bool ReadSearchEnds(uint32_t start, uint32_t end);
     void HandleEndPointIsMergedIssue(const SRouteNode& end);
-    void WalkChainFrom(uint32_t end, const SNodeLink& first);
+    void WalkChainFrom(uint32_t end, const SRouteLink& first);
     bool IsMergeGuard(uint32_t node) const;
     void ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end);
     // CProvinceMask::Test on the word: member p is stored bit kMembers - 1 - p.
@@ -196,12 +199,12 @@ private:
         bool banHere;
         bool pruning;
     };
-    uint64_t LinksToFollow(const SNodeLink* links, unsigned int count, bool skipRestricted) const;
-    bool FollowLink(const SRouteNode& node, const SRtNodeRecord& record, const SNodeLink& link,
+    uint64_t LinksToFollow(const SRouteLink* links, unsigned int count, bool skipRestricted) const;
+    bool FollowLink(const SRouteNode& node, const SRtNodeRecord& record, const SRouteLink& link,
                     uint32_t target, bool viaShortcut, const SExpansion& expansion);
     // Whether a step over link from node completes a turn restriction; only at nodes flagged for
     // them.
-    bool IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record);
+    bool IsStepRestricted(const SRouteLink& link, const SRouteNode& node, const SRtNodeRecord& record);
     void TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd);
     void ReportProgress();
     int32_t ComputeAdjCost(unsigned int level, uint32_t length, uint32_t road, bool restricted,
@@ -216,8 +219,8 @@ private:
     uint32_t EnteringRoad(uint32_t node);
     // The first link from from to to, and the shortcut from from to to that starts on road; null
     // when there is none.
-    const SNodeLink* FindLink(uint32_t from, uint32_t to);
-    const SNodeLink* FindShortcut(uint32_t from, uint32_t to, uint32_t road);
+    const SRouteLink* FindLink(uint32_t from, uint32_t to);
+    const SRouteLink* FindShortcut(uint32_t from, uint32_t to, uint32_t road);
     uint32_t LinkLength(uint32_t from, uint32_t to);
     int CollectResults_Stage_1(uint32_t start, uint32_t end);
     int CollectResults_Stage_2(uint32_t frontNode, uint32_t frontRoad, uint32_t backNode, uint32_t backRoad);

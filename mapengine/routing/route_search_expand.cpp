@@ -168,9 +168,9 @@ uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
 bool CRouting::NewRelax(const SRouteNode& node, const SRtNodeRecord& record) {
     ++m_relaxations;
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = node.links[i];
+        const SRouteLink& link = node.Links()[i];
         const uint32_t target = Target(link);
-        if (!IsWellFormed(link, m_nodeCount) || m_settled.Contains(target) ||
+        if (!IsWellFormed(link) || m_settled.Contains(target) ||
             static_cast<int>(Level(link)) > m_highestLevel) {
             continue;
         }
@@ -205,7 +205,7 @@ bool CRouting::ReadSearchEnds(uint32_t start, uint32_t end) {
 void CRouting::HandleEndPointIsMergedIssue(const SRouteNode& end) {
     m_mergeGuards.push_back(end.id);
     for (unsigned int i = 0; i < 2; ++i) {
-        WalkChainFrom(end.id, end.links[i]);
+        WalkChainFrom(end.id, end.Links()[i]);
     }
     std::sort(m_mergeGuards.begin(), m_mergeGuards.end());
     m_mergeGuards.erase(std::unique(m_mergeGuards.begin(), m_mergeGuards.end()), m_mergeGuards.end());
@@ -213,7 +213,7 @@ void CRouting::HandleEndPointIsMergedIssue(const SRouteNode& end) {
 
 // Guards the two-link nodes from the end's neighbour over first onward, up to the first node
 // that has another link count or no link back, or the end itself.
-void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
+void CRouting::WalkChainFrom(uint32_t end, const SRouteLink& first) {
     uint32_t previous = end;
     uint32_t current = Target(first);
     for (uint32_t steps = 0; steps <= m_nodeCount && current != end; ++steps) {
@@ -222,7 +222,8 @@ void CRouting::WalkChainFrom(uint32_t end, const SNodeLink& first) {
             return;
         }
         m_mergeGuards.push_back(current);
-        const SNodeLink& onward = Target(node->links[0]) == previous ? node->links[1] : node->links[0];
+        const SRouteLink* links = node->Links();
+        const SRouteLink& onward = Target(links[0]) == previous ? links[1] : links[0];
         previous = current;
         current = Target(onward);
     }
@@ -299,7 +300,7 @@ inline int32_t CRouting::ComputeAdjCost(unsigned int level, uint32_t length, uin
 // The bits of the links (count of them, at most kMaskedLinks, from links on) that lead to a node
 // not yet settled and are not restricted links in a mode that skips them. Found without a branch
 // per link: whether a target is settled is about as often yes as no.
-inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int count,
+inline uint64_t CRouting::LinksToFollow(const SRouteLink* links, unsigned int count,
                                         bool skipRestricted) const {
     uint64_t passedOver = 0;
     for (unsigned int i = 0; i < count; ++i) {
@@ -316,7 +317,7 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
 // when viaShortcut): the turn restriction, the heading ban, the record, the pruning and the offer
 // to the open list. False when the record table is full.
 [[gnu::always_inline]] inline bool CRouting::FollowLink(const SRouteNode& node, const SRtNodeRecord& record,
-                                                        const SNodeLink& link, uint32_t target,
+                                                        const SRouteLink& link, uint32_t target,
                                                         bool viaShortcut, const SExpansion& expansion) {
     const bool restricted = expansion.checkTurns && IsStepRestricted(link, node, record);
     if (expansion.banHere && Target(link) == m_banTo) {
@@ -357,20 +358,25 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         limits = m_hierarchy.ZoneLevelLimits(limit, fromStart, toEnd);
     }
     const bool skipRestricted = m_weights.mode != kRoutingModeUnrestricted;
+    const SRouteLink* const links = node.Links();
     // What holds for every link or none is asked once here.
     const bool everyLinkAllowed = node.HasUniformLinks() && ProvinceAllowed(node.linkProvince);
     const bool shortcutsHere = shortcuts && node.HasShortcuts();
     const SExpansion expansion{toEnd, node.HasTurnRestrictions(), m_headingBan && node.id == m_banFrom,
                                pruning};
     // Every link allowed, none with a shortcut to take, and every level through the gate under
-    // both limits (so under every limit between them): of the tests before a step only the
-    // restricted links and the settled targets are left, found for all links at once.
-    // (A node of more links than a word has bits takes the way below.)
-    if (everyLinkAllowed && !limitPerLink && !shortcutsHere && node.linkCount <= kMaskedLinks &&
-        node.topLinkLevel <= std::min(limits.low, limits.high)) {
-        for (uint64_t open = LinksToFollow(node.links, node.linkCount, skipRestricted); open != 0;
+    // every limit a link may get (between both zone limits; in fast mode, at least the lowest
+    // limit a link's step can give): of the tests before a step only the restricted links and
+    // the settled targets are left, found for all links at once. (A node of more links than a
+    // word has bits takes the way below.)
+    const int lowestLimit =
+        limitPerLink ? m_hierarchy.LowestFastLevelLimit(limit, ProvinceLevelLimit(node.linkProvince))
+                     : std::min(limits.low, limits.high);
+    if (everyLinkAllowed && !shortcutsHere && node.linkCount <= kMaskedLinks &&
+        static_cast<int>(node.topLinkLevel) <= lowestLimit) {
+        for (uint64_t open = LinksToFollow(links, node.linkCount, skipRestricted); open != 0;
              open &= open - 1) {
-            const SNodeLink& link = node.links[__builtin_ctzll(open)];
+            const SRouteLink& link = links[__builtin_ctzll(open)];
             if (!FollowLink(node, record, link, Target(link), false, expansion)) {
                 return false;
             }
@@ -378,9 +384,9 @@ inline uint64_t CRouting::LinksToFollow(const SNodeLink* links, unsigned int cou
         return !m_hierarchy.NeedsZones();
     }
     for (unsigned int i = 0; i < node.linkCount; ++i) {
-        const SNodeLink& link = node.links[i];
+        const SRouteLink& link = links[i];
         const unsigned int province = Province(link);
-        if (!everyLinkAllowed && (!IsWellFormed(link, m_nodeCount) || !ProvinceAllowed(province))) {
+        if (!everyLinkAllowed && (!IsWellFormed(link) || !ProvinceAllowed(province))) {
             continue;
         }
         if (limitPerLink) {
@@ -456,7 +462,7 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     return -7;
 }
 
-bool CRouting::IsStepRestricted(const SNodeLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
+bool CRouting::IsStepRestricted(const SRouteLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
     return m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() && record.road != kNoTopologyId &&
            m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
 }

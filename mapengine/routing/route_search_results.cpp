@@ -17,20 +17,20 @@ bool ReachedViaShortcut(const SRtNodeRecord& record) {
 
 }  // namespace
 
-const SNodeLink* CRouting::FindLink(uint32_t from, uint32_t to) {
+const SRouteLink* CRouting::FindLink(uint32_t from, uint32_t to) {
     const SRouteNode* node = ReadNode(from);
     return node ? LinkTo(*node, to) : nullptr;
 }
 
 uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
-    const SNodeLink* link = FindLink(from, to);
+    const SRouteLink* link = FindLink(from, to);
     return link ? link->length : 0;
 }
 
-const SNodeLink* CRouting::FindShortcut(uint32_t from, uint32_t to, uint32_t road) {
+const SRouteLink* CRouting::FindShortcut(uint32_t from, uint32_t to, uint32_t road) {
     const SRouteNode* node = ReadNode(from);
     for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SNodeLink& link = node->links[i];
+        const SRouteLink& link = node->Links()[i];
         if (HasShortcut(link) && ShortcutNode(link) == to && Road(link) == road) {
             return &link;
         }
@@ -44,20 +44,22 @@ const SNodeLink* CRouting::FindShortcut(uint32_t from, uint32_t to, uint32_t roa
 bool CRouting::WalkShortcut(uint32_t node, const SRtNodeRecord& record,
                             std::vector<SRoutingResultRec>& chain) {
     chain.clear();
-    const SNodeLink* first = FindShortcut(record.PredecessorNode(), node, record.road);
+    const SRouteLink* first = FindShortcut(record.PredecessorNode(), node, record.road);
     if (!first) {
         return false;
     }
-    SNodeLink link = *first;
+    // The nodes read lie in pages this search has read, which stay while it runs.
+    const SRouteLink* link = first;
     uint32_t previous = record.PredecessorNode();
     for (uint32_t steps = 0; steps <= m_nodeCount; ++steps) {
-        const uint32_t current = Target(link);
-        chain.push_back({current, Road(link), link.length});
+        const uint32_t current = Target(*link);
+        chain.push_back({current, Road(*link), link->length});
         const SRouteNode* at = current == node ? nullptr : ReadNode(current);
         if (!at || at->linkCount == 0) {
             break;
         }
-        link = Target(at->links[0]) == previous && at->linkCount > 1 ? at->links[1] : at->links[0];
+        const SRouteLink* links = at->Links();
+        link = Target(links[0]) == previous && at->linkCount > 1 ? &links[1] : &links[0];
         previous = current;
     }
     return chain.back().node == node;
@@ -149,7 +151,7 @@ int CRouting::GetResultDistance(uint32_t node) {
             break;
         }
         if (ReachedViaShortcut(*record)) {
-            const SNodeLink* shortcut = FindShortcut(predecessor, node, record->road);
+            const SRouteLink* shortcut = FindShortcut(predecessor, node, record->road);
             metres += shortcut ? ShortcutLength(*shortcut) : 0;
         } else {
             metres += LinkLength(predecessor, node);

@@ -118,6 +118,7 @@ TEST(RouteSearchMemory, RepeatedSearchesAllocateNothing) {
     g_counting = false;
     EXPECT_EQ(again, routed);
     EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(routing.GetSearchStats().pagesDecoded, 0u);
 }
 
 // What a node reads as: its position words and every link, or nothing when unreadable.
@@ -125,8 +126,11 @@ std::vector<uint32_t> NodeWords(CRouteNodeCache& cache, uint32_t id) {
     const SRouteNode* node = cache.Find(id);
     std::vector<uint32_t> words;
     for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SNodeLink& link = node->links[i];
-        words.insert(words.end(), {link.road, link.target, link.length, link.shortcutLow, link.shortcut});
+        const route_link::SRouteLink& link = node->Links()[i];
+        const bool shortcut = route_link::HasShortcut(link);
+        words.insert(words.end(), {link.road, link.target, link.length, route_link::IsWellFormed(link),
+                                   shortcut ? route_link::ShortcutNode(link) : kNoTopologyId,
+                                   shortcut ? route_link::ShortcutLength(link) : 0});
     }
     if (node) {
         words.insert(words.end(), {node->id, node->xWord, node->yWord});
@@ -134,44 +138,127 @@ std::vector<uint32_t> NodeWords(CRouteNodeCache& cache, uint32_t id) {
     return words;
 }
 
-// Pages past the budget are dropped when the next search begins and decoded again alike; within
-// the budget they stay.
-TEST(RouteSearchMemory, NodePagesPastTheBudgetAreDroppedAndReadAgainAlike) {
-    MMathInit();
-    MFileSystemInit(0xA00000);
-    CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
-    fixtures::GridMapParams params;
-    params.segmentsPerEdge = 2;
-    params.roads = 2 * 30 * 29;
+// The same words of the node as read from the file.
+std::vector<uint32_t> FileWords(CNodePath& path, uint32_t id) {
+    SNodeFRT node;
+    std::vector<uint32_t> words;
+    if (path.GetSNodeInfo_BySNodeID(id, &node) != 1) {
+        return words;
+    }
+    const uint32_t count = static_cast<uint32_t>(path.GetNodeCount());
+    for (unsigned int i = 0; i < node.linkCount; ++i) {
+        const SNodeLink& link = node.links[i];
+        const bool shortcut = route_link::HasShortcut(link);
+        words.insert(words.end(), {link.road, link.target, link.length, route_link::IsWellFormed(link, count),
+                                   shortcut ? route_link::ShortcutNode(link) : kNoTopologyId,
+                                   shortcut ? route_link::ShortcutLength(link) : 0});
+    }
+    words.insert(words.end(), {node.id, node.xWord, node.yWord});
+    return words;
+}
+
+// A grid of 1,740 roads with chains between its crossings (about 1,700 nodes), opened.
+struct SmallGrid {
     fixtures::ScratchDir dir;
-    fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
     CSSCore core;
-    ASSERT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
-    CNodePath& path = core.GetNodePath();
+
+    SmallGrid() {
+        MMathInit();
+        MFileSystemInit(0xA00000);
+        CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
+        fixtures::GridMapParams params;
+        params.segmentsPerEdge = 2;
+        params.roads = 2 * 30 * 29;
+        fixtures::WriteMapFolder(fixtures::GenerateGridMap(params), dir.File("map"), fixtures::kMapTestKeys);
+        EXPECT_EQ(core.Open(dir.File("map").c_str(), ""), 1);
+    }
+    ~SmallGrid() { core.Close(); }
+};
+
+// Every 97th node as the cache reads it.
+std::vector<std::vector<uint32_t>> SampledNodes(CRouteNodeCache& cache, uint32_t count) {
+    std::vector<std::vector<uint32_t>> nodes;
+    for (uint32_t id = 0; id < count; id += 97) {
+        nodes.push_back(NodeWords(cache, id));
+    }
+    return nodes;
+}
+
+// A node reads as in the file, and a map within its budget is decoded once: the next searches
+// find every page as it was.
+TEST(RouteSearchMemory, NodesReadAsStoredAndStayFromSearchToSearchWithinTheBudget) {
+    SmallGrid grid;
+    CNodePath& path = grid.core.GetNodePath();
     const uint32_t count = static_cast<uint32_t>(path.GetNodeCount());
     ASSERT_GT(count, 3 * CRouteNodeCache::kPageNodes);
-
-    CRouteNodeCache bounded(1);
-    CRouteNodeCache roomy;
-    ASSERT_TRUE(bounded.Prepare(path));
-    ASSERT_TRUE(roomy.Prepare(path));
-    std::vector<std::vector<uint32_t>> first;
-    for (uint32_t id = 0; id < count; id += 97) {
-        first.push_back(NodeWords(bounded, id));
-        EXPECT_EQ(NodeWords(roomy, id), first.back()) << id;
-    }
-    ASSERT_GT(bounded.PageBytes(), 1u);
-    const std::size_t roomyBytes = roomy.PageBytes();
-    ASSERT_TRUE(bounded.Prepare(path));
-    ASSERT_TRUE(roomy.Prepare(path));
-    EXPECT_EQ(bounded.PageBytes(), 0u);
-    EXPECT_EQ(roomy.PageBytes(), roomyBytes);
+    CRouteNodeCache cache;
+    ASSERT_TRUE(cache.Prepare(path));
+    EXPECT_EQ(cache.Budget(), std::size_t{count} * CRouteNodeCache::kBudgetBytesPerNode);
+    const std::vector<std::vector<uint32_t>> first = SampledNodes(cache, count);
+    bool anyShortcut = false;
     for (uint32_t id = 0, k = 0; id < count; id += 97, ++k) {
-        EXPECT_EQ(NodeWords(bounded, id), first[k]) << id;
+        EXPECT_EQ(first[k], FileWords(path, id)) << id;
+        const SRouteNode* node = cache.Find(id);
+        anyShortcut = anyShortcut || (node && node->HasShortcuts());
     }
-    EXPECT_EQ(bounded.Find(count), nullptr);
+    EXPECT_TRUE(anyShortcut);  // the chains between the crossings have them
+    const std::size_t bytes = cache.PageBytes();
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, cache.Budget());
+    for (int search = 0; search < 3; ++search) {
+        ASSERT_TRUE(cache.Prepare(path));
+        EXPECT_EQ(cache.PageBytes(), bytes);
+        EXPECT_EQ(SampledNodes(cache, count), first);
+        EXPECT_EQ(cache.PagesDecoded(), 0u);
+    }
+    EXPECT_EQ(cache.Find(count), nullptr);
+    EXPECT_FALSE(cache.LostPage());
+    CRouteNodeCache capped(1000);
+    ASSERT_TRUE(capped.Prepare(path));
+    EXPECT_EQ(capped.Budget(), 1000u);
+}
+
+// Past the budget, the pages untouched for longest leave to make room, never one the running
+// search has read; asked to, the cache gives up every page the running search has not read.
+// Whatever left is decoded again alike.
+TEST(RouteSearchMemory, NodePagesLeaveOnlyWhenMemoryAsks) {
+    SmallGrid grid;
+    CNodePath& path = grid.core.GetNodePath();
+    const uint32_t count = static_cast<uint32_t>(path.GetNodeCount());
+    const uint32_t page = CRouteNodeCache::kPageNodes;
+    CRouteNodeCache roomy;
+    ASSERT_TRUE(roomy.Prepare(path));
+    const std::vector<std::vector<uint32_t>> expected = SampledNodes(roomy, count);
+    CRouteNodeCache measure;
+    ASSERT_TRUE(measure.Prepare(path));
+    ASSERT_NE(measure.Find(0), nullptr);
+    ASSERT_NE(measure.Find(page), nullptr);
+    const std::size_t twoPages = measure.PageBytes();
+
+    CRouteNodeCache bounded(twoPages);
+    ASSERT_TRUE(bounded.Prepare(path));  // search 1 reads pages 0 and 1
+    ASSERT_NE(bounded.Find(0), nullptr);
+    ASSERT_NE(bounded.Find(page), nullptr);
+    ASSERT_TRUE(bounded.Prepare(path));  // search 2 finds both, reads page 0, then page 2
+    EXPECT_EQ(bounded.PageBytes(), twoPages);
+    ASSERT_NE(bounded.Find(1), nullptr);
+    EXPECT_EQ(bounded.PagesDecoded(), 0u);
+    ASSERT_NE(bounded.Find(2 * page), nullptr);
+    EXPECT_EQ(bounded.PagesDecoded(), 1u);  // page 1 left for page 2
+    EXPECT_LE(bounded.PageBytes(), bounded.Budget());
+    ASSERT_NE(bounded.Find(page + 1), nullptr);  // page 1 again: no page left to give up
+    EXPECT_EQ(bounded.PagesDecoded(), 2u);
+    EXPECT_GT(bounded.PageBytes(), bounded.Budget());
+    EXPECT_NE(bounded.Find(0), nullptr);
+    EXPECT_EQ(bounded.PagesDecoded(), 2u);
+    bounded.ReleasePages(0);  // within the search: its pages stay
+    EXPECT_GT(bounded.PageBytes(), bounded.Budget());
+
+    ASSERT_TRUE(bounded.Prepare(path));
+    bounded.ReleasePages(0);
+    EXPECT_EQ(bounded.PageBytes(), 0u);
+    EXPECT_EQ(SampledNodes(bounded, count), expected);
     EXPECT_FALSE(bounded.LostPage());
-    core.Close();
 }
 
 }  // namespace
