@@ -1,6 +1,7 @@
 #include "tests/screens/screen_taps.h"
 
 #include "ui/controls/ui_button.h"
+#include "ui/lists/list_control.h"
 #include "ui/controls/ui_text.h"
 #include "ui/views/ui_view.h"
 
@@ -10,6 +11,7 @@ namespace {
 // The touch actions of setMouseMessage.
 constexpr int kDown = 0;
 constexpr int kUp = 1;
+constexpr int kMove = 2;
 
 void AppendUtf8(char32_t code, std::string* out) {
     if (code < 0x80) {
@@ -90,11 +92,47 @@ bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectI
     if (!ViewObjectScreenRect(view, objectID, &rect)) {
         return false;
     }
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
+    TapPoint(host, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return true;
+}
+
+bool TapListRow(jvmtest::JvmHost& host, CNUIList& list, int row, int part) {
+    tagRECT place{};
+    if (list.GetItemRect(row, &place) == 0) {
+        return false;
+    }
+    if (part != 0) {
+        // The part's offset inside a row is the same in every row.
+        const CUIBase* parts = list.GetDefaultField(static_cast<EListItemField>(part));
+        if (!parts) {
+            return false;
+        }
+        place = tagRECT{place.left + parts->GetDrawOffsetX(), place.top + parts->GetDrawOffsetY(),
+                        place.left + parts->GetDrawOffsetX() + parts->GetWidth(),
+                        place.top + parts->GetDrawOffsetY() + parts->GetHeight()};
+    }
+    tagRECT window{};
+    tagRECT screen{};
+    list.GetSourceRect(&window);
+    list.GetScreenRect(&screen);
+    const int y = (place.top + place.bottom) / 2;
+    if (y < window.top || y >= window.bottom) {
+        return false;
+    }
+    TapPoint(host, (place.left + place.right) / 2 + screen.left - window.left, y + screen.top - window.top);
+    return true;
+}
+
+void TapPoint(jvmtest::JvmHost& host, int x, int y) {
     host.CallInt("setMouseMessage", "(III)I", kDown, x, y);
     host.CallInt("setMouseMessage", "(III)I", kUp, x, y);
-    return true;
+}
+
+void Swipe(jvmtest::JvmHost& host, tagPOINT from, tagPOINT to) {
+    host.CallInt("setMouseMessage", "(III)I", kDown, from.x, from.y);
+    host.CallInt("setMouseMessage", "(III)I", kMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    host.CallInt("setMouseMessage", "(III)I", kMove, to.x, to.y);
+    host.CallInt("setMouseMessage", "(III)I", kUp, to.x, to.y);
 }
 
 }  // namespace screentest
