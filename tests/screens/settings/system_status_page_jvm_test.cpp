@@ -2,11 +2,13 @@
 // sub-code 1 opens it and the host is asked for satellite reports while it is open; the receiver's
 // sentences (GPS and BeiDou, from a drive in Shanghai) reach the page through the position device,
 // which shows the satellites in view in the chart with their signal bars, the ones of the fix in
-// green, and the fix state's icon as the log goes from no fix to a valid one; both buttons go back;
+// green, and the fix state's icon as the log goes from no fix to a valid one; the sky views of
+// every constellation a receiver reads are shown together; both buttons go back;
 // golden pictures in both sizes by day, by night and in English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -199,6 +201,56 @@ TEST_F(SystemStatusPageTest, TheRealLogsSatellitesAreDrawnWithTheirBars) {
         EXPECT_FALSE(Greenish(ShownPixel(bars.left + mark.barWidth + 1, mark.point.y)));
     }
     EXPECT_GE(usedDrawn, 2) << "satellites 14, 25 and 32 take part in the fix";
+}
+
+// A receiver that reads every constellation: one second of sky views from GPS, GLONASS, Galileo,
+// QZSS and BeiDou reaches the page as one merged record, each satellite placed in the chart with
+// its bar, those of the combined fix (listed by two GSA sentences) in green.
+TEST_F(SystemStatusPageTest, EveryConstellationTheReceiverReadsIsOnThePage) {
+    ASSERT_TRUE(session->OpenJob(kStatusJob));
+    struct Satellite {
+        const char* talker;
+        int prn;
+        int elevation;
+        int azimuth;
+        bool used;
+    };
+    const Satellite sky[] = {
+        {"GP", 12, 40, 83, true}, {"GL", 70, 25, 200, true}, {"GA", 33, 60, 310, false},
+        {"QZ", 193, 75, 170, true}, {"BD", 206, 15, 20, false},
+    };
+    std::string second;
+    for (const Satellite& satellite : sky) {
+        char body[64];
+        std::snprintf(body, sizeof body, "%sGSV,1,1,01,%02d,%02d,%03d,40", satellite.talker, satellite.prn,
+                      satellite.elevation, satellite.azimuth);
+        second += fixtures::NmeaSentence(body);
+    }
+    second += fixtures::NmeaSentence("GNGSA,A,3,12,70,,,,,,,,,,,2.0,1.0,1.5");
+    second += fixtures::NmeaSentence("QZGSA,A,3,193,,,,,,,,,,,,2.0,1.0,1.5");
+    second += fixtures::NmeaSentence("GNRMC,074300.000,A,3114.1234,N,12130.5000,E,1.0,1.0,250215,,");
+    // The receiver begins to send while the page is open: its sky view is read from its second
+    // second on.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        g_pCoreData->GetPositionDevice().PassRawGPSData(reinterpret_cast<const unsigned char*>(second.data()),
+                                                        static_cast<int>(second.size()));
+        session->Frame();
+    }
+    session->Frame();
+
+    const SCPS_BASE_RAWINFO& raw = Page()->GetRawInfo();
+    EXPECT_EQ(raw.satellitesInView, 5);
+    const tagRECT plot = RectOf(CUISettingSystemStatus::kPlotArea);
+    const tagRECT bars = RectOf(CUISettingSystemStatus::kSignalArea);
+    SSatelliteMark marks[kSatelliteInViewCapacity];
+    ASSERT_EQ(PlaceSatellites(raw, plot, bars.right - bars.left, marks, kSatelliteInViewCapacity), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(sky[i].talker);
+        EXPECT_EQ(marks[i].prn, sky[i].prn);
+        EXPECT_EQ(marks[i].used, sky[i].used);
+        EXPECT_EQ(Greenish(ShownPixel(bars.left + 1, marks[i].point.y)), sky[i].used)
+            << "the bar in the colour of the fix";
+    }
 }
 
 TEST_F(SystemStatusPageTest, LooksAsItsGoldenOverTheReceiversLog) {
