@@ -46,8 +46,8 @@ int BarWidth(int snr, int barAreaWidth) {
 
 }  // namespace
 
-int PlaceSatellites(const SCPS_BASE_RAWINFO& raw, const tagRECT& plot, int barAreaWidth, SSatelliteMark* marks,
-                    int capacity) {
+int PlaceSatellites(const SCPS_BASE_RAWINFO& raw, const tagRECT& plot, int barAreaWidth,
+                    SSatelliteMark* marks, int capacity) {
     if (!marks || capacity <= 0) {
         return 0;
     }

@@ -21,8 +21,8 @@ struct SSatelliteMark {
 // Fills marks (room for capacity) with the satellites of the record that fall inside the plot,
 // in the record's order; the number filled. Entries with number 0 are empty; the record's count
 // is taken up to the record's capacity. barAreaWidth is the width of the signal bars' area.
-int PlaceSatellites(const SCPS_BASE_RAWINFO& raw, const tagRECT& plot, int barAreaWidth, SSatelliteMark* marks,
-                    int capacity);
+int PlaceSatellites(const SCPS_BASE_RAWINFO& raw, const tagRECT& plot, int barAreaWidth,
+                    SSatelliteMark* marks, int capacity);
 
 // The fix state of the record: 'A' valid, 'V' void, anything else no fix at all.
 enum class EFixState { kValid, kVoid, kNone };

@@ -59,7 +59,8 @@ void DrawMark(const SSatelliteMark& mark, int barLeft) {
     NumberText(mark.prn, label, 8);
     tagSIZE size{0, 0};
     MGetTextSize(label, &size);
-    const unsigned int colour = mark.used ? CUISettingSystemStatus::kUsedColour : CUISettingSystemStatus::kSeenColour;
+    const unsigned int colour =
+        mark.used ? CUISettingSystemStatus::kUsedColour : CUISettingSystemStatus::kSeenColour;
     const tagPOINT p = mark.point;
     MLineOverlay(p.x, p.y, p.x, p.y, colour, (size.cy + 1) / 2, kCapBoth);
     const unsigned previousColour = MSetTextColor(CUISettingSystemStatus::kNumberColour);
@@ -89,7 +90,8 @@ CUISettingSystemStatus::~CUISettingSystemStatus() {
 }
 
 void CUISettingSystemStatus::ReadReceiverSkyView(bool on) {
-    CNmeaRawDataPhaser* receiver = g_pCoreData ? g_pCoreData->GetPositionDevice().GetNmeaAssembler() : nullptr;
+    CNmeaRawDataPhaser* receiver =
+        g_pCoreData ? g_pCoreData->GetPositionDevice().GetNmeaAssembler() : nullptr;
     if (receiver) {
         receiver->SetParseMode(on ? CMnmea::kParseWithSatellites : CMnmea::kParseBasic);
     }
@@ -163,7 +165,8 @@ void CUISettingSystemStatus::DrawSatellites() {
     auto* numberStyle = dynamic_cast<CUIText*>(Find(kNumberStyleText, kPageGroupID));
     void* previousFont = MSetFont(numberStyle ? numberStyle->Font().GetFont() : MGetCurrentFont());
     SSatelliteMark marks[kSatelliteInViewCapacity];
-    const int count = PlaceSatellites(m_RawInfo, RectOf(*plot), bars->GetWidth(), marks, kSatelliteInViewCapacity);
+    const int count =
+        PlaceSatellites(m_RawInfo, RectOf(*plot), bars->GetWidth(), marks, kSatelliteInViewCapacity);
     for (int i = 0; i < count; ++i) {
         DrawMark(marks[i], bars->GetX());
     }
@@ -176,7 +179,7 @@ void CUISettingSystemStatus::ShowFixState() {
         return;
     }
     const EFixState state = FixState(m_RawInfo);
-    const unsigned short shown = state == EFixState::kValid ? kValidFixIcon
+    const unsigned short shown = state == EFixState::kValid  ? kValidFixIcon
                                  : state == EFixState::kVoid ? kVoidFixIcon
                                                              : kNoFixIcon;
     for (unsigned short id : {kValidFixIcon, kVoidFixIcon, kNoFixIcon}) {

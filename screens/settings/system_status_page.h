@@ -4,9 +4,9 @@
 // system the receiver tracks, as a numbered dot in a chart of elevation against azimuth (green
 // when it takes part in the fix), its signal strength as a bar beside the chart, and the fix
 // state as an icon. While the page exists the host reports satellites, and a receiver that sends
-// NMEA sentences to the position device has its sky view (the GSV sentences) read. Groups: 13216 (the screen
-// frame) and 13113 (the back button) of the Share package, 17701 (the page) and 17944 (the fix
-// state icons) of the Setting package.
+// NMEA sentences to the position device has its sky view (the GSV sentences) read. Groups: 13216
+// (the screen frame) and 13113 (the back button) of the Share package, 17701 (the page) and 17944
+// (the fix state icons) of the Setting package.
 #include "foundation/gps_records.h"
 #include "host/position_device.h"
 #include "ui/views/layout_mode_view.h"

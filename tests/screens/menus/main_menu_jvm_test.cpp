@@ -23,9 +23,9 @@
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
-#include "app/processes/route_planning_process.h"
 #include "app/functions/scene_function_app.h"
 #include "app/functions/system_function_app.h"
+#include "app/processes/route_planning_process.h"
 #include "app/search/find_function_app.h"
 #include "app/stores/mypoi_ctrl.h"
 #include "host/process_core.h"
@@ -130,13 +130,9 @@ protected:
         Pages()->GetSourceRect(&window);
         return -window.left / Pages()->GetWidth();
     }
-    bool OpenMenu(intptr_t param) {
-        return session->OpenJob(kMainJob, Param(param)) && Pages() != nullptr;
-    }
+    bool OpenMenu(intptr_t param) { return session->OpenJob(kMainJob, Param(param)) && Pages() != nullptr; }
     // The menu on the page that holds the button.
-    bool OpenMenuOnPage(int page) {
-        return OpenMenu(page == 0 ? -1 : page == 2 ? 1 : 0) && Page() == page;
-    }
+    bool OpenMenuOnPage(int page) { return OpenMenu(page == 0 ? -1 : page == 2 ? 1 : 0) && Page() == page; }
     bool TapButton(unsigned short id) {
         CUIView* holder = Menu()->Find(id, 0) ? static_cast<CUIView*>(Menu()) : Pages();
         return screentest::TapViewObject(session->Host(), *holder, id);
@@ -349,7 +345,8 @@ TEST_F(MainMenuTest, BackToTheMapAndResumingNavigationStartTheNavigationJob) {
             PlanRoute();
         }
         ASSERT_TRUE(OpenMenu(0));
-        ASSERT_NE(Menu()->FindGroup(routed ? CUIMainMenu::kRouteRowGroupID : CUIMainMenu::kPlainRowGroupID), nullptr);
+        ASSERT_NE(Menu()->FindGroup(routed ? CUIMainMenu::kRouteRowGroupID : CUIMainMenu::kPlainRowGroupID),
+                  nullptr);
         ASSERT_TRUE(TapButton(CUIMainMenu::kNavigateButton));
         EXPECT_EQ(RootBackColour(), CUIMainMenu::kRootBackColor);
         EXPECT_TRUE(session->FramesUntil([] { return (Jobs().m_nActiveJob >> 24) == 0x01; }, 20));

@@ -27,7 +27,8 @@ SCPS_BASE_RAWINFO Record(char status, std::vector<SCPS_SATELLITE_INFO> satellite
 
 std::vector<SSatelliteMark> Place(const SCPS_BASE_RAWINFO& raw) {
     std::vector<SSatelliteMark> marks(kSatelliteInViewCapacity);
-    marks.resize(static_cast<size_t>(PlaceSatellites(raw, kPlot, kBarArea, marks.data(), kSatelliteInViewCapacity)));
+    marks.resize(
+        static_cast<size_t>(PlaceSatellites(raw, kPlot, kBarArea, marks.data(), kSatelliteInViewCapacity)));
     return marks;
 }
 
@@ -47,7 +48,10 @@ TEST(SatellitePlot, PlacesEachSatelliteByElevationAndAzimuth) {
         {"azimuth 0 in the middle", 'A', {4, 45, 0, 30}, true, {190, 50 + 180}},
         {"azimuth 359 at the bottom row", 'A', {4, 45, 359, 30}, true, {190, 50 + 179}},
         {"an azimuth beyond a turn lies below the plot", 'A', {4, 45, 540, 30}, false, {}},
-        {"void fix, no position: PRN 7 at azimuth 70 (250 down), elevation 35", 'V', {7, 5, 0, 30}, true,
+        {"void fix, no position: PRN 7 at azimuth 70 (250 down), elevation 35",
+         'V',
+         {7, 5, 0, 30},
+         true,
          {100 + 70, 50 + 250}},
         {"valid fix: azimuth 0, elevation 5 is a position", 'A', {7, 5, 0, 30}, true, {100 + 10, 50 + 180}},
         {"void fix at elevation 6 is a position", 'V', {7, 6, 0, 30}, true, {100 + 12, 50 + 180}},

@@ -99,7 +99,8 @@ protected:
         CPositionDevice& device = g_pCoreData->GetPositionDevice();
         int second = 0;
         for (const std::string& line : LogLines()) {
-            device.PassRawGPSData(reinterpret_cast<const unsigned char*>(line.data()), static_cast<int>(line.size()));
+            device.PassRawGPSData(reinterpret_cast<const unsigned char*>(line.data()),
+                                  static_cast<int>(line.size()));
             if (line.find("RMC,") != std::string::npos) {
                 session->Frame();
                 if (++second == seconds) {
@@ -127,13 +128,15 @@ TEST_F(SystemStatusPageTest, AsksTheHostForSatellitesWhileItIsOpen) {
 }
 
 TEST_F(SystemStatusPageTest, BothButtonsGoBack) {
-    for (unsigned short button : {CUISettingSystemStatus::kBackButton, CUISettingSystemStatus::kCloseButton}) {
+    for (unsigned short button :
+         {CUISettingSystemStatus::kBackButton, CUISettingSystemStatus::kCloseButton}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(session->OpenJob(kMainJob));
         ASSERT_TRUE(session->OpenJob(kStatusJob));
         EXPECT_TRUE(Visible(button));
         ASSERT_TRUE(screentest::TapObject(session->Host(), kStatusScene, button));
-        EXPECT_TRUE(session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == kMainJob; }, 20));
+        EXPECT_TRUE(session->FramesUntil(
+            [] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == kMainJob; }, 20));
     }
 }
 
@@ -160,8 +163,9 @@ TEST_F(SystemStatusPageTest, TheFixIconFollowsTheReceiver) {
         }
         EXPECT_EQ(Page()->GetRawInfo().status, c.status);
         const tagRECT anchor = RectOf(CUISettingSystemStatus::kFixAnchor);
-        for (unsigned short icon : {CUISettingSystemStatus::kValidFixIcon, CUISettingSystemStatus::kVoidFixIcon,
-                                    CUISettingSystemStatus::kNoFixIcon}) {
+        for (unsigned short icon :
+             {CUISettingSystemStatus::kValidFixIcon, CUISettingSystemStatus::kVoidFixIcon,
+              CUISettingSystemStatus::kNoFixIcon}) {
             EXPECT_EQ(Visible(icon), icon == c.shown) << icon;
         }
         const tagRECT shown = RectOf(c.shown);
@@ -216,7 +220,7 @@ TEST_F(SystemStatusPageTest, EveryConstellationTheReceiverReadsIsOnThePage) {
         bool used;
     };
     const Satellite sky[] = {
-        {"GP", 12, 40, 83, true}, {"GL", 70, 25, 200, true}, {"GA", 33, 60, 310, false},
+        {"GP", 12, 40, 83, true},   {"GL", 70, 25, 200, true},  {"GA", 33, 60, 310, false},
         {"QZ", 193, 75, 170, true}, {"BD", 206, 15, 20, false},
     };
     std::string second;
