@@ -310,6 +310,11 @@ void CUISetting::ShowSelectedRowValue() {
 void CUISetting::OnUpdateUI() {
     if (!m_bSubBoxOpen && m_pSubBox && !IsSliding()) {
         DestroySubBox();
+        // The slides took the main list's input while they ran: it is the list the user taps
+        // again.
+        if (m_pMainList) {
+            m_pMainList->SetActive(1);
+        }
     }
     UpdateCtrlStatus();
 }
