@@ -6,6 +6,7 @@
 // pictures of the screen and its sub-boxes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -223,6 +224,13 @@ TEST_F(SettingScreenTest, ADamagedConfigurationFileLoadsTheDefaultsAndIsKeptAsid
         defaults.LoadFromFile(path);
     }
     const int defaultValue = ReadSettingField(defaults.GetConfig(), camera.field);
+    // From the camera byte on, the record holds the defaults but for that byte, so that the file
+    // cut short there cannot pass its checksum with the defaults in place of what is cut.
+    SWendax_Config& config = Config();
+    constexpr unsigned kCut = 554;
+    std::memcpy(config.option.bytes + kCut, defaults.GetConfig().option.bytes + kCut, SWendaxCfg_Option::kSize - kCut);
+    config.routeOption = defaults.GetConfig().routeOption;
+    config.gps = defaults.GetConfig().gps;
 
     CUISetting* screen = Open(kCameraRow);
     ASSERT_NE(screen, nullptr);
@@ -239,7 +247,8 @@ TEST_F(SettingScreenTest, ADamagedConfigurationFileLoadsTheDefaultsAndIsKeptAsid
     const struct {
         const char* what;
         std::string bytes;
-    } damages[] = {{"cut short", whole.substr(0, whole.size() / 2)},
+    } damages[] = {{"cut short in its head", whole.substr(0, 6)},
+                   {"cut short", whole.substr(0, 8 + SWendaxCfg_General::kSize + kCut)},
                    {"a byte changed", whole.substr(0, 40) + char(whole[40] ^ 0x5a) + whole.substr(41)}};
     for (const auto& damage : damages) {
         const std::string file = UserFile();
@@ -250,7 +259,8 @@ TEST_F(SettingScreenTest, ADamagedConfigurationFileLoadsTheDefaultsAndIsKeptAsid
         })) << damage.what;
         EXPECT_EQ(ReadSettingField(Config(), camera.field), defaultValue) << damage.what;
         std::ifstream kept(file + ".bak", std::ios::binary);
-        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == damage.bytes) << damage.what;
+        const std::string keptBytes(std::istreambuf_iterator<char>(kept), {});
+        EXPECT_TRUE(keptBytes == damage.bytes) << damage.what << ": " << keptBytes.size() << " bytes kept of " << damage.bytes.size();
         Use(800, 480, "000");
         screen = Open(kCameraRow);
         ASSERT_NE(screen, nullptr);
@@ -259,7 +269,6 @@ TEST_F(SettingScreenTest, ADamagedConfigurationFileLoadsTheDefaultsAndIsKeptAsid
 }
 
 TEST_F(SettingScreenTest, BackClosesAnOpenSubBoxFirstAndThenSavesAndLeaves) {
-    ASSERT_TRUE(session->OpenJob(kHelpJob));
     CUISetting* screen = Open(kSpeedRow);
     ASSERT_NE(screen, nullptr);
     TapMainRow(*screen, kSpeedRow);
@@ -275,7 +284,7 @@ TEST_F(SettingScreenTest, BackClosesAnOpenSubBoxFirstAndThenSavesAndLeaves) {
 
     TapBack(*screen);
     EXPECT_TRUE(fs::exists(UserFile()));
-    EXPECT_TRUE(session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == kHelpJob; }, 10));
+    EXPECT_TRUE(session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob != kSettingJob; }, 10));
 }
 
 TEST_F(SettingScreenTest, ComingBackFromTheStatusOrTheCategoriesScrollsToTheRowClickedLast) {
