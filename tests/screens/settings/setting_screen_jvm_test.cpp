@@ -320,6 +320,21 @@ TEST_F(SettingScreenTest, ComingBackFromTheStatusOrTheCategoriesScrollsToTheRowC
     }
 }
 
+TEST_F(SettingScreenTest, TheAboutRowOpensTheAboutPageWhoseBackReturnsToTheSettings) {
+    constexpr int kAboutRow = 10;
+    constexpr int kAboutScene = 3159;
+    constexpr unsigned short kAboutBack = 13114;
+    CUISetting* screen = Open(kAboutRow);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(RowValue(*screen->GetMainList(), kAboutRow), Text(40059));
+    ASSERT_TRUE(screentest::TapListRow(session->Host(), *screen->GetMainList(), kAboutRow));
+    CForegroundJobInfo& jobs = g_pCoreData->m_ForegroundJobInfo;
+    ASSERT_TRUE(session->FramesUntil([&] { return jobs.m_nActiveJob == CUISetting::kAboutJob; }, 20));
+    session->Frame();
+    ASSERT_TRUE(screentest::TapObject(session->Host(), kAboutScene, kAboutBack));
+    EXPECT_TRUE(session->FramesUntil([&] { return jobs.m_nActiveJob == kSettingJob; }, 20));
+}
+
 // The option bytes of all 256 layers set to value, and only the map's layers shown by choice.
 void SetEveryLayerByte(int value) {
     for (int layer = 0; layer < CSettingPOILayerTable::kCapacity; ++layer) {
