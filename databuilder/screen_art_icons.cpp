@@ -122,6 +122,21 @@ void Home(const CIconPen& pen) {
     pen.Line({{10, 20.5}, {10, 14.5}, {14, 14.5}, {14, 20.5}});
 }
 
+// A key cap pointing left with a cross: delete the last character.
+void Backspace(const CIconPen& pen) {
+    pen.Closed({{8.5, 5}, {21, 5}, {21, 19}, {8.5, 19}, {2.5, 12}});
+    pen.Line({{11.5, 9}, {17, 15}});
+    pen.Line({{17, 9}, {11.5, 15}});
+}
+
+// A map marker: a round head over its point, with a ring in the head.
+void Pin(const CIconPen& pen) {
+    Path outline = Arc({12, 9.5}, 7, 135, 405);
+    outline.push_back({12, 21.5});
+    pen.Closed(outline);
+    pen.Ring({12, 9.5}, 2);
+}
+
 void Office(const CIconPen& pen) {
     pen.Box(5, 3, 19, 20.5, 1);
     pen.Line({{2.5, 20.5}, {21.5, 20.5}});
@@ -172,6 +187,8 @@ const std::vector<SIcon>& Icons() {
         {"satellite", Satellite},
         {"sound", Sound},
         {"battery", Battery},
+        {"backspace", Backspace},
+        {"pin", Pin},
     };
     return icons;
 }

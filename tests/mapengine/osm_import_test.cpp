@@ -326,7 +326,7 @@ TEST_F(OsmImport, TakesBuildingsNamedByTheirHeightInMetres) {
     }
     EXPECT_EQ(buildings, expected);
     EXPECT_EQ(map.scene.polygonLayers.size(), 3u);
-    EXPECT_EQ(map.scene.polygonLayers[2].name, "building");
+    EXPECT_EQ(map.scene.polygonLayers[2].name, "建筑");
 }
 
 TEST_F(OsmImport, CutsWaysAtJunctionsAndKeepsTheirClassDirectionAndNames) {
@@ -564,6 +564,18 @@ TEST_F(OsmImport, WrittenFolderOpensWithEveryElement) {
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryLine), 10u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPoi), 3u);
     EXPECT_EQ(core.GetTotalLyrNum(kCategoryPolygon), 3u);
+    // Layer names are shown and spoken for objects without a name of their own: Chinese words,
+    // never an OpenStreetMap tag value.
+    for (unsigned category : {kCategoryPoi, kCategoryLine, kCategoryPolygon}) {
+        for (unsigned layer = 0; layer < core.GetTotalLyrNum(category); ++layer) {
+            const SMapLayer* record = core.GetMapSub().GetLayer(category, layer);
+            ASSERT_NE(record, nullptr);
+            const std::u16string name(reinterpret_cast<const char16_t*>(record->name));
+            EXPECT_FALSE(name.empty()) << category << "/" << layer;
+            EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char16_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
+                << category << "/" << layer;
+        }
+    }
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryLine), map.scene.roads.size());
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPoi), 4u);
     EXPECT_EQ(core.GetTotalObjNumByCategy(kCategoryPolygon), 2u);

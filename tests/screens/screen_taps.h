@@ -20,7 +20,7 @@ CUIView* OpenScreen(int sceneID);
 CUIBase* ScreenObject(int sceneID, unsigned short objectID);
 // The object's rectangle in screen pixels; false when the screen or the object is missing.
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect);
-// A UTF-16 text as UTF-8.
+// A zero-terminated UTF-16 text as UTF-8 (null gives the empty text).
 std::string Utf8Text(const unsigned short* text);
 // The text a text object (or a button's caption) shows, as UTF-8; empty when there is none.
 std::string ObjectText(int sceneID, unsigned short objectID);
