@@ -43,6 +43,10 @@ void CUIFindListMyPOI::cmdShowActMenu(int index) {
     CSceneBase* popup = OpenScreenDialog(*this, *this, kActionScene, &m_ActionRecord);
     if (auto* action = dynamic_cast<CUIMyPOIActionSel*>(popup)) {
         action->InitParam(&m_ActionRecord);
+        // The pop-up covers a part of the list only, and every frame is drawn afresh: the list
+        // goes on drawing itself under it, dimmed by the pop-up (the pop-up is modal, so the list
+        // takes no taps meanwhile).
+        EnableRender(1, 0);
     }
 }
 

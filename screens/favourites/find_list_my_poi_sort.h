@@ -14,7 +14,6 @@ public:
 
     CUIFindListMyPOISort(CSceneBase* parent, int sceneID, int link);
 
-    int CreateCallBack(CUIBase*) override { return 0; }
     // Back goes back; a row (or the row layout's item) is the choice of the list's selected row.
     int DoMouseLUpFunction(CUIBase* object) override;
     // Four rows, the stored order's row selected.

@@ -45,6 +45,13 @@ void CMyPOIChoiceScreen::ReleaseRes() {
     ReleaseList();
 }
 
+int CMyPOIChoiceScreen::CreateCallBack(CUIBase* object) {
+    if (object && (object->GetID() == kHelpButtonID || object->GetID() == kOldHelpButtonID)) {
+        object->SetVisible(0);
+    }
+    return 0;
+}
+
 int CMyPOIChoiceScreen::DoMouseLDownFunction(CUIBase* object) {
     PressListControl(object);
     return 0;

@@ -15,6 +15,8 @@ public:
     static constexpr unsigned short kBodyGroupID = 13149;
     static constexpr unsigned short kHelpGroupID = 13115;
     static constexpr unsigned short kRowLayoutID = 60060;
+    static constexpr unsigned short kHelpButtonID = 13116;
+    static constexpr unsigned short kOldHelpButtonID = 13143;
 
     CMyPOIChoiceScreen(CSceneBase* parent, int sceneID, int link, long titleString);
 
@@ -25,6 +27,8 @@ public:
     int InitRes() override;
     // The view's release, then the list box, the drawer's menu and the page controls go.
     void ReleaseRes() override;
+    // The help buttons are hidden: the choice screens have no help page.
+    int CreateCallBack(CUIBase* object) override;
     // The drawer button opens or closes the drawer; other controls go to the page buttons.
     int DoMouseLDownFunction(CUIBase* object) override;
     void OnUpdateUI() override { UpdateCtrlStatus(); }

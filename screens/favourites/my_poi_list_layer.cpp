@@ -45,13 +45,6 @@ CNNUIListBox* CUIMyPOIListLayer::CreateListBox() {
     return new CNUIMyPOITypeFindListBox(this);
 }
 
-int CUIMyPOIListLayer::CreateCallBack(CUIBase* object) {
-    if (object && (object->GetID() == kHelpButtonID || object->GetID() == kUndefinedHelpID)) {
-        object->SetVisible(0);
-    }
-    return 0;
-}
-
 void CUIMyPOIListLayer::PrepareChoices() {
     UpdateResult();
     LoadMyPOI();
@@ -99,6 +92,8 @@ void CUIMyPOIListLayer::ResetListData() {
     for (int row = 0; row < m_nLayerCount; ++row) {
         if (m_Layers[row].number == RecordLayer(record)) {
             list->SetSelIndex(row);
+            // The checked category in view: the list has more rows than a page.
+            list->GotoPage(row / list->GetPageSize());
             return;
         }
     }
@@ -125,13 +120,13 @@ void CUIMyPOIListLayer::ListSelReturnCallback(int row) {
 }
 
 void CUIMyPOIListLayer::SaveMyPOI(unsigned char category) {
-    if (!m_bForPlace) {
-        return;
-    }
     if (category == kMyPOIHomeLayer) {
         m_bIsHomeSelected = 1;
     } else if (category == kMyPOIOfficeLayer) {
         m_bIsOfficeSelected = 1;
+    }
+    if (!m_bForPlace) {
+        return;
     }
     if (const tagMYPOI_INFO_Q3* goal = Goal()) {
         SaveStoredPlace(*goal, category);

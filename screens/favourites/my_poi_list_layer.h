@@ -23,8 +23,6 @@ class CUIMyPOIListLayer final : public CMyPOIChoiceScreen {
 public:
     static constexpr int kSceneID = 3069;
     static constexpr long kTitleString = 40582;
-    static constexpr unsigned short kHelpButtonID = 13116;
-    static constexpr unsigned short kUndefinedHelpID = 13143;
     static constexpr uint32_t kEditorJob = 0x40050000;
 
     // One category of the list.
@@ -40,8 +38,6 @@ public:
 
     CUIMyPOIListLayer(CSceneBase* parent, int sceneID, int link);
 
-    // The help buttons are hidden.
-    int CreateCallBack(CUIBase* object) override;
     // Back goes back; a row is the choice of the list's selected row.
     int DoMouseLUpFunction(CUIBase* object) override;
     // The list anew: every category of the store with a name, in category order.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -141,10 +142,70 @@ inline std::string FavouritesFile() {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A place as the tests compare it: name, category, lock index, telephone.
+inline std::string Described(const tagMYPOI_INFOQ3& record) {
+    return TextOf(record, MYPOI_TEXT_NAME) + " / " + std::to_string(RecordLayer(record)) + " / " +
+           std::to_string(RecordLockIndex(record)) + " / " + TextOf(record, MYPOI_TEXT_TELEPHONE);
+}
+
+// The places of the store in store order, each described.
+inline std::vector<std::string> StoredPlaces() {
+    std::vector<std::string> places;
+    for (int i = 0; i < Store().GetCount(); ++i) {
+        places.push_back(Described(StoredRecord(i)));
+    }
+    return places;
+}
+
+// The places of the favourites file on disk, in store order, as a fresh store reads a copy of it:
+// described, or by name.
+inline std::vector<std::string> PlacesOnDisk(bool namesOnly = false) {
+    const std::string copy = FavouritesPath() + ".copy";
+    std::filesystem::copy_file(FavouritesPath(), copy, std::filesystem::copy_options::overwrite_existing);
+    const std::u16string wide(copy.begin(), copy.end());
+    CMyPOICtrl store;
+    std::vector<std::string> places;
+    if (store.Create(Units(wide))) {
+        for (int i = 0; i < store.GetCount(); ++i) {
+            tagMYPOI_INFOQ3 record{};
+            EXPECT_TRUE(store.GetItem(store.GetEntry(i), &record));
+            places.push_back(namesOnly ? TextOf(record, MYPOI_TEXT_NAME) : Described(record));
+        }
+    }
+    store.Destroy();
+    std::filesystem::remove(copy);
+    std::filesystem::remove(copy + ".bak");
+    return places;
+}
+
+inline std::vector<std::string> NamesOnDisk() {
+    return PlacesOnDisk(true);
+}
+
+// The screen sizes and UI sets of the goldens, with the goldens' name endings.
+struct SLook {
+    int width;
+    int height;
+    const char* set;
+    const char* ending;
+};
+constexpr SLook kLooks[] = {
+    {800, 480, "000", "800x480_day"},      {800, 480, "zh-night", "800x480_night"},
+    {800, 480, "en-day", "800x480_en"},    {480, 800, "000", "480x800_day"},
+    {480, 800, "zh-night", "480x800_night"}, {480, 800, "en-day", "480x800_en"},
+};
+
 // The My-POI browse file's header as a screen left it.
 inline SFindMyPOIHead EditHead() {
     CMyPOIEditFile file;
     return file.m_Head;
+}
+
+// The My-POI browse file's header: a record and the index of the place in the store.
+inline void WriteEditHead(int index, const tagMYPOI_INFOQ3& record) {
+    CMyPOIEditFile file;
+    file.m_Head.poi = record;
+    file.m_Head.index = index;
 }
 
 // The order and the category filter of the list in the configuration's general block.
@@ -166,12 +227,18 @@ protected:
         session->UseUISet("000");
         ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
         FillStore({});
+        WriteEditHead(-1, tagMYPOI_INFOQ3{});
         SetListOrder(0);
         CUIFindListMyPOI::ResetStatics();
         CUIMyPOIListLayer::ResetNotes();
     }
     bool RequestedSoon(uint32_t job) {
         return session->FramesUntil([job] { return Jobs().m_nRequestedJob == job || Jobs().m_nActiveJob == job; }, 20);
+    }
+    // The look of the golden: the screen's size and UI set.
+    void UseLook(const SLook& look) {
+        session->UseScreen(look.width, look.height);
+        session->UseUISet(look.set);
     }
     bool ActiveSoon(uint32_t job) {
         return session->FramesUntil([job] { return Jobs().m_nActiveJob == job; }, 30);
