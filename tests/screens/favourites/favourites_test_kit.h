@@ -219,21 +219,18 @@ inline int ListOrder() {
     return g_pCoreData->m_SystemConfig.GetConfig().general.Int(CUIFindListMyPOI::kOrderOffset);
 }
 
-class FavouritesTest : public ::testing::Test {
+class FavouritesTest : public FindScreenTest {
 protected:
     void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
+        FindScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         FillStore({});
         WriteEditHead(-1, tagMYPOI_INFOQ3{});
         SetListOrder(0);
         CUIFindListMyPOI::ResetStatics();
         CUIMyPOIListLayer::ResetNotes();
-    }
-    bool RequestedSoon(uint32_t job) {
-        return session->FramesUntil([job] { return Jobs().m_nRequestedJob == job || Jobs().m_nActiveJob == job; }, 20);
     }
     // The look of the golden: the screen's size and UI set.
     void UseLook(const SLook& look) {
@@ -243,8 +240,6 @@ protected:
     bool ActiveSoon(uint32_t job) {
         return session->FramesUntil([job] { return Jobs().m_nActiveJob == job; }, 30);
     }
-
-    CScreenSession* session = nullptr;
 };
 
 }  // namespace screentest

@@ -6,7 +6,10 @@
 
 #include "screens/favourites/my_poi_action_sel.h"
 #include "ui/screenkit/drawer_services.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/system_function_app.h"
 #include "tests/fixtures/file_faults.h"
+#include "tests/fixtures/required.h"
 #include "tests/screens/favourites/favourites_test_kit.h"
 #include "ui/lists/list_control.h"
 
@@ -289,6 +292,40 @@ TEST_F(FindListMyPOITest, AKilledDeletionLeavesTheOldFileOrTheNewWhole) {
     }
     EXPECT_GT(step, 0);
     EXPECT_EQ(NamesOnDisk(), after) << "the deletion that ran to its end";
+}
+
+// The photo import: the geotagged photos of the photo folder become places of category 0 named
+// after their files at their EXIF positions; a photo without GPS data and an empty folder add
+// nothing.
+TEST_F(FindListMyPOITest, ThePhotoImportAddsTheGeotaggedPhotosAsPlaces) {
+    REQUIRE_SHARED_DATA("exif/IMG_0001.JPG", "exif/IMG_0003.JPG");
+    FillStore({Place(u"Rathaus Vaduz", 900, 400)});
+    unsigned short wide[260] = {};
+    ASSERT_TRUE(g_obSystemFunctionApp.GetCfgPath_Photo(wide, 260));
+    const std::filesystem::path folder = Utf8Text(wide);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CUIFindListMyPOI* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->StartParseImage();
+    EXPECT_EQ(Store().GetCount(), 1) << "an empty folder";
+    EXPECT_EQ(OpenScreen(CUIFindListMyPOI::kNoPhotoScene), nullptr);
+
+    for (const char* name : {"IMG_0001.JPG", "IMG_0003.JPG"}) {
+        std::filesystem::copy_file(fixtures::SharedData(std::string("exif/") + name), folder / name);
+    }
+    list->StartParseImage();
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(Store().GetCount(), 2);
+    const tagMYPOI_INFOQ3 photo = StoredRecord(1);
+    EXPECT_EQ(TextOf(photo, MYPOI_TEXT_NAME), "IMG_0001");
+    EXPECT_EQ(RecordLayer(photo), 0);
+    // 40.0040861 N, 116.4847806 E.
+    EXPECT_NEAR(photo.point.x, 116484781, 10);
+    EXPECT_NEAR(photo.point.y, 40004086, 10);
+    const std::string path = (folder / "IMG_0001.JPG").string();
+    EXPECT_EQ(TextOf(photo, MYPOI_TEXT_PHOTO), path.size() < 64 ? path : "");
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Rathaus Vaduz", "IMG_0001"}));
 }
 
 TEST_F(FindListMyPOITest, GoldensOfTheListAndThePopUp) {
