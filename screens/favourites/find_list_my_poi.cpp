@@ -61,13 +61,7 @@ CNUIMyPOIFindListBox* CUIFindListMyPOI::MyPOIList() const {
 }
 
 void CUIFindListMyPOI::InitParam(void*, void*) {
-    if (m_pConfig) {
-        m_nFilter = FilterOf(m_pConfig->general.Int(kFilterOffset));
-        m_nOrder = static_cast<uint8_t>(m_pConfig->general.Int(kOrderOffset));
-    }
-    m_ptReference = g_obFindFunctionApp.GetPointByGPSNow();
-    GetResult();
-    SortResult();
+    PrepareList();
     if (CUIMyPOIListLayer::m_bIsHomeSelected) {
         CUIMyPOIListLayer::m_bIsHomeSelected = 0;
         StorePendingLayer(kMyPOIHomeLayer);
@@ -75,6 +69,17 @@ void CUIFindListMyPOI::InitParam(void*, void*) {
         CUIMyPOIListLayer::m_bIsOfficeSelected = 0;
         StorePendingLayer(kMyPOIOfficeLayer);
     }
+}
+
+void CUIFindListMyPOI::PrepareList() {
+    if (m_pConfig) {
+        m_nFilter = FilterOf(m_pConfig->general.Int(kFilterOffset));
+        m_nOrder = static_cast<uint8_t>(m_pConfig->general.Int(kOrderOffset));
+    }
+    m_ptReference = g_obFindFunctionApp.GetPointByGPSNow();
+    GetResult();
+    SortResult();
+    m_bPrepared = true;
 }
 
 // A record without a position is no place: it is not stored.
@@ -156,6 +161,10 @@ int CUIFindListMyPOI::Refresh() {
 
 int CUIFindListMyPOI::InitRes() {
     CSceneBase::InitRes();
+    // The home and office lists are opened without InitParam: they build their list here.
+    if (!m_bPrepared) {
+        PrepareList();
+    }
     CGFile* share = g_obSystemFunctionApp.GetMMFile_MainUI(PSU_SHARE, 1);
     LoadUIResource(share, kFrameGroupID, 1, 1, nullptr, 0);
     LoadUIResource(share, kBodyGroupID, 0, 1, nullptr, 0);

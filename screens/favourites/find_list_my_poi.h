@@ -143,6 +143,9 @@ public:
     CNUIMyPOIFindListBox* MyPOIList() const;
 
 private:
+    // Filter and order from the configuration, the vehicle's position as the reference point; the
+    // list built and sorted.
+    void PrepareList();
     // A row tapped: remembered as the choice, then offered as the scene offers it.
     void ChooseRow();
     // The element at the index, or null outside the list.
@@ -160,6 +163,8 @@ private:
     void AddPhoto(const tagMYPHOTO_FILELIST& photo);
 
     std::vector<S_MYPOISET> m_Elements;
+    // Whether the list was built (by InitParam, or by InitRes for the scenes opened without it).
+    bool m_bPrepared = false;
     tagPOINT m_ptReference{0, 0};
     uint8_t m_nFilter = kAllLayers;
     uint8_t m_nOrder = MYPOI_ORDER_TIME;

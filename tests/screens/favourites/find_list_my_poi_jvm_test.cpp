@@ -260,8 +260,34 @@ TEST_F(FindListMyPOITest, TheListsButtonsChangeTheJob) {
     }
 }
 
-// The home and office lists offer the tapped place in their confirmation; the notes of a home or
-// office choice made in the editor's flow add nothing when the list opens again.
+// The home and office lists (the same class) remember the tapped place for their confirmation and
+// open no action pop-up; the confirmations have no scene class here, so nothing else happens.
+TEST_F(FindListMyPOITest, TheHomeAndOfficeListsOpenNoActionPopUp) {
+    FillStore(SomePlaces());
+    struct SCase {
+        uint32_t job;
+        int scene;
+    };
+    const SCase cases[] = {{kHomeListJob, kHomeListScene}, {kOfficeListJob, kOfficeListScene}};
+    const std::string before = FavouritesFile();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        CUIMyPOIListLayer::ResetNotes();
+        CUIFindListMyPOI::ResetStatics();
+        CUIFindListMyPOI* list = OpenList(c.job, c.scene);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetElements().size(), 4u);
+        ASSERT_TRUE(TapListRow(session->Host(), *list->GetListBox(), 2));
+        session->Frame();
+        EXPECT_EQ(CUIFindListMyPOI::m_nSelectedIndex, 2);
+        EXPECT_EQ(OpenScreen(kActionScene), nullptr);
+        EXPECT_TRUE(list->IsRenderEnabled());
+    }
+    EXPECT_EQ(FavouritesFile(), before);
+}
+
+// The notes of a home or office choice made in the editor's flow add nothing when the list opens
+// again.
 TEST_F(FindListMyPOITest, AHomeChoiceOfTheEditorsFlowAddsNoPlaceToTheList) {
     FillStore(SomePlaces());
     CUIFindListMyPOI::m_nSelectedIndex = 1;
