@@ -74,6 +74,14 @@ TEST(ProvinceTableToolTest, FailuresAreOneLine) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, "provincetable: cannot read " + dir.File("none") + "/cities.csv\n");
     EXPECT_FALSE(fs::exists(dir.File("t.tlb")));
+    fs::create_directories(dir.File("bad"));
+    dir.Write("bad/provinces.csv", "code,name\n13,\"河北省\"\n");
+    dir.Write("bad/cities.csv", "code,name,provinceCode\n13x1,\"石家庄市\",13\n");
+    dir.Write("bad/areas.csv", "code,name,cityCode,provinceCode\n");
+    result = service_tests::RunProgram(PROVINCETABLE_TOOL_PATH, {dir.File("bad"), dir.File("t.tlb")});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "provincetable: not a division code: \"13x1\"\n");
+    EXPECT_FALSE(fs::exists(dir.File("t.tlb")));
     result = service_tests::RunProgram(PROVINCETABLE_TOOL_PATH, {kChina, dir.File("missing/t.tlb")});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, "provincetable: cannot write " + dir.File("missing/t.tlb") + "\n");

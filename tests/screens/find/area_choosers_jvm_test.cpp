@@ -15,6 +15,7 @@
 #include "screens/find/area_cn_dialog.h"
 #include "screens/find/area_df_dialog.h"
 #include "tests/screens/find/find_screen_test_kit.h"
+#include "tests/screens/find/list_dialog_test_kit.h"
 #include "mapengine/map_engine.h"
 #include "tests/screens/input/keyword_keyboard.h"
 #include "ui/lists/list_control.h"
@@ -34,16 +35,6 @@ constexpr int kAreaScene = 3076;
 constexpr int kDistrictScene = 3078;
 constexpr unsigned short kBack = 13242;
 constexpr unsigned short kDrawerBack = 30002;
-
-// The owner the choosers answer when a test opens them itself.
-class Owner : public CDialogOwner {
-public:
-    int DialogEndCallback(CSceneBase* dialog, unsigned int result) override {
-        answers.push_back({dialog ? dialog->GetSceneID() : 0, result});
-        return 0;
-    }
-    std::vector<std::pair<int, unsigned int>> answers;
-};
 
 struct SArea {
     int province, city, town;
@@ -94,11 +85,8 @@ protected:
         table = std::make_unique<keyboardtest::CProvinceTable>();
     }
     void TearDown() override {
-        for (int scene : {kAreaScene, kDistrictScene}) {
-            if (CSceneBase* open = CSceneBase::Find(scene)) {
-                open->DestroyScene(1);
-            }
-        }
+        screentest::DestroyScene(kAreaScene);
+        screentest::DestroyScene(kDistrictScene);
         if (session) {
             session->OpenJob(keyboardtest::kHelpJob);
         }
@@ -109,15 +97,7 @@ protected:
     // reduced form the second parameter 1; started as a dialog of the test's owner.
     template <class Chooser>
     Chooser* OpenChooser(int scene, void* record, intptr_t form = 0) {
-        CSceneBase* opened = g_obSceneFunctionApp.OpenParamScene(static_cast<_ESceneID>(scene), record,
-                                                                 reinterpret_cast<void*>(form), 1, SCENE_ROOT);
-        auto* chooser = dynamic_cast<Chooser*>(opened);
-        if (chooser) {
-            chooser->SetTopMost(1);
-            chooser->StartDialog(&owner, DIALOG_CLOSE_DESTROY);
-            session->Frame();
-        }
-        return chooser;
+        return screentest::OpenListDialog<Chooser>(*session, scene, record, reinterpret_cast<void*>(form), owner);
     }
     CUIFindQ9AreaCN* AreaChooser() { return screentest::Open<CUIFindQ9AreaCN>(kAreaScene); }
 
@@ -137,7 +117,7 @@ protected:
 
     CScreenSession* session = nullptr;
     std::unique_ptr<keyboardtest::CProvinceTable> table;
-    Owner owner;
+    screentest::CRecordingOwner owner;
 };
 
 // The whole path at the keyboard: the area button opens the chooser over the provinces; Hebei
@@ -228,9 +208,7 @@ TEST_F(AreaChoosersTest, EdgeCasesOfTheMainlandTable) {
             EXPECT_EQ(owner.answers[0].second, 1u);
             EXPECT_EQ(chooser->GetChosenCity(), -1) << "no city of mainland China is on the map";
         }
-        if (CSceneBase::Find(kAreaScene)) {
-            CSceneBase::Find(kAreaScene)->DestroyScene(1);
-        }
+        screentest::DestroyScene(kAreaScene);
         session->Frame();
     }
 }
@@ -316,9 +294,7 @@ TEST_F(AreaChoosersTest, EdgeCasesOfTheTableOfPlaces) {
             EXPECT_EQ(chooser->GetMode(), CUIFindQ9AreaCN::MODE_TOWNS_AND_WHOLE);
             EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "Vaduz");
         }
-        if (CSceneBase::Find(kAreaScene)) {
-            CSceneBase::Find(kAreaScene)->DestroyScene(1);
-        }
+        screentest::DestroyScene(kAreaScene);
         session->Frame();
     }
     CUIFindQ9AreaCN* chooser = OpenChooser<CUIFindQ9AreaCN>(kAreaScene, Group());
@@ -392,18 +368,8 @@ TEST_F(AreaChoosersTest, TheKeyboardOfADistrictSearchTakesTheDistrictTapped) {
 }
 
 TEST_F(AreaChoosersTest, LookAsTheirGoldensInBothSizesByDayByNightAndInEnglish) {
-    struct SCase {
-        int width, height;
-        const char* set;
-        const char* suffix;
-    };
-    const SCase cases[] = {
-        {800, 480, "000", "800x480_day"},   {800, 480, "zh-night", "800x480_night"},
-        {480, 800, "000", "480x800_day"},   {480, 800, "zh-night", "480x800_night"},
-        {800, 480, "en-day", "800x480_en"}, {480, 800, "en-night", "480x800_en"},
-    };
     CFINDQ9IMEInput record;
-    for (const SCase& c : cases) {
+    for (const screentest::SGoldenScreen& c : screentest::kGoldenScreens) {
         SCOPED_TRACE(c.suffix);
         session->UseScreen(c.width, c.height);
         session->UseUISet(c.set);
@@ -419,7 +385,7 @@ TEST_F(AreaChoosersTest, LookAsTheirGoldensInBothSizesByDayByNightAndInEnglish) 
         ASSERT_NE(OpenChooser<CUIFindQ9AreaDFCN>(kDistrictScene, &record), nullptr);
         session->Frame();
         EXPECT_EQ(CScreenSession::CompareScreen(std::string("area_districts_") + c.suffix), "");
-        CSceneBase::Find(kDistrictScene)->DestroyScene(1);
+        screentest::DestroyScene(kDistrictScene);
         session->Frame();
     }
 }

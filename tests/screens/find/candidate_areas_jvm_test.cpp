@@ -14,6 +14,7 @@
 #include "app/search/find_function_app.h"
 #include "screens/find/area_list_dialog.h"
 #include "tests/screens/find/find_screen_test_kit.h"
+#include "tests/screens/find/list_dialog_test_kit.h"
 #include "tests/screens/find/result_files.h"
 #include "ui/lists/list_control.h"
 #include "ui/screenkit/drawer_services.h"
@@ -25,15 +26,6 @@ using namespace screentest;
 constexpr int kAreaListScene = 3077;
 constexpr unsigned short kBack = 13271;
 constexpr unsigned short kDrawerBack = 30002;
-
-class Owner : public CDialogOwner {
-public:
-    int DialogEndCallback(CSceneBase* dialog, unsigned int result) override {
-        answers.push_back({dialog ? dialog->GetSceneID() : 0, result});
-        return 0;
-    }
-    std::vector<std::pair<int, unsigned int>> answers;
-};
 
 // The area file anew with the areas; none at all for a missing file.
 void WriteAreaFile(const std::vector<SAdmArea>* areas) {
@@ -57,24 +49,12 @@ const std::vector<SAdmArea> kFiveAreas = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}
 
 class CandidateAreasTest : public FindScreenTest {
 protected:
-    void TearDown() override {
-        if (CSceneBase* open = CSceneBase::Find(kAreaListScene)) {
-            open->DestroyScene(1);
-        }
-    }
+    void TearDown() override { DestroyScene(kAreaListScene); }
     CUIFindQ9AreaList* OpenList() {
-        CSceneBase* scene = g_obSceneFunctionApp.OpenParamScene(static_cast<_ESceneID>(kAreaListScene), &output,
-                                                                nullptr, 1, SCENE_ROOT);
-        auto* dialog = dynamic_cast<CUIFindQ9AreaList*>(scene);
-        if (dialog) {
-            dialog->SetTopMost(1);
-            dialog->StartDialog(&owner, DIALOG_CLOSE_DESTROY);
-            session->Frame();
-        }
-        return dialog;
+        return OpenListDialog<CUIFindQ9AreaList>(*session, kAreaListScene, &output, nullptr, owner);
     }
 
-    Owner owner;
+    CRecordingOwner owner;
     SAdmArea output{77, 88};
 };
 
@@ -137,25 +117,15 @@ TEST_F(CandidateAreasTest, AFileOfAnotherKindGivesNoRows) {
 }
 
 TEST_F(CandidateAreasTest, LooksAsItsGoldenInBothSizesByDayAndByNight) {
-    struct SCase {
-        int width, height;
-        const char* set;
-        const char* golden;
-    };
-    const SCase cases[] = {
-        {800, 480, "000", "candidate_areas_800x480_day"},   {800, 480, "zh-night", "candidate_areas_800x480_night"},
-        {480, 800, "000", "candidate_areas_480x800_day"},   {480, 800, "zh-night", "candidate_areas_480x800_night"},
-        {800, 480, "en-day", "candidate_areas_800x480_en"}, {480, 800, "en-night", "candidate_areas_480x800_en"},
-    };
     WriteAreaFile(&kFiveAreas);
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.golden);
+    for (const SGoldenScreen& c : kGoldenScreens) {
+        SCOPED_TRACE(c.suffix);
         session->UseScreen(c.width, c.height);
         session->UseUISet(c.set);
         ASSERT_NE(OpenList(), nullptr);
         session->Frame();
-        EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");
-        CSceneBase::Find(kAreaListScene)->DestroyScene(1);
+        EXPECT_EQ(CScreenSession::CompareScreen(std::string("candidate_areas_") + c.suffix), "");
+        DestroyScene(kAreaListScene);
         session->Frame();
     }
 }

@@ -17,6 +17,7 @@
 #include "screens/find/result_nearby_screen.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/find/find_screen_test_kit.h"
+#include "tests/screens/find/list_dialog_test_kit.h"
 #include "tests/screens/find/result_files.h"
 #include "ui/lists/list_control.h"
 #include "ui/screenkit/drawer_services.h"
@@ -34,15 +35,6 @@ constexpr int kSlideFrames = 12;
 constexpr tagPOINT kStart{9521500, 47139500};
 constexpr tagPOINT kFirstTarget{9515000, 47150000};
 constexpr tagPOINT kLastTarget{9510000, 47166000};
-
-class Owner : public CDialogOwner {
-public:
-    int DialogEndCallback(CSceneBase* dialog, unsigned int result) override {
-        answers.push_back({dialog ? dialog->GetSceneID() : 0, result});
-        return 0;
-    }
-    std::vector<std::pair<int, unsigned int>> answers;
-};
 
 CRouteCtrl& Route() {
     return g_pCoreData->m_RouteCtrl;
@@ -64,26 +56,16 @@ void PlanRoute(const std::vector<std::pair<tagPOINT, const char*>>& targets) {
 class NearbyCentresTest : public FindScreenTest {
 protected:
     void TearDown() override {
-        if (CSceneBase* open = CSceneBase::Find(kCentreScene)) {
-            open->DestroyScene(1);
-        }
+        DestroyScene(kCentreScene);
         if (session) {
             g_obDataFunctionApp.Route_DeleteAllNodes();
         }
     }
     CUIFindQ9NearbySel* OpenChooser() {
-        CSceneBase* scene = g_obSceneFunctionApp.OpenParamScene(static_cast<_ESceneID>(kCentreScene), &centre,
-                                                                nullptr, 1, SCENE_ROOT);
-        auto* dialog = dynamic_cast<CUIFindQ9NearbySel*>(scene);
-        if (dialog) {
-            dialog->SetTopMost(1);
-            dialog->StartDialog(&owner, DIALOG_CLOSE_DESTROY);
-            session->Frame();
-        }
-        return dialog;
+        return OpenListDialog<CUIFindQ9NearbySel>(*session, kCentreScene, &centre, nullptr, owner);
     }
 
-    Owner owner;
+    CRecordingOwner owner;
     SFINDNearbySelItem centre;
 };
 
@@ -205,25 +187,15 @@ TEST_F(NearbyCentresTest, TheNearbyScreensSearchCentreOpensItAndTakesTheCentreTa
 }
 
 TEST_F(NearbyCentresTest, LooksAsItsGoldenInBothSizesByDayAndByNight) {
-    struct SCase {
-        int width, height;
-        const char* set;
-        const char* golden;
-    };
-    const SCase cases[] = {
-        {800, 480, "000", "nearby_centres_800x480_day"},   {800, 480, "zh-night", "nearby_centres_800x480_night"},
-        {480, 800, "000", "nearby_centres_480x800_day"},   {480, 800, "zh-night", "nearby_centres_480x800_night"},
-        {800, 480, "en-day", "nearby_centres_800x480_en"}, {480, 800, "en-night", "nearby_centres_480x800_en"},
-    };
     PlanRoute({{kFirstTarget, "Mitte"}, {kLastTarget, "Schaan"}});
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.golden);
+    for (const SGoldenScreen& c : kGoldenScreens) {
+        SCOPED_TRACE(c.suffix);
         session->UseScreen(c.width, c.height);
         session->UseUISet(c.set);
         ASSERT_NE(OpenChooser(), nullptr);
         session->Frame();
-        EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");
-        CSceneBase::Find(kCentreScene)->DestroyScene(1);
+        EXPECT_EQ(CScreenSession::CompareScreen(std::string("nearby_centres_") + c.suffix), "");
+        DestroyScene(kCentreScene);
         session->Frame();
     }
 }

@@ -13,6 +13,7 @@
 
 #include "app/search/find_function_app.h"
 #include "screens/input/ime_q9_cmpy_sel.h"
+#include "tests/screens/find/list_dialog_test_kit.h"
 #include "tests/screens/input/keyword_keyboard.h"
 
 namespace {
@@ -225,24 +226,14 @@ TEST_F(NextCharacterTest, AStoredPairCountBeyondTheSlotsIsClamped) {
 }
 
 TEST_F(NextCharacterTest, LooksAsItsGoldensInBothSizesByDayByNightAndInEnglish) {
-    struct SCase {
-        int width, height;
-        const char* set;
-        const char* golden;
-    };
-    const SCase cases[] = {
-        {800, 480, "000", "next_character_800x480_day"},   {800, 480, "zh-night", "next_character_800x480_night"},
-        {480, 800, "000", "next_character_480x800_day"},   {480, 800, "zh-night", "next_character_480x800_night"},
-        {800, 480, "en-day", "next_character_800x480_en"}, {480, 800, "en-night", "next_character_480x800_en"},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.golden);
+    for (const screentest::SGoldenScreen& c : screentest::kGoldenScreens) {
+        SCOPED_TRACE(c.suffix);
         session->UseScreen(c.width, c.height);
         session->UseUISet(c.set);
         WriteState(FQ9_RESULT_ROAD_INPUT, u"S");
         ASSERT_TRUE(session->OpenJob(kRoadNextJob));
         session->Frame();
-        EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");
+        EXPECT_EQ(CScreenSession::CompareScreen(std::string("next_character_") + c.suffix), "");
     }
 }
 
