@@ -24,6 +24,7 @@
 #include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
+#include "app/stores/province_table.h"
 #include "databuilder/navi_scene_package.h"
 #include "foundation/gfile.h"
 #include "guidance/guidance_records.h"
@@ -171,7 +172,7 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::string& out = s_first->out;
     const std::vector<std::string> stages = {"map",      "profiles", "poi-icons", "junctions", "landmarks",
-                                             "pinyin",   "zhuyin",   "textures",  "voice",     "ui 0x0",
+                                             "pinyin",   "zhuyin",   "textures",  "provinces", "voice",     "ui 0x0",
                                              "ui 800x480", "ui 480x800"};
     std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
     ASSERT_EQ(told.size(), stages.size() + 1) << out;
@@ -186,7 +187,7 @@ TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Maps/CN", " roads, "},           {"Maps/map.keys", "NAVCORE_MAP_KEY_FILE"},
         {"QPin", "pinyin keyboard"},       {"morphemeXD.tbl", "Zhuyin"},
-        {"Organic", "textures"},           {"Sounds", " Mandarin prompt clips"},
+        {"Organic", "province and city table"}, {"Sounds", " Mandarin prompt clips"},
         {"0x0", "navigation icons"},       {"800x480", "screens' packages"},
         {"480x800", "screens' packages"}};
     ASSERT_EQ(parts.size(), expected.size()) << out;
@@ -206,6 +207,12 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
     EXPECT_TRUE(data.m_MapEngine.IsOpen());
     EXPECT_EQ(data.LoadMapLangFile(), 1);  // the navigation icons of the screen's UI folder
+    // The area choosers' province and city table.
+    unsigned short provinces[CWendaxCoreData::kPathUnits];
+    data.GetCfgPath_China3City(provinces);
+    CChinaProvTable table;
+    ASSERT_EQ(table.ReadFile(provinces), 1);
+    EXPECT_EQ(table.GetProvCount(), 31);
 
     const MM6_PROFILE_SCALEOBJECT& map = *data.m_MapProfile.GetProfile(1);
     // The textures of land and water follow the palette: by day and at night each is about as
