@@ -1,0 +1,93 @@
+#include "screens/travel/travel_book_area_screen.h"
+
+#include "app/core/wendax_core_data.h"
+#include "app/functions/function_apps.h"
+#include "app/functions/scene_function_app.h"
+#include "app/functions/system_function_app.h"
+#include "foundation/mstring.h"
+#include "screens/screen_dialogs.h"
+#include "screens/screen_job_calls.h"
+#include "screens/screen_registration.h"
+#include "screens/travel/travel_area_choice.h"
+#include "screens/travel/travel_item_list_box.h"
+
+unsigned short CUIFindTravelBookArea::m_wsName[kNameUnits] = {};
+int CUIFindTravelBookArea::m_bIsProvSelected = 1;
+
+namespace {
+
+[[maybe_unused]] const bool g_registered = RegisterScreenClass<CUIFindTravelBookArea>({SCENE_TRAVEL_BOOK_AREA});
+
+void InitAreaFind(CSceneBase* screen, void* param) {
+    if (auto* area = dynamic_cast<CUIFindTravelBookArea*>(screen)) {
+        area->InitFindParam(reinterpret_cast<intptr_t>(param));
+    }
+}
+[[maybe_unused]] const bool g_jobCall = (ScreenJobCallSlots().initTravelBookAreaFind = &InitAreaFind, true);
+
+}  // namespace
+
+void CUIFindTravelBookArea::ResetStatics() {
+    m_wsName[0] = 0;
+    m_bIsProvSelected = 1;
+}
+
+void CUIFindTravelBookArea::InitFindParam(intptr_t parameter) {
+    if (parameter != kInteractive) {
+        initList();
+        return;
+    }
+    OpenScreenDialog(*this, *this, kAreaChooserScene, static_cast<CUIFindTravelBookBase*>(this));
+}
+
+void CUIFindTravelBookArea::initList() {
+    CTravelBook* book = GetTravelBook();
+    if (!book) {
+        return;
+    }
+    TakeResults(m_bIsProvSelected ? book->FindByProvName(m_wsName) : book->FindByCityName(m_wsName));
+    SafeCopyWSZ(m_wszTitleName, kTitleUnits, m_wsName);
+    if (CNUIResultTravelItemListBox* list = TravelList()) {
+        list->SetReferencePoint(CurrentReferencePoint());
+    }
+    InitPageView();
+    ReflashListData();
+    UpdateCtrlStatus();
+    if (GetResultCount() == 0) {
+        ShowNoResult();
+    }
+}
+
+int CUIFindTravelBookArea::DoMouseLUpFunction(CUIBase* object) {
+    if (object && object->GetID() == kBackButtonID) {
+        InitFindParam(kInteractive);
+        return 0;
+    }
+    return CUIFindTravelBookBase::DoMouseLUpFunction(object);
+}
+
+int CUIFindTravelBookArea::DialogEndCallback(CSceneBase* dialog, unsigned int result) {
+    CUIFindTravelBookBase::DialogEndCallback(dialog, result);
+    if (!dialog || dialog->GetSceneID() != kAreaChooserScene) {
+        return 0;
+    }
+    if (result != 1) {
+        g_obSystemFunctionApp.GoBackJob();
+        return 0;
+    }
+    // The chooser's answer is not readable from here yet: a chosen area searches the name kept.
+    STravelAreaChoice choice;
+    choice.mode = 1;
+    choice.wholeProvince = 1;
+    SearchChoice(choice);
+    return 0;
+}
+
+void CUIFindTravelBookArea::SearchChoice(const STravelAreaChoice& choice) {
+    const unsigned short* city = nullptr;
+    if (g_pCoreData && choice.cityIndex >= 0) {
+        city = g_pCoreData->m_MapEngine.GetCityName(static_cast<uint32_t>(choice.cityIndex));
+    }
+    ApplyAreaChoice(choice, city, m_wsName, kNameUnits, &m_bIsProvSelected);
+    initList();
+}
