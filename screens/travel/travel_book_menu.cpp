@@ -60,6 +60,13 @@ void CUITravelBookMenu::ReleaseRes() {
 }
 
 int CUITravelBookMenu::CreateCallBack(CUIBase* object) {
+    if (!object) {
+        return 0;
+    }
+    // The tiles' icons lie over the tiles: pictures take no taps once disabled.
+    if (object->GetID() >= kFirstIconID && object->GetID() < kFirstIconID + 3) {
+        object->SetEnabled(0, 0);
+    }
     if (auto* title = dynamic_cast<CUIText*>(object); title && object->GetID() == kTitleID) {
         unsigned short text[kTitleUnits] = {};
         LoadString(kTitleString, text, kTitleUnits - 1);

@@ -13,6 +13,7 @@ public:
     static constexpr unsigned short kAreaButtonID = 50001;
     static constexpr unsigned short kDistanceButtonID = 50002;
     static constexpr unsigned short kKeywordButtonID = 50003;
+    static constexpr unsigned short kFirstIconID = 50021;
     static constexpr long kTitleString = 43406;
     static constexpr int kTitleUnits = 128;
 

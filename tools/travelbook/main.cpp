@@ -16,9 +16,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: travelbook --osm EXTRACT --out FOLDER\n"
-    "Writes FOLDER/travelbook.tlb (the entries: the named tourism nodes of the extract that are\n"
-    "attractions, museums, castles or viewpoints, in the map's city) and FOLDER/TravelBookPOI.tlb\n"
-    "(a short Chinese description of each, made from its tags). Prints the number of entries.\n";
+    "Writes FOLDER/travelbook.tlb (a line naming the columns, then the entries: the named tourism\n"
+    "nodes of the extract that are attractions, museums, castles or viewpoints, in the map's city)\n"
+    "and FOLDER/TravelBookPOI.tlb (a short Chinese description of each, made from its tags). Prints\n"
+    "the number of entries.\n";
 
 int UsageError(const std::string& what) {
     std::fprintf(stderr, "travelbook: %s\n%s", what.c_str(), kUsage);
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "travelbook: %s\n", error.what());
         return 1;
     }
-    std::vector<std::u16string> lines;
+    // Line 0 names the columns: it has no description, and its city is no city of the map, so
+    // it gives no entry.
+    std::vector<std::u16string> lines = {fixtures::TravelBookLine(travelbook::ColumnNames())};
     std::vector<fixtures::TravelBookDescription> descriptions;
     for (const travelbook::Sight& sight : sights) {
         lines.push_back(fixtures::TravelBookLine(sight.entry));

@@ -67,6 +67,15 @@ std::string DescriptionOf(const osm::Tags& tags, const std::string& kind, const 
 
 }  // namespace
 
+fixtures::TravelBookEntry ColumnNames() {
+    fixtures::TravelBookEntry names;
+    names.scenery = u"景点名称";
+    names.city = u"城市";
+    names.address = u"地址";
+    names.telephone = u"电话";
+    return names;
+}
+
 std::vector<Sight> SightsOf(const osm::Extract& extract, const fixtures::MapCity& city) {
     std::vector<Sight> sights;
     for (const osm::TaggedNode& node : extract.taggedNodes) {

@@ -16,6 +16,10 @@ struct Sight {
     std::u16string description;
 };
 
+// The entry of the list's first line, which names the columns (scenery, city, address,
+// telephone) instead of a sight.
+fixtures::TravelBookEntry ColumnNames();
+
 // The sights in file order, numbered from 1; the entries' city is the map's city, their address
 // the street and house number of their tags, else the nearest town (or the city) of the map.
 std::vector<Sight> SightsOf(const fixtures::osm::Extract& extract, const fixtures::MapCity& city);
