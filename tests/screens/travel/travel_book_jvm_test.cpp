@@ -249,12 +249,17 @@ TEST_F(TravelBookTest, TheAreaSearchFindsTheEntriesOfACityByItsMapName) {
 TEST_F(TravelBookTest, TheDetailsActionsUseTheEntrysPlace) {
     CTravelBook book(nullptr);
     ASSERT_GT(book.GetCount(), 1u);
-    CUITravelBookInfo::SetInfo(book.GetItem(1));
+    const STravelBookItem* entry = book.GetItem(1);
+    CUITravelBookInfo::SetInfo(entry);
     ASSERT_TRUE(session->OpenJob(kDetailJob));
-    const int places = g_pCoreData->m_MyPOICtrl.GetCount();
+    CMyPOICtrlDep& places = g_pCoreData->m_MyPOICtrl;
+    const tagPOINT point{entry->x, entry->y};
+    if (const int kept = places.FindDuplicateItemIdx(point); kept >= 0) {
+        places.Delete(kept);
+    }
     ASSERT_TRUE(TapObject(session->Host(), kDetailScene, 40038));
     session->Frame();
-    EXPECT_EQ(g_pCoreData->m_MyPOICtrl.GetCount(), places + 1) << "kept as a favourite place";
+    EXPECT_GE(places.FindDuplicateItemIdx(point), 0) << "kept as a favourite place";
     ASSERT_TRUE(TapObject(session->Host(), kDetailScene, 40039));
     EXPECT_TRUE(RequestedSoon(kBrowseFindJob)) << "shown on the map";
     ASSERT_TRUE(session->OpenJob(kDetailJob));
