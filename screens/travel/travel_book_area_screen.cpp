@@ -9,7 +9,6 @@
 #include "screens/screen_job_calls.h"
 #include "screens/screen_registration.h"
 #include "screens/travel/travel_area_choice.h"
-#include "screens/travel/travel_item_list_box.h"
 
 unsigned short CUIFindTravelBookArea::m_wsName[kNameUnits] = {};
 int CUIFindTravelBookArea::m_bIsProvSelected = 1;
@@ -45,17 +44,8 @@ void CUIFindTravelBookArea::initList() {
     if (!book) {
         return;
     }
-    TakeResults(m_bIsProvSelected ? book->FindByProvName(m_wsName) : book->FindByCityName(m_wsName));
     SafeCopyWSZ(m_wszTitleName, kTitleUnits, m_wsName);
-    if (CNUIResultTravelItemListBox* list = TravelList()) {
-        list->SetReferencePoint(CurrentReferencePoint());
-    }
-    InitPageView();
-    ReflashListData();
-    UpdateCtrlStatus();
-    if (GetResultCount() == 0) {
-        ShowNoResult();
-    }
+    ShowNamedResults(m_bIsProvSelected ? book->FindByProvName(m_wsName) : book->FindByCityName(m_wsName));
 }
 
 int CUIFindTravelBookArea::DoMouseLUpFunction(CUIBase* object) {

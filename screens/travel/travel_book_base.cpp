@@ -145,6 +145,19 @@ void CUIFindTravelBookBase::ReflashListData() {
     UpdateItem_Title(title);
 }
 
+void CUIFindTravelBookBase::ShowNamedResults(CTravelBook::ResultList* results) {
+    TakeResults(results);
+    if (CNUIResultTravelItemListBox* list = TravelList()) {
+        list->SetReferencePoint(CurrentReferencePoint());
+    }
+    InitPageView();
+    ReflashListData();
+    UpdateCtrlStatus();
+    if (GetResultCount() == 0) {
+        ShowNoResult();
+    }
+}
+
 tagPOINT CUIFindTravelBookBase::CurrentReferencePoint() {
     const tagPOINT car = g_obFindFunctionApp.GetPointByGPSNow();
     if (car.x != 0 || car.y != 0) {

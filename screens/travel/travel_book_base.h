@@ -76,8 +76,10 @@ protected:
     void InitPageView();
     // The title name into the input buffer, then the title.
     void ReflashListData();
-    // The reference point of the area and keyword lists: the car when the position is known,
-    // else the map centre kept by the configuration.
+    // The results of the area and keyword searches: kept, listed from the top with their distances
+    // from the car (the map centre kept by the configuration while the position is unknown), the
+    // title with the title name; the message box when there are none.
+    void ShowNamedResults(CTravelBook::ResultList* results);
     static tagPOINT CurrentReferencePoint();
     // With no result: the message box with the text over the screen.
     void ShowNoResult();

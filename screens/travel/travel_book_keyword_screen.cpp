@@ -8,7 +8,6 @@
 #include "foundation/mstring.h"
 #include "screens/screen_job_calls.h"
 #include "screens/screen_registration.h"
-#include "screens/travel/travel_item_list_box.h"
 
 unsigned short CUIFindTravelBookKeyword::m_wsKeyword[kTextUnits] = {};
 
@@ -65,16 +64,7 @@ void CUIFindTravelBookKeyword::initList() {
     if (!book) {
         return;
     }
-    TakeResults(book->FindBySceneryName(m_wsKeyword));
-    if (CNUIResultTravelItemListBox* list = TravelList()) {
-        list->SetReferencePoint(CurrentReferencePoint());
-    }
-    InitPageView();
-    ReflashListData();
-    UpdateCtrlStatus();
-    if (GetResultCount() == 0) {
-        ShowNoResult();
-    }
+    ShowNamedResults(book->FindBySceneryName(m_wsKeyword));
 }
 
 int CUIFindTravelBookKeyword::DoMouseLUpFunction(CUIBase* object) {

@@ -64,7 +64,7 @@ std::string Text(const std::u16string& text) {
     return Utf8Text(reinterpret_cast<const unsigned short*>(text.c_str()));
 }
 
-class TravelBookTest : public FindScreenTest {
+class TravelBookScreensTest : public FindScreenTest {
 protected:
     void SetUp() override {
         FindScreenTest::SetUp();
@@ -110,7 +110,7 @@ protected:
     tagPOINT keptCentre{};
 };
 
-TEST_F(TravelBookTest, TheMenuOpensEachSearchOnceAndGoesBackToTheMainMenu) {
+TEST_F(TravelBookScreensTest, TheMenuOpensEachSearchOnceAndGoesBackToTheMainMenu) {
     ASSERT_TRUE(session->OpenJob(kMenuJob));
     EXPECT_EQ(ObjectText(kMenuScene, 13101), "旅游指南");
     struct Case {
@@ -143,7 +143,7 @@ TEST_F(TravelBookTest, TheMenuOpensEachSearchOnceAndGoesBackToTheMainMenu) {
     EXPECT_TRUE(RequestedSoon(kMainMenuJob));
 }
 
-TEST_F(TravelBookTest, AKeywordIsSearchedInTheSceneryNamesAndARowOpensItsEntry) {
+TEST_F(TravelBookScreensTest, AKeywordIsSearchedInTheSceneryNamesAndARowOpensItsEntry) {
     CUIFindTravelBookKeyword* screen = SearchKeyword("museum");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->IsRenderEnabled(), 1);
@@ -175,7 +175,7 @@ TEST_F(TravelBookTest, AKeywordIsSearchedInTheSceneryNamesAndARowOpensItsEntry) 
     EXPECT_EQ(Text(detail->GetLines()[3]), "位于Triesenberg的博物馆。") << "the entry's own description";
 }
 
-TEST_F(TravelBookTest, AKeywordWithoutMatchesKeepsAnEmptyListAndBackAsksAgain) {
+TEST_F(TravelBookScreensTest, AKeywordWithoutMatchesKeepsAnEmptyListAndBackAsksAgain) {
     CUIFindTravelBookKeyword* screen = SearchKeyword("Eiffel");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetResultCount(), 0);
@@ -190,7 +190,7 @@ TEST_F(TravelBookTest, AKeywordWithoutMatchesKeepsAnEmptyListAndBackAsksAgain) {
         << "a cancelled input goes back a job";
 }
 
-TEST_F(TravelBookTest, TheDistanceClassesSearchAroundTheReferencePoint) {
+TEST_F(TravelBookScreensTest, TheDistanceClassesSearchAroundTheReferencePoint) {
     g_pCoreData->m_SystemConfig.SetGisPoint(kZurich);
     CTravelBook book(nullptr);
     ASSERT_GT(book.GetCount(), 0u);
@@ -223,7 +223,7 @@ TEST_F(TravelBookTest, TheDistanceClassesSearchAroundTheReferencePoint) {
     EXPECT_GT(Open<CUIFindTravelBookDistance>(kDistanceScene)->GetResultCount(), 0) << "Vaduz is 50 to 100 km away";
 }
 
-TEST_F(TravelBookTest, TheDistanceChoosersBackGoesBackAJob) {
+TEST_F(TravelBookScreensTest, TheDistanceChoosersBackGoesBackAJob) {
     ASSERT_TRUE(session->OpenJob(kDistanceJob, kInteractive));
     ASSERT_NE(CSceneBase::Find(kChooserScene), nullptr);
     ASSERT_TRUE(TapObject(session->Host(), kChooserScene, 13242));
@@ -232,7 +232,7 @@ TEST_F(TravelBookTest, TheDistanceChoosersBackGoesBackAJob) {
     EXPECT_TRUE(session->FramesUntil([] { return Jobs().m_nActiveJob != kDistanceJob; }, 20));
 }
 
-TEST_F(TravelBookTest, TheAreaSearchFindsTheEntriesOfACityByItsMapName) {
+TEST_F(TravelBookScreensTest, TheAreaSearchFindsTheEntriesOfACityByItsMapName) {
     CTravelBook book(nullptr);
     ASSERT_GT(book.GetCount(), 0u);
     const unsigned short* city = book.GetItem(0)->GetCityName();
@@ -246,7 +246,7 @@ TEST_F(TravelBookTest, TheAreaSearchFindsTheEntriesOfACityByItsMapName) {
     EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "旅游景点 " + Utf8Text(city) + " ");
 }
 
-TEST_F(TravelBookTest, TheDetailsActionsUseTheEntrysPlace) {
+TEST_F(TravelBookScreensTest, TheDetailsActionsUseTheEntrysPlace) {
     CTravelBook book(nullptr);
     ASSERT_GT(book.GetCount(), 1u);
     const STravelBookItem* entry = book.GetItem(1);
@@ -267,7 +267,7 @@ TEST_F(TravelBookTest, TheDetailsActionsUseTheEntrysPlace) {
     EXPECT_TRUE(RequestedSoon(kNearbyJob)) << "a nearby search around it";
 }
 
-TEST_F(TravelBookTest, AnEntryWithoutAPointOrADescriptionStillShowsItsLines) {
+TEST_F(TravelBookScreensTest, AnEntryWithoutAPointOrADescriptionStillShowsItsLines) {
     STravelBookItem entry;
     entry.SetSceneryName(reinterpret_cast<const unsigned short*>(u"无名景点"));
     CUITravelBookInfo::SetInfo(&entry);
@@ -286,7 +286,7 @@ TEST_F(TravelBookTest, AnEntryWithoutAPointOrADescriptionStillShowsItsLines) {
     }
 }
 
-TEST_F(TravelBookTest, GoldenPictures) {
+TEST_F(TravelBookScreensTest, GoldenPictures) {
     CTravelBook book(nullptr);
     ASSERT_GT(book.GetCount(), 1u);
     for (const SSize& size : kSizes) {
