@@ -13,6 +13,15 @@ void Keep(const unsigned short* text, unsigned short* name, int units) {
 
 }  // namespace
 
+STravelAreaChoice AreaChoiceOf(const IAreaChooserAnswer& answer) {
+    STravelAreaChoice choice;
+    choice.mode = answer.GetMode();
+    choice.wholeProvince = answer.IsWholeProvince();
+    choice.cityIndex = answer.GetChosenCity();
+    choice.provinceName = answer.GetProvinceName();
+    return choice;
+}
+
 void ApplyAreaChoice(const STravelAreaChoice& choice, const unsigned short* cityName, unsigned short* name,
                      int nameUnits, int* isProvince) {
     const bool whole = choice.wholeProvince != 0;

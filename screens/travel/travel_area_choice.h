@@ -3,12 +3,27 @@
 // a city (by the map's name of the chosen city), or the previous search again.
 #include "app/stores/province_table.h"
 
+// The answer of a province and city chooser, read by the screen it answers.
+class IAreaChooserAnswer {
+public:
+    virtual ~IAreaChooserAnswer() = default;
+    // 1 while provinces are listed, 2 while a province's cities are.
+    virtual unsigned char GetMode() const = 0;
+    virtual int IsWholeProvince() const = 0;
+    // The map's index of the chosen city, -1 for none.
+    virtual int GetChosenCity() const = 0;
+    virtual const unsigned short* GetProvinceName() const = 0;
+};
+
 struct STravelAreaChoice {
     unsigned char mode = 0;  // the chooser's mode: 1 provinces, 2 a province's cities
     int wholeProvince = 0;   // the "whole province" row was chosen
     int cityIndex = -1;      // the map's index of the chosen city
     const unsigned short* provinceName = nullptr;
 };
+
+// The choice of a chooser's answer.
+STravelAreaChoice AreaChoiceOf(const IAreaChooserAnswer& answer);
 
 // The name searched and whether it is a province (1) or a city (0), changed by the choice:
 // mode 1 without the whole-province row and mode 2 with it choose the province, mode 1 with it

@@ -65,11 +65,11 @@ int CUIFindTravelBookArea::DialogEndCallback(CSceneBase* dialog, unsigned int re
         g_obSystemFunctionApp.GoBackJob();
         return 0;
     }
-    // The chooser's answer is not readable from here yet: a chosen area searches the name kept.
-    STravelAreaChoice choice;
-    choice.mode = 1;
-    choice.wholeProvince = 1;
-    SearchChoice(choice);
+    if (const auto* answer = dynamic_cast<const IAreaChooserAnswer*>(dialog)) {
+        SearchChoice(AreaChoiceOf(*answer));
+    } else {
+        initList();  // a chooser that gives no answer: the name kept
+    }
     return 0;
 }
 

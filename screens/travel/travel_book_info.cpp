@@ -60,6 +60,14 @@ int CUITravelBookInfo::InitRes() {
     return 1;
 }
 
+void CUITravelBookInfo::ReleaseRes() {
+    CUIView::ReleaseRes();
+    m_pTitle = nullptr;
+    m_pDescription = nullptr;
+    m_pPageUp = nullptr;
+    m_pPageDown = nullptr;
+}
+
 int CUITravelBookInfo::CreateCallBack(CUIBase* object) {
     if (!object) {
         return 0;

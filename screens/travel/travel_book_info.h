@@ -43,6 +43,8 @@ public:
     int Render() override;
     // Marks the resources ready, loads the groups, then InitInfo. 1.
     int InitRes() override;
+    // The view's release; the remembered objects go with it.
+    void ReleaseRes() override;
     void InitParam(void*, void*) override {}
     int DoMouseLUpFunction(CUIBase* object) override;
     int DoMouseLDownFunction(CUIBase*) override { return 0; }

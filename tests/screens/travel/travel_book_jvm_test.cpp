@@ -13,6 +13,7 @@
 #include "app/functions/function_apps.h"
 #include "app/functions/scene_function_app.h"
 #include "app/stores/travel_book.h"
+#include "screens/travel/travel_area_choice.h"
 #include "screens/travel/travel_book_area_screen.h"
 #include "screens/travel/travel_book_distance_screen.h"
 #include "screens/travel/travel_book_info.h"
@@ -244,6 +245,22 @@ TEST_F(TravelBookScreensTest, TheAreaSearchFindsTheEntriesOfACityByItsMapName) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetResultCount(), static_cast<int>(book.GetCount()));
     EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "旅游景点 " + Utf8Text(city) + " ");
+
+    // The chooser's answers: a province that holds no entry, then the entries' city by its index.
+    STravelAreaChoice province;
+    province.mode = 1;
+    province.provinceName = reinterpret_cast<const unsigned short*>(u"甘肃省");
+    screen->SearchChoice(province);
+    EXPECT_EQ(CUIFindTravelBookArea::m_bIsProvSelected, 1);
+    EXPECT_EQ(screen->GetResultCount(), 0);
+    EXPECT_EQ(screen->GetFindListBox()->GetCount(), 0);
+    STravelAreaChoice cityChoice;
+    cityChoice.mode = 2;
+    cityChoice.cityIndex = book.GetItem(0)->m_nCityCode;
+    screen->SearchChoice(cityChoice);
+    EXPECT_EQ(CUIFindTravelBookArea::m_bIsProvSelected, 0);
+    EXPECT_EQ(Utf8Text(CUIFindTravelBookArea::m_wsName), Utf8Text(city));
+    EXPECT_EQ(screen->GetResultCount(), static_cast<int>(book.GetCount()));
 }
 
 TEST_F(TravelBookScreensTest, TheDetailsActionsUseTheEntrysPlace) {
