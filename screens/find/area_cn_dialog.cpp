@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kPathUnits = 260;
 constexpr unsigned short kNameSeparator = '|';
-constexpr uintptr_t kReducedForm = 1;
 
 // An entry of a list: the value and the name up to its first '|' (at most 31 characters).
 S_CHINAPROVMAPPING_CITY Entry(int32_t value, const unsigned short* name) {
@@ -46,7 +45,7 @@ CUIFindQ9AreaCN::CUIFindQ9AreaCN(CSceneBase* parent, int sceneID, int link)
     : CUILayoutModeDialog(parent, sceneID, link, 0) {}
 
 void CUIFindQ9AreaCN::InitParam(void*, void* param2) {
-    const bool reduced = reinterpret_cast<uintptr_t>(param2) == kReducedForm;
+    const bool reduced = reinterpret_cast<uintptr_t>(param2) == kAreaChooserReducedForm;
     m_bWholeRowsEnabled = reduced ? 0 : 1;
     m_bTownsEnabled = reduced ? 0 : 1;
     m_byMode = MODE_NOTHING;

@@ -8,6 +8,7 @@
 // reduced form (second parameter 1, the travel book's area search) there are no whole rows and no
 // towns: a chosen city ends the dialog, the configuration untouched, and the caller reads the
 // choice from the dialog.
+#include "screens/find/area_chooser_answer.h"
 #include <vector>
 
 #include "app/stores/province_table.h"
@@ -17,7 +18,10 @@
 
 class CNUIAreaCNFindListBox;
 
-class CUIFindQ9AreaCN final : public CUILayoutModeDialog, public CListScreenParts, public CMapDataLink {
+class CUIFindQ9AreaCN final : public CUILayoutModeDialog,
+                              public CListScreenParts,
+                              public CMapDataLink,
+                              public IAreaChooserAnswer {
 public:
     // What the list shows.
     enum EMode : unsigned char {
@@ -72,13 +76,13 @@ public:
     void cmdSelectArea(int province, int city, int town);
 
     // What the caller reads when the dialog has ended.
-    unsigned char GetMode() const { return m_byMode; }
-    int IsWholeProvince() const { return m_bWholeProvince; }
-    int GetChosenCity() const { return m_nChosenCity; }
+    unsigned char GetMode() const override { return m_byMode; }
+    int IsWholeProvince() const override { return m_bWholeProvince; }
+    int GetChosenCity() const override { return m_nChosenCity; }
     int GetChosenTown() const { return m_nChosenTown; }
     int GetChosenProvinceRow() const { return m_nChosenProvinceRow; }
     int GetLastRow() const { return m_nLastRow; }
-    const unsigned short* GetProvinceName() const { return m_szProvinceName; }
+    const unsigned short* GetProvinceName() const override { return m_szProvinceName; }
     int GetCurrentRowCount() const { return m_nCurrentCount; }
     const unsigned short* GetTitle() const { return m_szTitle; }
 

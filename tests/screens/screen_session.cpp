@@ -120,6 +120,7 @@ void CScreenSession::InstallData() {
     CopyTree(SCREENS_PROFILES_DIR, maps);
     CopyTree(SCREENS_UI_DIR, m_root);
     CopyTree(SCREENS_QPIN_DIR, fs::path(m_root) / "QPin");
+    CopyTree(SCREENS_TRAVEL_BOOK_DIR, fs::path(m_root) / "TravelBook");
 }
 
 void CScreenSession::RunStartUp() {

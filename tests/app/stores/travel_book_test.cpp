@@ -20,7 +20,7 @@
 #include "tests/fixtures/map_test_keys.h"
 #include "databuilder/province_table_writer.h"
 #include "tests/fixtures/scratch_dir.h"
-#include "tests/fixtures/travel_book_writer.h"
+#include "databuilder/travel_book_writer.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {

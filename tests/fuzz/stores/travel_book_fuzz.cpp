@@ -13,7 +13,7 @@
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "databuilder/province_table_writer.h"
-#include "tests/fixtures/travel_book_writer.h"
+#include "databuilder/travel_book_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/fuzz/fuzz_folder.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -58,10 +58,10 @@ TEST_F(EditMyPOIDetailTest, EachFieldIsTypedThroughTheHostsInputWithinItsRoom) {
         size_t kept;
     };
     const SCase cases[] = {
-        {CUIEditMyPOIDetail::kNameTextID, "名称", MYPOI_TEXT_NAME, 63},
-        {CUIEditMyPOIDetail::kTelephoneTextID, "电话", MYPOI_TEXT_TELEPHONE, 15},
-        {CUIEditMyPOIDetail::kAddressTextID, "地址", MYPOI_TEXT_ADDRESS, 63},
-        {CUIEditMyPOIDetail::kNoteTextID, "备注", MYPOI_TEXT_NOTE, 63},
+        {CUIEditMyPOIDetail::kNameTextID, "名称：", MYPOI_TEXT_NAME, 63},
+        {CUIEditMyPOIDetail::kTelephoneTextID, "电话：", MYPOI_TEXT_TELEPHONE, 15},
+        {CUIEditMyPOIDetail::kAddressTextID, "地址：", MYPOI_TEXT_ADDRESS, 63},
+        {CUIEditMyPOIDetail::kNoteTextID, "备注：", MYPOI_TEXT_NOTE, 63},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.title);

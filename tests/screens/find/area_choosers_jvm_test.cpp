@@ -131,7 +131,7 @@ TEST_F(AreaChoosersTest, TheKeyboardsAreaButtonChoosesAProvinceByTaps) {
     CUIFindQ9AreaCN* chooser = AreaChooser();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->GetMode(), CUIFindQ9AreaCN::MODE_PROVINCES);
-    EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "选择省份");
+    EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "请选择");
     EXPECT_EQ(chooser->GetCurrentRowCount(), 31);
     EXPECT_EQ(chooser->GetListBox()->GetCount(), 31);
     TapRow(*chooser, 2);
@@ -160,7 +160,7 @@ TEST_F(AreaChoosersTest, BackClimbsTheListsAndFromTheProvincesEndsWithZero) {
     EXPECT_EQ(chooser->GetCurrentRowCount(), 12);
     ASSERT_TRUE(screentest::TapViewObject(session->Host(), *chooser->GetDrawerMenu(), kDrawerBack));
     EXPECT_EQ(chooser->GetMode(), CUIFindQ9AreaCN::MODE_PROVINCES);
-    EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "选择省份");
+    EXPECT_EQ(ObjectText(kAreaScene, kTitleText), "请选择");
     EXPECT_TRUE(owner.answers.empty());
     ASSERT_TRUE(screentest::TapObject(session->Host(), kAreaScene, kBack));
     ASSERT_EQ(owner.answers.size(), 1u);
