@@ -5,7 +5,9 @@
 
 #include "app/functions/function_apps.h"
 #include "app/functions/process_function_app.h"
+#include "foundation/int_clamp.h"
 #include "host/host_bridge.h"
+#include "ui/packages/ui_group_data.h"
 #include "ui/tools/dragging_child_scene_tool.h"
 
 void CUIDraggingMenu::GotoPage(int page) {
@@ -20,6 +22,23 @@ void CUIDraggingMenu::GotoPage(int page) {
     window.right = static_cast<int>(left + width);
     UseChildScene(&window);
     SetPoint(GetX(), GetY());
+}
+
+int CUIDraggingMenu::Create(CUIFile* file, CUIGroupData* group, int take, int* skipIDs, int skipCount) {
+    const int made = CUIView::Create(file, group, take, skipIDs, skipCount);
+    if (!made) {
+        return made;
+    }
+    tagRECT window;
+    GetSourceRect(&window);
+    for (auto* node = group->GetObjects().GetHead(); node; node = node->next) {
+        CUIBase* control = node->object;
+        if (control->GetDrawOffsetX() == 0 && control->GetDrawOffsetY() == 0) {
+            control->SetDrawOffset(ClampToInt(int64_t{control->GetX()} - GetX() - window.left),
+                                   ClampToInt(int64_t{control->GetY()} - GetY() - window.top));
+        }
+    }
+    return made;
 }
 
 int CUIDraggingMenu::OnLButtonDown(unsigned int flags, tagPOINT point) {

@@ -1,8 +1,9 @@
 #pragma once
 // CUIDraggingMenu: the child view that holds a screen's drawer (the menu the drawer utility makes
-// for the find, list and browse screens) or a screen's pages of buttons. A press starts a short
-// clock; a release within the quick-swipe time that lies more than the swipe threshold sideways
-// from the press slides the content one page width left or right instead of being a tap.
+// for the find, list and browse screens) or a screen's pages of buttons (the main menu). A press
+// starts a short clock; a release within the quick-swipe time that lies more than the swipe
+// threshold sideways from the press slides the content one page width left or right instead of
+// being a tap.
 #include "host/process_target.h"
 #include "host/timer_process.h"
 #include "ui/screenkit/drawer_services.h"
@@ -28,6 +29,10 @@ public:
     int DoMouseLUpFunctionBeep(CUIBase* object, unsigned char beep) override;
     // The menu's controls are the menu's: the screen is not told of them.
     int CreateCallBack(CUIBase*) override { return 0; }
+    // Makes the file's controls as any view does; then every control placed without a draw
+    // offset (texts, areas) takes its place on the content as its offset, so that it slides with
+    // the content as the pictures and buttons do.
+    int Create(CUIFile* file, CUIGroupData* group, int take, int* skipIDs, int skipCount) override;
 
     CProcessTarget* GetProcessTarget() override { return m_TargetOwner.GetTarget(); }
     void SetPageWidth(int width) override { m_nPageWidth = width; }

@@ -486,8 +486,8 @@ TEST_F(DataRootTest, ThePicturesWithTextDrawItInTheFont) {
 }
 
 // Every screen size's profile: the map readable at every scale of its table (motorways always
-// drawn, streets at the start scale, line widths growing with the screen), water blue, land
-// green, roads and the route standing out from the ground.
+// drawn, streets at the start scale with their names along them, line widths growing with the
+// screen), water blue, land green, roads and the route standing out from the ground.
 TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
     StartedApplication core(Root());
     ASSERT_TRUE(core.Started());
@@ -502,6 +502,12 @@ TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
         zoom.UpdateScaleV4();
         const int motorway = zoom.m_ScaleSet.LineSet[0].Width;
         EXPECT_GT(zoom.m_ScaleSet.LineSet[7].Width, 0) << "residential streets at the start scale";
+        // Streets have their names written along them (a label font of the 3-D kind), motorways
+        // carry theirs on plates.
+        EXPECT_EQ(zoom.m_ScaleSet.LineSet[7].ShowText, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineFont[7].Text3D, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineSet[0].ShowText, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineFont[0].Text3D, 0u);
         EXPECT_GT(motorway, previousMotorway);
         previousMotorway = motorway;
         for (int i = 0; i < zoom.m_nScaleNum; ++i) {
