@@ -1,23 +1,9 @@
 #include "screens/route_line_parts.h"
 
+#include "foundation/mstring.h"
 #include "foundation/text_format.h"
 #include "mapengine/map_engine.h"
 #include "mapview/scenes/navi_scenes_turn_facts.h"
-
-namespace {
-
-void AppendBounded(unsigned short* out, int units, const unsigned short* text) {
-    int length = 0;
-    while (length < units - 1 && out[length]) {
-        ++length;
-    }
-    for (int i = 0; text && text[i] && length < units - 1; ++i) {
-        out[length++] = text[i];
-    }
-    out[length] = 0;
-}
-
-}  // namespace
 
 int RouteLineTurnIcon(const SROUTERESULT_LINESHOW_DATA& line) {
     if (!line.navInfo) {
@@ -37,9 +23,9 @@ void RouteLineDistances(const SROUTERESULT_LINESHOW_DATA& line, unsigned short* 
     MakeShowDistString(static_cast<int>(line.length), length, kRouteLineTextUnits);
     MakeShowDistString(static_cast<int>(line.distance), distance, kRouteLineTextUnits);
     static const unsigned short kSlash[] = {u'/', 0};
-    AppendBounded(out, units, length);
-    AppendBounded(out, units, kSlash);
-    AppendBounded(out, units, distance);
+    AppendLineText(out, units, length);
+    AppendLineText(out, units, kSlash);
+    AppendLineText(out, units, distance);
 }
 
 void RouteLineArea(CMapEngine* engine, const SROUTERESULT_LINESHOW_DATA& line, unsigned short* out, int units) {
@@ -50,5 +36,12 @@ void RouteLineArea(CMapEngine* engine, const SROUTERESULT_LINESHOW_DATA& line, u
     if (engine) {
         GetShowAreaInfo_String(engine->GetCityName(line.city), engine->GetTownName(line.city, line.town), out,
                                units);
+    }
+}
+
+void AppendLineText(unsigned short* out, int units, const unsigned short* text) {
+    const int length = MStrLen(out);
+    if (text && length < units - 1) {
+        SafeCopyWSZ(out + length, units - length, text);
     }
 }

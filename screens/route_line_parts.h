@@ -8,6 +8,8 @@ class CMapEngine;
 // The most units of a line's texts, terminator included.
 constexpr int kRouteLineTextUnits = 32;
 
+// text appended to the text in out (which holds units units, terminator included), cut to fit.
+void AppendLineText(unsigned short* out, int units, const unsigned short* text);
 // The turn icon of a road line: the direction icon of its turn record, the straight-on icon when
 // the record maps to none; -1 for a line without a turn record.
 int RouteLineTurnIcon(const SROUTERESULT_LINESHOW_DATA& line);

@@ -2,18 +2,11 @@
 
 #include "app/core/load_string.h"
 #include "drawing/batch_draw.h"
+#include "foundation/mstring.h"
 #include "guidance/route_ctrl.h"
 #include "screens/find/result_row_parts.h"
 
 namespace {
-
-void CopyBounded(const unsigned short* text, unsigned short* out, int units) {
-    int i = 0;
-    for (; text && text[i] && i < units - 1; ++i) {
-        out[i] = text[i];
-    }
-    out[i] = 0;
-}
 
 void ShowPart(CNUIListItem* item, EListItemField part, bool show) {
     if (CUIBase* object = item ? item->GetItem(part) : nullptr) {
@@ -57,11 +50,11 @@ void CNUIRoutePlanerFindListBox::RowName(int row, unsigned short* out, int units
     if (row == 0) {
         const SROUTINGNODE_DATA* start = m_pRouteCtrl->GetStartNode();
         const bool placed = m_pRouteCtrl->GetStartFlag() && start->point.given.x != 0 && start->point.given.y != 0;
-        CopyBounded(placed ? start->name : LoadString(kNoStartString), out, units);
+        SafeCopyWSZ(out, units, placed ? start->name : LoadString(kNoStartString));
         return;
     }
     if (const SROUTINGNODE_DATA* node = m_pRouteCtrl->GetTargetNode(row - 1)) {
-        CopyBounded(node->name, out, units);
+        SafeCopyWSZ(out, units, node->name);
     }
 }
 

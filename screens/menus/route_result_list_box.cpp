@@ -10,21 +10,6 @@
 #include "screens/route_line_parts.h"
 #include "screens/screen_text_pattern.h"
 
-namespace {
-
-void Append(unsigned short* out, int units, const unsigned short* text) {
-    int length = 0;
-    while (length < units - 1 && out[length]) {
-        ++length;
-    }
-    for (int i = 0; text && text[i] && length < units - 1; ++i) {
-        out[length++] = text[i];
-    }
-    out[length] = 0;
-}
-
-}  // namespace
-
 const SROUTERESULT_LINESHOW_DATA* CNUIRouteResultFindListBox::Line(int row) const {
     return m_pRouteLine && row >= 0 && row < m_pRouteLine->Count() && row < CRouteDisplayList::kSlots
                ? &m_pRouteLine->Line(row)
@@ -53,8 +38,8 @@ void CNUIRouteResultFindListBox::RoadTexts(const SROUTERESULT_LINESHOW_DATA& lin
     RouteLineArea(m_pMapEngine, line, area, kTextUnits);
     static const unsigned short kSpace[] = {u' ', 0};
     FirstNameField(line.name, name, kTextUnits);
-    Append(name, kTextUnits, kSpace);
-    Append(name, kTextUnits, area);
+    AppendLineText(name, kTextUnits, kSpace);
+    AppendLineText(name, kTextUnits, area);
 }
 
 void CNUIRouteResultFindListBox::TargetTexts(int row, const SROUTERESULT_LINESHOW_DATA& line, unsigned short* name,
@@ -63,7 +48,7 @@ void CNUIRouteResultFindListBox::TargetTexts(int row, const SROUTERESULT_LINESHO
     const bool last = row > 0 && row == m_pRouteLine->Count() - 1;
     FirstNameField(first && !line.name[0] ? LoadString(kNoStartString) : line.name, name, kTextUnits);
     if (first) {
-        Append(note, kTextUnits, LoadString(kStartNote));
+        AppendLineText(note, kTextUnits, LoadString(kStartNote));
     } else if (last) {
         unsigned short total[kTextUnits];
         MakeShowDistString(m_pRouteCtrl ? static_cast<int>(m_pRouteCtrl->GetResultDist()) : 0, total, kTextUnits);

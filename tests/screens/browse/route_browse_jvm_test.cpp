@@ -26,30 +26,20 @@
 #include "ui/lists/find_list_box.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
+#include "tests/screens/route_test_kit.h"
 #include "tests/screens/screen_taps.h"
 
 namespace {
 
 using screentest::CScreenSession;
+using screentest::GoldenName;
+using screentest::kSchaan;
+using screentest::ShownScreen;
 
 constexpr uint32_t kTurnListJob = 0x50020000;
 constexpr uint32_t kRouteJob = 0x09060000;
 constexpr uint32_t kStepJob = 0x09070000;
 constexpr uint32_t kFitJob = 0x09080000;
-constexpr char kCommand[] = "(ILjava/lang/String;II)V";
-constexpr int kRunAtOnce = 10;
-constexpr tagPOINT kSchaan{9510000, 47166000};
-
-template <class Screen>
-Screen* Shown(int sceneID) {
-    return dynamic_cast<Screen*>(CSceneBase::Find(sceneID));
-}
-
-// "<screen>_<W>x<H>_<day|night|en>" of a UI set ("000", "zh-night" or "en-day").
-std::string GoldenName(const std::string& screen, int width, int height, const std::string& set) {
-    const char* kind = set == "000" ? "day" : set == "zh-night" ? "night" : "en";
-    return screen + "_" + std::to_string(width) + "x" + std::to_string(height) + "_" + kind;
-}
 
 // A released control with the id, as a drawer's button reaches its screen.
 int Release(CUILayoutModeView& screen, unsigned short id) {
@@ -58,41 +48,14 @@ int Release(CUILayoutModeView& screen, unsigned short id) {
     return screen.DoMouseLUpFunction(&button);
 }
 
-class RouteBrowseTest : public ::testing::Test {
+class RouteBrowseTest : public screentest::RouteScreenTest {
 protected:
-    void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::ClearRoute(*session));
-        g_obDataFunctionApp.StopSimulation();
-        g_pCoreData->m_RouteCtrl.SetCarPosition(screentest::kVaduz);
-        g_pCoreData->m_RouteCtrl.SetGpsPosition(screentest::kVaduz);
-    }
-    void TearDown() override {
-        if (session) {
-            g_obDataFunctionApp.StopSimulation();
-            screentest::ClearRoute(*session);
-        }
-    }
-
-    // The route to Schaan planned as the host's navigate command asks for it, and the job turned
-    // to navigation at the planning's end.
-    void PlanToSchaan() {
-        jvmtest::JvmHost& host = session->Host();
-        host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String("Schaan"), kSchaan.x, kSchaan.y);
-        ASSERT_TRUE(session->FramesUntil([] { return g_pCoreData->m_RouteCtrl.GetTargetCount() > 0; }));
-        ASSERT_TRUE(screentest::PlanningDone(*session));
-        ASSERT_NE(g_pCoreData->m_RouteCtrl.GetNavigatorResult(0), nullptr);
-        ASSERT_TRUE(session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob >> 24 == 0x01; }));
-        session->Frame();
-    }
     // The step screen opened by a finger on the turn list's row.
     CUIBrowserRouteItem* StepFromRow(int row) {
         if (!session->OpenJob(kTurnListJob)) {
             return nullptr;
         }
-        auto* list = Shown<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST);
+        auto* list = ShownScreen<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST);
         if (!list || !list->GetFindListBox()) {
             return nullptr;
         }
@@ -104,7 +67,7 @@ protected:
         }
         session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == kStepJob; }, 20);
         session->Frame();
-        return Shown<CUIBrowserRouteItem>(SCENE_BROWSER_ROUTE_ITEM);
+        return ShownScreen<CUIBrowserRouteItem>(SCENE_BROWSER_ROUTE_ITEM);
     }
 
     // The route's arrows pulse with time: a picture is taken on the first frame of their pulse.
@@ -112,8 +75,6 @@ protected:
         ResetRouteArrowPulse();
         session->Frame();
     }
-
-    CScreenSession* session = nullptr;
 };
 
 // A row of the turn list opens the step screen on its line: the map at the line's start, turned to
@@ -175,7 +136,7 @@ TEST_F(RouteBrowseTest, TheStepScreensIndexAndCountAreHeldToItsList) {
     ASSERT_TRUE(lines.Fill(&g_pCoreData->m_RouteCtrl, CRouteLine::kAllLegs, static_cast<uint32_t>(-1)));
     const int n = lines.Count();
     ASSERT_TRUE(session->OpenJob(kStepJob));
-    CUIBrowserRouteItem* step = Shown<CUIBrowserRouteItem>(SCENE_BROWSER_ROUTE_ITEM);
+    CUIBrowserRouteItem* step = ShownScreen<CUIBrowserRouteItem>(SCENE_BROWSER_ROUTE_ITEM);
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->GetCount(), 0) << "opened by its job alone";
     EXPECT_EQ(step->Shown().icon, -1);
@@ -204,9 +165,9 @@ TEST_F(RouteBrowseTest, TheOverviewAndTheFitScreenPlaceTheMapByTheRoute) {
     screentest::CentreMapOnVaduz();
     g_obMapFunctionApp.SetAngle(90);
     ASSERT_TRUE(session->OpenJob(kRouteJob));
-    ASSERT_NE(Shown<CUIBrowserRoute>(SCENE_BROWSER_ROUTE), nullptr);
+    ASSERT_NE(ShownScreen<CUIBrowserRoute>(SCENE_BROWSER_ROUTE), nullptr);
     ASSERT_TRUE(session->OpenJob(kFitJob));
-    ASSERT_NE(Shown<CUIBrowserSupersede>(SCENE_BROWSER_SUPERSEDE), nullptr);
+    ASSERT_NE(ShownScreen<CUIBrowserSupersede>(SCENE_BROWSER_SUPERSEDE), nullptr);
     EXPECT_EQ(zoom->m_nNorthAngle, 0) << "north up without a route too";
 
     PlanToSchaan();
@@ -242,7 +203,7 @@ TEST_F(RouteBrowseTest, TheOverviewAndTheFitScreenPlaceTheMapByTheRoute) {
 TEST_F(RouteBrowseTest, TheOverviewsCommands) {
     CForegroundJobInfo& jobs = g_pCoreData->m_ForegroundJobInfo;
     ASSERT_TRUE(session->OpenJob(kRouteJob));
-    auto* overview = Shown<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
+    auto* overview = ShownScreen<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
     ASSERT_NE(overview, nullptr);
     Release(*overview, CUIBrowserRoute::kClearRouteID);
     session->Frame();
@@ -255,13 +216,13 @@ TEST_F(RouteBrowseTest, TheOverviewsCommands) {
 
     PlanToSchaan();
     ASSERT_TRUE(session->OpenJob(kRouteJob));
-    overview = Shown<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
+    overview = ShownScreen<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
     ASSERT_NE(overview, nullptr);
     Release(*overview, CUIBrowserRoute::kTurnListID);
     EXPECT_TRUE(session->FramesUntil([&] { return jobs.m_nActiveJob == kTurnListJob; }, 20));
 
     ASSERT_TRUE(session->OpenJob(kRouteJob));
-    overview = Shown<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
+    overview = ShownScreen<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
     ASSERT_NE(overview, nullptr);
     Release(*overview, CUIBrowserRoute::kSimulateID);
     EXPECT_EQ(g_pCoreData->m_Status.m_bSimulating, 1u);
@@ -270,7 +231,7 @@ TEST_F(RouteBrowseTest, TheOverviewsCommands) {
     g_obDataFunctionApp.StopSimulation();
 
     ASSERT_TRUE(session->OpenJob(kRouteJob));
-    overview = Shown<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
+    overview = ShownScreen<CUIBrowserRoute>(SCENE_BROWSER_ROUTE);
     ASSERT_NE(overview, nullptr);
     const uint32_t before = jobs.GetStackJob(-1);
     Release(*overview, CUIBrowserRoute::kClearRouteID);

@@ -23,6 +23,7 @@
 #include "ui/screenkit/drawer_services.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
+#include "tests/screens/route_test_kit.h"
 #include "tests/screens/screen_taps.h"
 #include "ui/lists/list_control_item.h"
 
@@ -30,20 +31,14 @@ namespace {
 
 using fixtures::Text;
 using screentest::CScreenSession;
+using screentest::GoldenName;
+using screentest::kSchaan;
+using screentest::ShownScreen;
 
 constexpr uint32_t kPlanerJob = 0x50010000;
 constexpr uint32_t kTurnListJob = 0x50020000;
-constexpr uint32_t kStepScreenJob = 0x09070000;
 constexpr uint32_t kHelpJob = 0x07020000;
-constexpr char kCommand[] = "(ILjava/lang/String;II)V";
-constexpr int kRunAtOnce = 10;
-constexpr tagPOINT kSchaan{9510000, 47166000};
 constexpr tagPOINT kTriesen{9528000, 47106000};
-
-template <class Screen>
-Screen* Shown(int sceneID) {
-    return dynamic_cast<Screen*>(CSceneBase::Find(sceneID));
-}
 
 // The row object that shows the list's row, or null when the row is not in view.
 CNUIListItem* RowInView(CNUIList& list, int row) {
@@ -54,49 +49,16 @@ CNUIListItem* RowInView(CNUIList& list, int row) {
     return index == row ? item : nullptr;
 }
 
-// "<screen>_<W>x<H>_<day|night|en>" of a UI set ("000", "zh-night" or "en-day").
-std::string GoldenName(const std::string& screen, int width, int height, const std::string& set) {
-    const char* kind = set == "000" ? "day" : set == "zh-night" ? "night" : "en";
-    return screen + "_" + std::to_string(width) + "x" + std::to_string(height) + "_" + kind;
-}
-
 bool PartShown(const CNUIListItem& item, EListItemField part) {
     const CUIBase* object = item.GetItem(part);
     return object && object->GetVisible();
 }
 
-class RouteListsTest : public ::testing::Test {
+class RouteListsTest : public screentest::RouteScreenTest {
 protected:
-    void SetUp() override {
-        SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::ClearRoute(*session));
-        g_pCoreData->m_RouteCtrl.SetCarPosition(screentest::kVaduz);
-        g_pCoreData->m_RouteCtrl.SetGpsPosition(screentest::kVaduz);
-    }
-    void TearDown() override {
-        if (session) {
-            screentest::ClearRoute(*session);
-        }
-    }
-
-    // The route to Schaan planned as the host's navigate command asks for it, and planning done.
-    void PlanToSchaan() {
-        jvmtest::JvmHost& host = session->Host();
-        host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String("Schaan"), kSchaan.x, kSchaan.y);
-        ASSERT_TRUE(session->FramesUntil([] { return g_pCoreData->m_RouteCtrl.GetTargetCount() > 0; }));
-        ASSERT_TRUE(screentest::PlanningDone(*session));
-        ASSERT_NE(g_pCoreData->m_RouteCtrl.GetNavigatorResult(0), nullptr);
-        // The planning's end turns the job to navigation.
-        ASSERT_TRUE(session->FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob >> 24 == 0x01; }));
-        session->Frame();
-    }
     CUIRouteResultList* OpenTurnList() {
-        return session->OpenJob(kTurnListJob) ? Shown<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST) : nullptr;
+        return session->OpenJob(kTurnListJob) ? ShownScreen<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST) : nullptr;
     }
-
-    CScreenSession* session = nullptr;
 };
 
 // The planner lists the start and every node; the marks of a row (part 1 the arrow toward the node
@@ -125,7 +87,7 @@ TEST_F(RouteListsTest, ThePlannerListsTheStartAndTheNodesWithTheirMarks) {
         ASSERT_TRUE(screentest::PlanningDone(*session));
         g_bAddNewRoutingPoint = 1;
         ASSERT_TRUE(session->OpenJob(kPlanerJob));
-        auto* planer = Shown<CUIRoutePlanerNode>(SCENE_ROUTE_PLANER_NODE);
+        auto* planer = ShownScreen<CUIRoutePlanerNode>(SCENE_ROUTE_PLANER_NODE);
         ASSERT_NE(planer, nullptr);
         EXPECT_EQ(g_bAddNewRoutingPoint, 0u) << "the planner browses chosen places again";
         EXPECT_EQ(screentest::ObjectText(SCENE_ROUTE_PLANER_NODE, 13217), "路线节点");
@@ -211,7 +173,7 @@ TEST_F(RouteListsTest, ThePlannedRouteIsListedLineByLine) {
     const int count = screen->GetRouteLine()->Count();
     ASSERT_TRUE(screentest::ClearRoute(*session));
     session->Frame();
-    ASSERT_EQ(screen, Shown<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST));
+    ASSERT_EQ(screen, ShownScreen<CUIRouteResultList>(SCENE_ROUTE_RESULT_LIST));
     EXPECT_EQ(screen->GetFindListBox()->GetCount(), count);
 }
 
