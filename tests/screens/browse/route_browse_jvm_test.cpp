@@ -173,6 +173,7 @@ TEST_F(RouteBrowseTest, TheOverviewAndTheFitScreenPlaceTheMapByTheRoute) {
     PlanToSchaan();
     ASSERT_TRUE(session->OpenJob(kRouteJob));
     const tagPOINT start = g_pCoreData->m_RouteCtrl.GetStartNode()->point.given;
+    ASSERT_NE(start.x, 0) << "the planning set the car's place as the start";
     EXPECT_EQ(zoom->m_ptHeart.x, start.x);
     EXPECT_EQ(zoom->m_ptHeart.y, start.y);
     EXPECT_EQ(g_obMapFunctionApp.GetScale(), CUIBrowserRoute::kStartScale);
