@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "databuilder/navi_scene_package.h"
 #include "databuilder/png_bitmap.h"
 #include "databuilder/screen_art_canvas.h"
 #include "databuilder/screen_art_recipes.h"
@@ -166,6 +167,8 @@ private:
             Image(words, folder);
         } else if (verb == "draw") {
             Draw(words);
+        } else if (verb == "generated") {
+            Generated(words);
         } else {
             throw LayoutError("unknown statement \"" + verb + "\"");
         }
@@ -245,12 +248,31 @@ private:
         fixtures::PackageUIFile uiFile;
         uiFile.id = static_cast<uint16_t>(Number(words[1], 0, 0xFFFF, "the file id"));
         uiFile.name = Text(words[2], "the file name");
+        AddFile(std::move(uiFile));
+    }
+
+    // The UI files a painter of the data tools draws in code for the screen: "navi-panel", the
+    // navigation panel's layouts, which the NaviSence package holds beside the screens' files.
+    void Generated(const std::vector<std::string>& words) {
+        ExpectWords(words, 2, "generated navi-panel");
+        if (words[1] != "navi-panel") {
+            throw LayoutError("no generated files \"" + words[1] + "\" (expected navi-panel)");
+        }
+        if (!m_hasGroup) {
+            throw LayoutError("generated files before the group statement");
+        }
+        for (fixtures::PackageUIFile& uiFile : fixtures::NaviSceneLayouts(m_screen.width, m_screen.height)) {
+            AddFile(std::move(uiFile));
+        }
+    }
+
+    void AddFile(fixtures::PackageUIFile uiFile) {
         for (const fixtures::PackageUIFile& other : m_group.files) {
             if (other.id == uiFile.id) {
-                throw LayoutError("a second file " + words[1]);
+                throw LayoutError("a second file " + std::to_string(uiFile.id));
             }
         }
-        m_group.files.push_back(uiFile);
+        m_group.files.push_back(std::move(uiFile));
     }
 
     void Object(const std::vector<std::string>& words) {

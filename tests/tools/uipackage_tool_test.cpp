@@ -123,6 +123,9 @@ TEST_F(UIPackageToolTest, BadLayoutsFailOnOneLineAndKeepTheEarlierPackage) {
          "layout.txt:4: a picture of 801 x 10 does not fit the screen"},
         {"group 1 g\nfile 2 f\nobject 21 1 b 0 0 10 10\ndraw 0 button state\n",
          "layout.txt:4: \"state\" is not a setting KEY=VALUE given once"},
+        {"group 1 g\ngenerated clouds\n", "layout.txt:2: no generated files \"clouds\""},
+        {"generated navi-panel\n", "layout.txt:1: generated files before the group statement"},
+        {"group 13 g\nfile 25252 f\ngenerated navi-panel\n", "layout.txt:3: a second file 25252"},
         {"group 1 g\nfile 2 f\0x\n"s, "layout.txt:2: a NUL character"},
         {"group 1 g\nfile 2 f\nobject 10 1 b 0 0 1 1\nimage 0 plain.png\0/etc/passwd\n"s,
          "layout.txt:4: a NUL character"},
@@ -196,6 +199,23 @@ TEST_F(UIPackageToolTest, LayoutBecomesAPackageTheReadersLoad) {
     EXPECT_EQ(faded.lpMask, nullptr);
     EXPECT_EQ(faded.alpha, 128u);
     EXPECT_EQ(screen.FindByID(102)->GetInfo()->kind, 1011);
+}
+
+// The navigation scene package: the panel's layouts drawn in code beside the files of the layout.
+TEST_F(UIPackageToolTest, GeneratedPanelLayoutsJoinTheLayoutsOwnFiles) {
+    const ProgramResult result = Build(
+        "group 13 NaviSence\n"
+        "generated navi-panel\n"
+        "file 25236 progress\n"
+        "object 1011 25237 description 0 0 100 20\n");
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    CGFile file(fixtures::WideText(m_dir.File("out.psu").c_str()), GFILE_READ | GFILE_BINARY);
+    CUIGroupSeeker groups;
+    ASSERT_EQ(groups.AttachFile(&file, 0), 1);
+    EXPECT_GT(groups.GetCount(), 2);
+    for (int id : {25252, 25236}) {
+        EXPECT_EQ(groups.SeekByID(id), 0) << id;
+    }
 }
 
 // The package the layout becomes for the screen and palette, read back: its UI file 3002.

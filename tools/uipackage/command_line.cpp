@@ -48,6 +48,8 @@ example (W-160)/2 or H-TITLE_H-8.
   include FILE         reads the statements of FILE (relative to this file's folder) here
   if landscape | if portrait, else, end
                        statements read only on a screen wider than high (landscape) or not
+  generated navi-panel the UI files of the navigation panel's layouts for the screen, drawn in
+                       code (the NaviSence package holds them beside the screens' files)
 
 Recipes of draw:
 )";
