@@ -73,19 +73,24 @@ void DrawButton(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look) 
     const std::string state = keys.Choice("state", {"normal", "pressed", "disabled"});
     const int radius = keys.Number("radius", static_cast<int>(kControlRadius), 0, 200);
     const std::string icon = keys.Text("icon", "");
-    const std::string iconAt = keys.Choice("icon-at", {"centre", "left"});
+    const std::string iconAt = keys.Choice("icon-at", {"centre", "left", "top"});
     const int iconSize = keys.Number("icon-size", canvas.Height() / 2, 4, 400);
+    const std::string iconColour = keys.Text("icon-colour", "").empty() ? "" : keys.Colour("icon-colour", "text");
     const SButtonLook face = ButtonLook(style, state, look);
     const ArtRect body = PressedBody(canvas, state == "pressed");
     DrawFace(canvas, body, radius, face, look);
     if (icon.empty()) {
         return;
     }
-    const double top = body.top + (body.Height() - iconSize) / 2;
+    // On top, the icon's middle lies at 40% of the height: the lower part carries a caption.
+    const double top = iconAt == "top" ? body.top + body.Height() * 0.4 - iconSize / 2.0
+                                       : body.top + (body.Height() - iconSize) / 2;
     const double left = iconAt == "left" ? body.left + std::max(8.0, top - body.top)
                                          : body.left + (body.Width() - iconSize) / 2;
+    // A coloured icon keeps its colour unless the button is disabled.
+    const unsigned ink = iconColour.empty() || state == "disabled" ? face.ink : look(iconColour);
     DrawLineIcon(canvas, icon, {left, top, left + iconSize, top + iconSize}, std::max(1.5, iconSize / 11.0),
-                 ArtPaint::Solid(face.ink));
+                 ArtPaint::Solid(ink));
 }
 
 void DrawKey(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look) {

@@ -131,6 +131,57 @@ void Office(const CIconPen& pen) {
     }
 }
 
+void Road(const CIconPen& pen) {
+    // The road's edges meeting towards the horizon, its centre line dashed.
+    pen.Line({{6.5, 21}, {10.5, 3.5}});
+    pen.Line({{17.5, 21}, {13.5, 3.5}});
+    pen.Line({{12, 20}, {12, 17}});
+    pen.Line({{12, 13.5}, {12, 11}});
+    pen.Line({{12, 8}, {12, 6.5}});
+}
+
+void Map(const CIconPen& pen) {
+    // A map folded in three.
+    pen.Closed({{3, 6}, {9, 4}, {15, 6}, {21, 4}, {21, 18}, {15, 20}, {9, 18}, {3, 20}});
+    pen.Line({{9, 4}, {9, 18}});
+    pen.Line({{15, 6}, {15, 20}});
+}
+
+void Pin(const CIconPen& pen) {
+    // A place mark: a drop standing on its tip, with a hole.
+    constexpr ArtPoint kTip{12, 21.5};
+    Path outline{kTip};
+    const Path arc = Arc({12, 9.5}, 7, 150, 390);
+    outline.insert(outline.end(), arc.begin(), arc.end());
+    outline.push_back(kTip);
+    pen.Line(outline);
+    pen.Ring({12, 9.5}, 2);
+}
+
+void Book(const CIconPen& pen) {
+    // An open book.
+    pen.Closed({{2.5, 5}, {8.5, 5}, {12, 7.5}, {12, 20.5}, {8.5, 18.5}, {2.5, 18.5}});
+    pen.Closed({{21.5, 5}, {15.5, 5}, {12, 7.5}, {12, 20.5}, {15.5, 18.5}, {21.5, 18.5}});
+}
+
+void Power(const CIconPen& pen) {
+    pen.Line(Arc({12, 13}, 8, -55, 235));
+    pen.Line({{12, 3}, {12, 11.5}});
+}
+
+void Route(const CIconPen& pen) {
+    // From the start ring at the lower left, round two bends, to the end point at the upper right.
+    Path path{{7.5, 18}, {13, 18}};
+    const Path lower = Arc({13, 14.5}, 3.5, 90, -90);
+    path.insert(path.end(), lower.begin(), lower.end());
+    const Path upper = Arc({11, 7.5}, 3.5, 90, 270);
+    path.insert(path.end(), upper.begin(), upper.end());
+    path.push_back({16.5, 4});
+    pen.Line(path);
+    pen.Ring({5, 18}, 2);
+    pen.Dot({19, 4}, 2.6);
+}
+
 struct SIcon {
     const char* name;
     std::function<void(const CIconPen&)> draw;
@@ -172,6 +223,13 @@ const std::vector<SIcon>& Icons() {
         {"satellite", Satellite},
         {"sound", Sound},
         {"battery", Battery},
+        {"road", Road},
+        {"map", Map},
+        {"pin", Pin},
+        {"book", Book},
+        {"power", Power},
+        {"navigate", [](const CIconPen& p) { p.Closed({{20.5, 3.5}, {3.5, 11}, {11, 13}, {13, 20.5}}); }},
+        {"route", Route},
     };
     return icons;
 }

@@ -25,7 +25,8 @@ constexpr SArtRecipe kRecipes[] = {
     {"wordmark", DrawWordmark, "the application's name in both scripts, for the start-up screen"},
     {"button", DrawButton,
      "style=secondary|primary|ghost|danger, state=normal|pressed|disabled,\n"
-     "radius=N (10), icon=NAME (none), icon-at=centre|left, icon-size=N (half the height)"},
+     "radius=N (10), icon=NAME (none), icon-at=centre|left|top (top: above a caption),\n"
+     "icon-size=N (half the height), icon-colour=NAME (the style's ink)"},
     {"key", DrawKey,
      "a keyboard key: letter=TEXT (none), style=letter|function|accent,\n"
      "state=normal|pressed|disabled, text-size=N (45% of the height), icon=NAME"},

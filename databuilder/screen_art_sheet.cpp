@@ -115,6 +115,13 @@ CScreenArtCanvas DrawArtSheet(EArtPalette palette) {
     layout.Add({"button", {{"style", "danger"}}, 148, 56, "danger"});
     layout.Add({"button", {{"icon", "search"}}, 56, 56, "search"});
     layout.Add({"button", {{"style", "primary"}, {"icon", "plus"}}, 56, 56, "plus"});
+    layout.Add({"button",
+                {{"icon", "home"}, {"icon-at", "top"}, {"icon-size", "48"}, {"icon-colour", "accent"}, {"radius", "16"}},
+                120, 120, "tile"});
+    layout.Add({"button",
+                {{"icon", "home"}, {"icon-at", "top"}, {"icon-size", "48"}, {"icon-colour", "accent"}, {"radius", "16"},
+                 {"state", "pressed"}},
+                120, 120, "tile pressed"});
     layout.AddOnTitleBar({{"button", {{"style", "ghost"}, {"icon", "back"}, {"icon-at", "left"}}, 104, 40, "ghost back"},
                           {"button", {{"style", "ghost"}, {"state", "pressed"}, {"icon", "back"}, {"icon-at", "left"}},
                            104, 40, "pressed"},

@@ -53,18 +53,29 @@ CUIBase* ScreenObject(int sceneID, unsigned short objectID) {
 }
 
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect) {
-    CUIView* screen = OpenScreen(sceneID);
-    CUIBase* object = screen ? screen->Find(objectID, 0) : nullptr;
+    return ViewObjectScreenRect(OpenScreen(sceneID), objectID, rect);
+}
+
+bool ViewObjectScreenRect(CUIView* view, unsigned short objectID, tagRECT* rect) {
+    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
     if (!object) {
         return false;
     }
-    const tagPOINT topLeft = screen->SceneToScreen(tagPOINT{object->GetX(), object->GetY()});
+    // A view places its controls where its parent shows them (a screen's child view inside the
+    // screen's coordinates).
+    const CSceneBase* parent = view->GetParent();
+    const tagPOINT place{object->GetX(), object->GetY()};
+    const tagPOINT topLeft = parent ? parent->SceneToScreen(place) : place;
     *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
     return true;
 }
 
 std::string ObjectText(int sceneID, unsigned short objectID) {
-    CUIBase* object = ScreenObject(sceneID, objectID);
+    return ViewObjectText(OpenScreen(sceneID), objectID);
+}
+
+std::string ViewObjectText(CUIView* view, unsigned short objectID) {
+    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
     if (auto* text = dynamic_cast<CUIText*>(object)) {
         return Utf8(text->GetText());
     }
@@ -75,8 +86,12 @@ std::string ObjectText(int sceneID, unsigned short objectID) {
 }
 
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID) {
+    return TapViewObject(host, OpenScreen(sceneID), objectID);
+}
+
+bool TapViewObject(jvmtest::JvmHost& host, CUIView* view, unsigned short objectID) {
     tagRECT rect{};
-    if (!ObjectScreenRect(sceneID, objectID, &rect)) {
+    if (!ViewObjectScreenRect(view, objectID, &rect)) {
         return false;
     }
     const int x = (rect.left + rect.right) / 2;

@@ -23,5 +23,10 @@ bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect);
 std::string ObjectText(int sceneID, unsigned short objectID);
 // A finger down and up at the centre of the object; false when the object is not on the screen.
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID);
+// The same for an object of any view, such as a screen's child view without a scene id of its
+// own (a drawer or a paged menu).
+bool ViewObjectScreenRect(CUIView* view, unsigned short objectID, tagRECT* rect);
+std::string ViewObjectText(CUIView* view, unsigned short objectID);
+bool TapViewObject(jvmtest::JvmHost& host, CUIView* view, unsigned short objectID);
 
 }  // namespace screentest

@@ -21,6 +21,7 @@ using screentest::ObjectText;
 
 constexpr uint32_t kAboutJob = 0x030A0000;
 constexpr uint32_t kStartupNoticeJob = 0x60010000;
+constexpr uint32_t kMainMenuJob = 0x02000000;
 constexpr int kAboutScene = 3159;
 constexpr unsigned short kTitleText = 13283;
 
@@ -82,6 +83,8 @@ TEST_F(AboutPageTest, ShowsTheNameTheAttributionAndTheBuildStampInBothLanguages)
 }
 
 TEST_F(AboutPageTest, TheBackButtonTappedThroughTheHostGoesBackToTheJobBefore) {
+    // The main menu starts the jobs over: nothing earlier is left to go back to.
+    ASSERT_TRUE(session->OpenJob(kMainMenuJob));
     ASSERT_TRUE(session->OpenJob(kStartupNoticeJob));
     ASSERT_TRUE(session->OpenJob(kAboutJob));
     ASSERT_TRUE(screentest::TapObject(session->Host(), kAboutScene, CUISettingNaviInfoAbout::kBackButtonID));
