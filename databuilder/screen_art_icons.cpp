@@ -122,6 +122,21 @@ void Home(const CIconPen& pen) {
     pen.Line({{10, 20.5}, {10, 14.5}, {14, 14.5}, {14, 20.5}});
 }
 
+// A key cap pointing left with a cross: delete the last character.
+void Backspace(const CIconPen& pen) {
+    pen.Closed({{8.5, 5}, {21, 5}, {21, 19}, {8.5, 19}, {2.5, 12}});
+    pen.Line({{11.5, 9}, {17, 15}});
+    pen.Line({{17, 9}, {11.5, 15}});
+}
+
+// A map marker: a round head over its point, with a ring in the head.
+void Pin(const CIconPen& pen) {
+    Path outline = Arc({12, 9.5}, 7, 135, 405);
+    outline.push_back({12, 21.5});
+    pen.Closed(outline);
+    pen.Ring({12, 9.5}, 2);
+}
+
 void Office(const CIconPen& pen) {
     pen.Box(5, 3, 19, 20.5, 1);
     pen.Line({{2.5, 20.5}, {21.5, 20.5}});
@@ -145,17 +160,6 @@ void Map(const CIconPen& pen) {
     pen.Closed({{3, 6}, {9, 4}, {15, 6}, {21, 4}, {21, 18}, {15, 20}, {9, 18}, {3, 20}});
     pen.Line({{9, 4}, {9, 18}});
     pen.Line({{15, 6}, {15, 20}});
-}
-
-void Pin(const CIconPen& pen) {
-    // A place mark: a drop standing on its tip, with a hole.
-    constexpr ArtPoint kTip{12, 21.5};
-    Path outline{kTip};
-    const Path arc = Arc({12, 9.5}, 7, 150, 390);
-    outline.insert(outline.end(), arc.begin(), arc.end());
-    outline.push_back(kTip);
-    pen.Line(outline);
-    pen.Ring({12, 9.5}, 2);
 }
 
 void Book(const CIconPen& pen) {
@@ -290,6 +294,7 @@ const std::vector<SIcon>& Icons() {
         {"power", Power},
         {"navigate", [](const CIconPen& p) { p.Closed({{20.5, 3.5}, {3.5, 11}, {11, 13}, {13, 20.5}}); }},
         {"route", Route},
+        {"backspace", Backspace},
         {"info", Info},
         {"locate", Locate},
         {"move", Move},

@@ -74,13 +74,18 @@ struct CacheSide {
         }
     }
 
-    // The entry of the key in the current font's index, or a recycled one (taken out of whichever
-    // index held it) linked under the key; `fresh` tells which. Null without a current font.
-    CacheItem<Value>* Entry(uint32_t key, const TextCluster& cluster, bool* fresh) {
+    // The entry that holds the cluster under the key in the current font's index, counted as
+    // used; null when the index has no entry of the key or it holds another cluster.
+    CacheItem<Value>* Hit(uint32_t key, const TextCluster& cluster) {
+        return Counted(current->entries.Find(key), cluster);
+    }
+    // After a miss: the entry of the key that holds another cluster, counted as used, or else a
+    // recycled one (taken out of whichever index held it) linked under the key; either now
+    // holds the cluster's text and waits for its value.
+    CacheItem<Value>* Refill(uint32_t key, const TextCluster& cluster) {
         CacheItem<Value>* entry = current->entries.Find(key);
         if (entry != nullptr) {
             entries.Use(entry);
-            *fresh = !HoldsCluster(*entry, cluster);
         } else {
             entry = entries.Recycle();
             if (entry->owner != nullptr) {
@@ -88,19 +93,35 @@ struct CacheSide {
             }
             entry->key = key;
             current->Insert(entry);
-            *fresh = true;
         }
-        if (*fresh) {
-            std::copy(cluster.units, cluster.units + cluster.length, entry->text);
-            entry->textLength = cluster.length;
-        }
+        std::copy(cluster.units, cluster.units + cluster.length, entry->text);
+        entry->textLength = cluster.length;
         return entry;
     }
 
-    // Keys stop telling clusters apart after a few marks, so a hit is checked against the text.
+    CacheItem<Value>* Counted(CacheItem<Value>* entry, const TextCluster& cluster) {
+        if (entry == nullptr || !HoldsCluster(*entry, cluster)) {
+            return nullptr;
+        }
+        entries.Use(entry);
+        return entry;
+    }
+
+    // Keys stop telling clusters apart after a few marks, so a hit is checked against the text;
+    // the key of a base without marks belongs to no other cluster (MLoneBaseSizeKey).
     static bool HoldsCluster(const CacheItem<Value>& entry, const TextCluster& cluster) {
-        return entry.textLength == cluster.length &&
-               std::equal(cluster.units, cluster.units + cluster.length, entry.text);
+        if (cluster.markCount == 0) {
+            return true;
+        }
+        if (entry.textLength != cluster.length) {
+            return false;
+        }
+        for (int i = 0; i < cluster.length; ++i) {
+            if (entry.text[i] != cluster.units[i]) {
+                return false;
+            }
+        }
+        return true;
     }
 };
 
@@ -216,31 +237,89 @@ void MForgetFont(void* font) {
     }
 }
 
-M_DIB* MTextImageLookup(uint32_t key, const TextCluster& cluster, const tagSIZE& cell) {
-    CacheSide<M_DIB*>& side = g_text_caches.imageSide;
+namespace {
+
+// The misses are kept out of line, so that the hit paths stay short.
+
+// The miss of a size lookup: a refilled entry, measured by the back end.
+[[gnu::noinline]] CacheItem<tagSIZE>* MeasureSizeEntry(uint32_t key, const TextCluster& cluster) {
+    CacheItem<tagSIZE>* entry = g_text_caches.sizeSide.Refill(key, cluster);
+    entry->value = tagSIZE{0, 0};
+    MFontBackendInUse().textSize(cluster.units, cluster.length, &entry->value, g_text_caches.current);
+    return entry;
+}
+
+// The size entry of the cluster, measured on a miss; null without caches.
+CacheItem<tagSIZE>* SizeEntry(uint32_t key, const TextCluster& cluster) {
+    CacheSide<tagSIZE>& side = g_text_caches.sizeSide;
     if (side.current == nullptr) {
         return nullptr;
     }
-    bool fresh = false;
-    CacheItem<M_DIB*>* entry = side.Entry(key, cluster, &fresh);
-    if (fresh) {
+    CacheItem<tagSIZE>* entry = side.Hit(key, cluster);
+    return entry != nullptr ? entry : MeasureSizeEntry(key, cluster);
+}
+
+// The image entry of the cluster, rendered into the cell on a miss; the caches must be built.
+[[gnu::noinline]] CacheItem<M_DIB*>* ImageEntry(uint32_t key, const TextCluster& cluster,
+                                                const tagSIZE& cell) {
+    CacheSide<M_DIB*>& side = g_text_caches.imageSide;
+    CacheItem<M_DIB*>* entry = side.Hit(key, cluster);
+    if (entry == nullptr) {
+        entry = side.Refill(key, cluster);
         MMakeTextImage(entry->value, cluster.units, cell, cluster.length);
     }
+    return entry;
+}
+
+// MTextLookupBaseToDraw past its hits: the size entry when the size cache held the cluster
+// (null when it missed), its image looked up in the tree and remembered.
+[[gnu::noinline]] M_DIB* LookUpClusterToDraw(const TextCluster& cluster, CacheItem<tagSIZE>* measured,
+                                             tagSIZE* cell) {
+    if (measured == nullptr) {
+        measured = MeasureSizeEntry(MClusterSizeKey(cluster), cluster);
+        *cell = MTextCellOf(measured->value);
+    }
+    CacheSide<M_DIB*>& images = g_text_caches.imageSide;
+    if (images.current == nullptr) {
+        return nullptr;
+    }
+    const CacheItem<M_DIB*>* entry = ImageEntry(MClusterImageKey(cluster, MGetTextStyle()), cluster, *cell);
+    measured->drawnAt = static_cast<uint32_t>(entry - images.entries.At(0));
     return entry->value;
 }
 
+}  // namespace
+
+M_DIB* MTextImageLookup(uint32_t key, const TextCluster& cluster, const tagSIZE& cell) {
+    return g_text_caches.imageSide.current != nullptr ? ImageEntry(key, cluster, cell)->value : nullptr;
+}
+
 tagSIZE MTextSizeLookup(uint32_t key, const TextCluster& cluster) {
-    CacheSide<tagSIZE>& side = g_text_caches.sizeSide;
-    if (side.current == nullptr) {
-        return tagSIZE{0, 0};
+    const CacheItem<tagSIZE>* entry = SizeEntry(key, cluster);
+    return entry != nullptr ? entry->value : tagSIZE{0, 0};
+}
+
+M_DIB* MTextLookupBaseToDraw(unsigned short base, tagSIZE* cell) {
+    TextCaches& caches = g_text_caches;
+    CacheSide<tagSIZE>& sizes = caches.sizeSide;
+    CacheSide<M_DIB*>& images = caches.imageSide;
+    if (sizes.current == nullptr) {
+        *cell = MTextCellOf(tagSIZE{0, 0});
+        return nullptr;
     }
-    bool fresh = false;
-    CacheItem<tagSIZE>* entry = side.Entry(key, cluster, &fresh);
-    if (fresh) {
-        entry->value = tagSIZE{0, 0};
-        MFontBackendInUse().textSize(cluster.units, cluster.length, &entry->value, g_text_caches.current);
+    // The key of a lone base belongs to no other cluster, so a hit needs no look at the text.
+    CacheItem<tagSIZE>* measured = sizes.current->entries.Find(MLoneBaseSizeKey(base));
+    if (measured != nullptr) {
+        sizes.entries.Use(measured);
+        *cell = MTextCellOf(measured->value);
+        CacheItem<M_DIB*>* drawn = images.entries.At(measured->drawnAt);
+        if (images.current != nullptr && drawn->owner == &images.current->entries &&
+            drawn->key == MLoneBaseImageKey(base, MGetTextStyle())) {
+            images.entries.Use(drawn);
+            return drawn->value;
+        }
     }
-    return entry->value;
+    return LookUpClusterToDraw(MLoneBaseCluster(base), measured, cell);
 }
 
 void MMakeTextImage(M_DIB* image, const unsigned short* cluster, const tagSIZE& cell, int count) {

@@ -5,10 +5,13 @@
 // settings, switched by MSetFont, torn down by MGraphFontExit; nothing is allocated while text is
 // measured or drawn.
 // Without built caches or a current font every lookup misses and text measures (0, 0).
+#include <cstdint>
+
 #include "drawing/graph_setup.h"
-#include "drawing/text_cluster.h"
 #include "foundation/geometry_types.h"
 #include "raster/dib.h"
+
+struct TextCluster;  // drawing/text_cluster.h
 
 constexpr int kTextCacheFonts = 32;
 constexpr unsigned kDefaultMaxFontSize = 48;
@@ -35,6 +38,12 @@ M_DIB* MTextImageLookup(uint32_t key, const TextCluster& cluster, const tagSIZE&
 // The cluster's size from the current font's size cache, measured on a miss; (0, 0) without
 // caches.
 tagSIZE MTextSizeLookup(uint32_t key, const TextCluster& cluster);
+// For drawing a base without marks: the cell it is drawn in, its size from the size cache (in
+// the bordered style 2 more each way, MTextCellOf), and its glyph image from the image cache,
+// rendered into that cell on a miss; the size lookup of MTextSizeLookup and then the image
+// lookup of MTextImageLookup. The size entry remembers the image entry drawn after it, which the
+// image lookup tries before its tree. Null without caches.
+M_DIB* MTextLookupBaseToDraw(unsigned short base, tagSIZE* cell);
 // Renders `count` units of the cluster into the image with the current font (0 counts as 1);
 // a cluster that renders nothing leaves an empty cell, never the image's previous glyph.
 void MMakeTextImage(M_DIB* image, const unsigned short* cluster, const tagSIZE& cell, int count);

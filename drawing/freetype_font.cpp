@@ -2,12 +2,15 @@
 
 #include FT_OUTLINE_H
 
+#include <atomic>
 #include <cstring>
 
 namespace {
 
 FT_Library g_ft_library = nullptr;
 bool g_ft_initialised = false;
+std::atomic<unsigned long> g_glyph_loads{0};
+std::atomic<unsigned long> g_glyph_renders{0};
 
 // A 26.6 bounding-box edge scaled to the face's size, rounded up to whole pixels.
 int CeilPixels(FT_Pos fontUnits, FT_Fixed scale) {
@@ -107,7 +110,7 @@ bool LeavesInk(const FT_GlyphSlot slot) {
 // Loads the character's glyph, unrendered, into the slot of the face that draws it (see
 // MFTRenderChar) and makes that face the last one. Every face keeps its own slot, so the first
 // face's blank glyph is still in place when no later face had ink.
-int LoadGlyphOfChar(MFTFont* font, unsigned long code) {
+int SearchFacesForGlyph(MFTFont* font, unsigned long code) {
     FT_Face firstMapping = nullptr;
     for (int i = 0; i < font->faceCount; ++i) {
         const FT_Face face = font->faces[i];
@@ -134,6 +137,21 @@ int LoadGlyphOfChar(MFTFont* font, unsigned long code) {
     return 0;
 }
 
+// The character's glyph in the slot of the last face, loaded unless it is there already.
+int LoadGlyphOfChar(MFTFont* font, unsigned long code) {
+    if (font->slotState != kMFTSlotEmpty && font->slotCode == code) {
+        return 0;
+    }
+    font->slotState = kMFTSlotEmpty;
+    g_glyph_loads.fetch_add(1, std::memory_order_relaxed);
+    const int error = SearchFacesForGlyph(font, code);
+    if (error == 0) {
+        font->slotCode = code;
+        font->slotState = kMFTSlotLoaded;
+    }
+    return error;
+}
+
 // Renders the glyph loaded into the slot with 8-bit anti-aliasing. Bold: the outline grows by
 // the strengths before it is rasterised; the advance that the load left in the slot stays that
 // of the regular glyph, so measuring and layout do not change.
@@ -145,6 +163,7 @@ int RenderLoadedGlyph(const MFTFont* font, FT_GlyphSlot slot) {
             return error;
         }
     }
+    g_glyph_renders.fetch_add(1, std::memory_order_relaxed);
     return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL);
 }
 
@@ -214,11 +233,14 @@ int MFTRenderChar(MFTFont* font, unsigned long code) {
     if (font == nullptr || font->faceCount < 1) {
         return kMFTErrInvalidArgument;
     }
-    const int error = LoadGlyphOfChar(font, code);
-    if (error != 0) {
+    int error = LoadGlyphOfChar(font, code);
+    if (error != 0 || font->slotState == kMFTSlotRendered) {
         return error;
     }
-    return RenderLoadedGlyph(font, font->lastFace->glyph);
+    error = RenderLoadedGlyph(font, font->lastFace->glyph);
+    // A failed rendering may have left the outline half emboldened: load it afresh next time.
+    font->slotState = error == 0 ? kMFTSlotRendered : kMFTSlotEmpty;
+    return error;
 }
 
 FT_GlyphSlot MFTGetGlyphSlot(MFTFont* font) {
@@ -230,11 +252,19 @@ int MFTGetCharSize(MFTFont* font, unsigned long code, tagSIZE* size) {
         return kMFTErrInvalidArgument;
     }
     *size = tagSIZE{0, 0};
-    const int error = MFTRenderChar(font, code);
+    if (font == nullptr || font->faceCount < 1) {
+        return kMFTErrInvalidArgument;
+    }
+    const int error = LoadGlyphOfChar(font, code);
     if (error != 0) {
         return error;
     }
     size->cx = static_cast<int32_t>(MFTGetGlyphSlot(font)->advance.x >> 6);
     size->cy = font->height;
     return 0;
+}
+
+MFTGlyphWork MFTGetGlyphWork() {
+    return MFTGlyphWork{g_glyph_loads.load(std::memory_order_relaxed),
+                        g_glyph_renders.load(std::memory_order_relaxed)};
 }

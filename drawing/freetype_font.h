@@ -25,8 +25,16 @@ struct MFTFont {
     FT_Face faces[kMFTMaxFaces];  // every face opened, `face` first; each character is taken
     int faceCount;                // from the first face that draws it (see MFTRenderChar)
     int lineFaceCount;      // the first faces, whose bounding boxes make ascent and descent
-    FT_Face lastFace;       // the face that rendered last; its slot holds that glyph
+    FT_Face lastFace;       // the face that loaded last; its slot holds that glyph
+    unsigned long slotCode;  // the character whose glyph is in that slot, when slotState says so
+    int slotState;           // kMFTSlotEmpty, kMFTSlotLoaded or kMFTSlotRendered
 };
+
+// What the slot of a font's last face holds: nothing known, the glyph of slotCode as loaded
+// (outline and advance), or that glyph rendered into its coverage bitmap.
+constexpr int kMFTSlotEmpty = 0;
+constexpr int kMFTSlotLoaded = 1;
+constexpr int kMFTSlotRendered = 2;
 
 // 1 when the library is ready (already, or by this call); 0 when FreeType cannot start.
 int MFTInit();
@@ -46,9 +54,21 @@ void MFTReleaseFace(MFTFont* font);
 // a letter to an empty glyph; for a character that is blank by design, a space or a zero-width
 // mark, no face has ink and the first face that maps it gives its glyph and advance. 17 when no
 // face maps the character. Afterwards MFTGetGlyphSlot holds its coverage, offsets and advance.
+// The character that the slot already holds is neither loaded nor rendered again, so a glyph
+// measured and then drawn reaches FreeType's loader once and its rasteriser once.
 int MFTRenderChar(MFTFont* font, unsigned long code);
-// The glyph slot of the face that rendered last; valid until the next rendering with the font.
+// The glyph slot of the face that loaded last; valid until the next character of the font.
 FT_GlyphSlot MFTGetGlyphSlot(MFTFont* font);
 // Width = the character's whole-pixel advance, height = the line height; (0, 0) and the error
-// code when it cannot be rendered; 6 for a null size.
+// code when it cannot be loaded; 6 for a null size. The glyph is loaded from the face that
+// MFTRenderChar takes, not rasterised: the advance does not depend on the coverage.
 int MFTGetCharSize(MFTFont* font, unsigned long code, tagSIZE* size);
+
+// What the wrapper has asked of FreeType since the process started: characters whose glyph was
+// loaded (from as many faces as the search took) and glyphs rasterised. For the tests and
+// benchmarks that check how often text reaches FreeType.
+struct MFTGlyphWork {
+    unsigned long loads;
+    unsigned long renders;
+};
+MFTGlyphWork MFTGetGlyphWork();

@@ -1,5 +1,6 @@
 // The point renderers and the renderer tables.
 #include <algorithm>
+#include <cstddef>
 
 #include "drawing/glyph_pixels.h"
 #include "drawing/glyph_render.h"
@@ -55,9 +56,15 @@ int DrawGlyph(int x, int y, M_DIB* image, int srcX, int srcY, int width, int hei
         return 0;
     }
     const GlyphInk<Pixels, kPlate> ink(image);
+    // Both stores are bottom-up: each row down the screen lies one stride lower in memory. The
+    // strides are read once, not for every row.
+    const unsigned char* topCoverage = glyph_pixels::CoverageRow(image, blit.srcY) + blit.srcX;
+    unsigned char* topPixel = glyph_pixels::TargetPixel(blit.x, blit.y, Pixels::kBytes);
+    const std::ptrdiff_t coverageStride = MDibMaskStride(MDibWidth(image));
+    const std::ptrdiff_t pixelStride = g_byte_line;
     for (int r = 0; r < blit.height; ++r) {
-        const unsigned char* coverage = glyph_pixels::CoverageRow(image, blit.srcY + r) + blit.srcX;
-        unsigned char* pixel = glyph_pixels::TargetPixel(blit.x, blit.y + r, Pixels::kBytes);
+        const unsigned char* coverage = topCoverage - r * coverageStride;
+        unsigned char* pixel = topPixel - r * pixelStride;
         int k = 0;
         if (!kPlate) {
             // Runs of empty coverage are skipped four pixels at a time.

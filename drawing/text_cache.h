@@ -104,6 +104,10 @@ struct CacheItem {
     Value value;
     CacheIndex<CacheItem>* owner;  // the per-font index it is linked into, or null
     uint32_t uses;
+    // A size entry's cluster is measured and then drawn: the place in the image entries of the
+    // entry drawn after it was measured last, which the image lookup tries before its tree
+    // (either entry may have been recycled since). Unused on the image side.
+    uint32_t drawnAt;
     CacheItem* prev;
     CacheItem* next;
     unsigned short text[kClusterUnits];

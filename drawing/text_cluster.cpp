@@ -5,10 +5,9 @@
 
 namespace {
 
-constexpr unsigned short kFirstMark = 0x0E31;  // MAI HAN-AKAT
-constexpr unsigned short kLastMark = 0x0E4E;   // YAMAKKAN
+constexpr unsigned short kFirstMark = kClusterFirstMark;  // MAI HAN-AKAT
+constexpr unsigned short kLastMark = kClusterLastMark;    // YAMAKKAN
 constexpr unsigned short kSaraAm = 0x0E33;
-constexpr unsigned short kSaraAa = 0x0E32;
 constexpr unsigned short kNikhahit = 0x0E4D;
 constexpr unsigned short kSpace = 0x0020;
 constexpr int kNotMark = -1;
@@ -35,22 +34,22 @@ const MarkCodes* CodesOf(unsigned short unit) {
     return unit >= kFirstMark && unit <= kLastMark ? &kMarkCodes[unit - kFirstMark] : nullptr;
 }
 
+constexpr uint32_t MarkBitsOfTable() {
+    uint32_t bits = 0;
+    for (int i = 0; i <= kLastMark - kFirstMark; ++i) {
+        bits |= kMarkCodes[i].measuring != kNotMark ? uint32_t{1} << i : 0;
+    }
+    return bits;
+}
+static_assert(MarkBitsOfTable() == kClusterMarkBits, "the mark bits follow the table of mark codes");
+
 uint32_t ShiftedCode(int code, int shift) {
     return shift < 32 ? static_cast<uint32_t>(code) << shift : 0;
 }
 
 }  // namespace
 
-bool MIsClusterMark(unsigned short unit) {
-    const MarkCodes* codes = CodesOf(unit);
-    return codes != nullptr && codes->measuring != kNotMark;
-}
-
-unsigned short ClusterCursor::UnitAt(int position) const {
-    return m_saraAaHere && position == m_position ? kSaraAa : m_text[position];
-}
-
-void ClusterCursor::Split(TextCluster* cluster, int drawLimit) {
+void ClusterCursor::SplitWithMarks(TextCluster* cluster, int drawLimit) {
     int position = m_position;
     const unsigned short first = UnitAt(position);
     m_saraAaHere = false;
@@ -81,10 +80,7 @@ void ClusterCursor::Split(TextCluster* cluster, int drawLimit) {
     m_position = position;
 }
 
-uint32_t MClusterSizeKey(const TextCluster& cluster) {
-    if (cluster.markCount == 0) {
-        return cluster.units[0];
-    }
+uint32_t MMarkedClusterSizeKey(const TextCluster& cluster) {
     uint32_t key = static_cast<uint32_t>(cluster.units[0]) << 16;
     for (int k = 0; k < cluster.markCount; ++k) {
         key |= ShiftedCode(CodesOf(cluster.units[k + 1])->measuring, 4 * k);
@@ -92,7 +88,7 @@ uint32_t MClusterSizeKey(const TextCluster& cluster) {
     return key;
 }
 
-uint32_t MClusterImageKey(const TextCluster& cluster, unsigned style) {
+uint32_t MMarkedClusterImageKey(const TextCluster& cluster, unsigned style) {
     const int firstMark = cluster.startsWithMark ? 1 : 0;
     uint32_t key = (style & 15u) | static_cast<uint32_t>(cluster.units[firstMark]) << 16;
     for (int k = firstMark; k < cluster.markCount; ++k) {
@@ -132,10 +128,11 @@ tagSIZE MMeasureClusterAt(const ClusterCursor& cursor) {
     ClusterCursor ahead = cursor;
     TextCluster cluster;
     ahead.Split(&cluster, -1);
-    tagSIZE size = MTextSizeLookup(MClusterSizeKey(cluster), cluster);
-    if (MGetTextStyle() == TEXT_STYLE_BORDERED) {
-        size.cx += 2;
-        size.cy += 2;
-    }
-    return size;
+    return MClusterCell(cluster);
+}
+
+tagSIZE MSplitMarkedClusterToDraw(ClusterCursor* cursor, int drawLimit, TextCluster* cluster) {
+    const tagSIZE cell = MMeasureClusterAt(*cursor);
+    cursor->Split(cluster, drawLimit);
+    return cell;
 }

@@ -28,7 +28,7 @@ M_DIB* ClusterImage(const TextCluster& cluster, const tagSIZE& cell) {
     return image;
 }
 
-// Draws the clusters of the first `count` units from x on, each cut to the clip's right edge and
+// Draws the clusters of the first `count` units (at most the text's) from x on, each cut to the clip's right edge and
 // to `height` rows (kCellHeight: its own cell's); clusters wholly left of the clip are skipped,
 // drawing stops at its right edge. Cutting at the target's edges is the renderer's.
 constexpr int kCellHeight = -1;
@@ -38,19 +38,29 @@ void DrawClusters(int64_t x, int y, const unsigned short* text, int count, int h
     if (render == nullptr) {
         return;
     }
+    const int64_t left = std::max<int64_t>(clip.left, 0);
+    const int64_t right = clip.right;
     ClusterCursor cursor(text);
-    while (cursor.Position() < count && x < clip.right) {
-        const tagSIZE cell = MMeasureClusterAt(cursor);
-        TextCluster cluster;
-        cursor.Split(&cluster, count);
-        const int64_t end = x + cell.cx;
-        if (end >= 0 && end >= clip.left) {
-            M_DIB* image = ClusterImage(cluster, cell);
-            if (image != nullptr) {
-                const int64_t width = end >= clip.right ? clip.right - x : cell.cx;
-                render(static_cast<int>(x), y, image, 0, 0, static_cast<int>(width),
-                       height == kCellHeight ? cell.cy : height);
+    while (cursor.Position() < count && x < right && !cursor.AtEnd()) {
+        tagSIZE cell;
+        M_DIB* image = nullptr;
+        const unsigned short base = x >= left ? cursor.TakeLoneBase() : 0;
+        if (base != 0) {
+            // Drawn whatever its width, so measured and looked up in one go.
+            image = MTextLookupBaseToDraw(base, &cell);
+        } else {
+            TextCluster cluster;
+            cell = MSplitClusterToDraw(&cursor, count, &cluster);
+            if (x + cell.cx >= left) {
+                image = MTextImageLookup(MClusterImageKey(cluster, MGetTextStyle()), cluster, cell);
             }
+        }
+        const int64_t end = x + cell.cx;
+        if (image != nullptr) {
+            MTextPaintPalette(image);
+            const int64_t width = end >= right ? right - x : cell.cx;
+            render(static_cast<int>(x), y, image, 0, 0, static_cast<int>(width),
+                   height == kCellHeight ? cell.cy : height);
         }
         x = end;
     }
@@ -83,6 +93,21 @@ int64_t CentredStart(int64_t low, int64_t high, int64_t extent) {
     return high - low > extent ? (low + high - extent) >> 1 : low;
 }
 
+// The point form over the first `count` units of the text, at most its length (the clusters
+// stop at its terminator, so that the text need not be counted first).
+int DrawTextAt(int x, int y, const unsigned short* text, int count) {
+    if (g_begin_batch_draw == 0) {
+        return 0;
+    }
+    if (x >= g_width || y >= g_height) {
+        return 1;
+    }
+    if (count >= 1) {
+        DrawClusters(x, y, text, count, kCellHeight, WholeTarget());
+    }
+    return 1;
+}
+
 }  // namespace
 
 void MGetTextSize(const unsigned short* text, tagSIZE* size) {
@@ -94,24 +119,17 @@ void MGetTextSizeEx(const unsigned short* text, int length, tagSIZE* size) {
 }
 
 int MDrawText(int x, int y, const unsigned short* text, int length) {
-    if (g_begin_batch_draw == 0) {
-        return 0;
+    if (text == nullptr) {
+        return g_begin_batch_draw != 0 ? 1 : 0;
     }
-    if (text == nullptr || x >= g_width || y >= g_height) {
-        return 1;
-    }
-    const int count = std::min(MStrLen(text), length);
-    if (count >= 1) {
-        DrawClusters(x, y, text, count, kCellHeight, WholeTarget());
-    }
-    return 1;
+    return DrawTextAt(x, y, text, length);
 }
 
 int MDrawText(int x, int y, const unsigned short* text) {
     if (text == nullptr || text[0] == 0) {
         return 1;
     }
-    return MDrawText(x, y, text, MStrLen(text));
+    return DrawTextAt(x, y, text, INT32_MAX);
 }
 
 int MDrawText(const tagRECT& rect, const unsigned short* text, unsigned flags) {
@@ -154,9 +172,8 @@ int MDrawText(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, co
         return 1;
     }
     ClusterCursor cursor(text);
-    const tagSIZE cell = MMeasureClusterAt(cursor);
     TextCluster cluster;
-    cursor.Split(&cluster, MStrLen(text));
+    const tagSIZE cell = MSplitClusterToDraw(&cursor, MStrLen(text), &cluster);
     M_DIB* image = ClusterImage(cluster, cell);
     if (image != nullptr) {
         render(x0, y0, x1, y1, x2, y2, x3, y3, image);

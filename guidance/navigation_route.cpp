@@ -353,7 +353,7 @@ void CNavigationRoute::RouteAnalyze() {
                                                       static_cast<int>(d.matched.segment));
         SRouteWatch& watch = ctrl.Watch();
         if (watch.nextVoiceNode == kNoTopologyId) {
-            d.memory.lastFarTurnAnnounced = kNoTopologyId;  // planning started the prompts afresh
+            d.memory.lastFarTurnAnnounced = SAnnouncedTurn();  // planning started the prompts afresh
         }
         watch.nextVoiceNode = d.turnInfo.voiceNode;
         d.arrivalDistance = std::max(arrival, 0);
@@ -415,11 +415,13 @@ void CNavigationRoute::GiveTurnPrompts(SNaviCtrlData& d) {
     }
     const SNextTurnInfo& info = d.turnInfo;
     const uint8_t layer = d.matched.object ? d.matched.object->layer : 0;
-    // The distance of a far turn, once for each voice node.
-    if (info.turnDistance > kFarTurnAbove && d.memory.lastFarTurnAnnounced != info.voiceNode) {
+    // The distance of a far turn, once for each turn: a voice node short of the turn that the car
+    // passes on the way does not name the turn again.
+    SAnnouncedTurn& announced = d.memory.lastFarTurnAnnounced;
+    if (info.turnDistance > kFarTurnAbove && !announced.Names(info.preTurnPos, info.turnOutRoad)) {
         player->Sound_NaviResult_NextTurnDist(info.turnRecord, info.turnOutRoad,
                                               info.turnDistance / 100 * 100, layer);
-        d.memory.lastFarTurnAnnounced = info.voiceNode;
+        announced = SAnnouncedTurn{true, info.preTurnPos, info.turnOutRoad};
     }
     player->Sound_NaviResult(info.voiceRecord, info.turnOutRoad, layer, info.currentRoad);
     if (info.followPrompt != kFollowPromptNone && d.config->followUpPrompt) {

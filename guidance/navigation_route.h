@@ -89,6 +89,18 @@ struct SMatchedRoad {
     void Clear() { *this = SMatchedRoad(); }
 };
 
+// A next turn as the next-turn facts name it: the node before it and the road after it (none at
+// the end of the leg). Voice nodes ahead of the turn come and go; the turn stays the same.
+struct SAnnouncedTurn {
+    bool announced = false;
+    tagPOINT nodeBefore{};
+    uint32_t roadAfter = kNoTopologyId;
+
+    bool Names(const tagPOINT& before, uint32_t after) const {
+        return announced && nodeBefore.x == before.x && nodeBefore.y == before.y && roadAfter == after;
+    }
+};
+
 // What route following remembers from one fix to the next, whichever process runs it.
 struct SFollowMemory {
     uint32_t lastValidHeading = kNaviUnknown;
@@ -98,7 +110,7 @@ struct SFollowMemory {
     uint32_t directionChanges = 0;  // fixes in a row that chose the other direction
     uint8_t lastValidity = 'X';     // of the previous fix; 'X': none yet
     uint32_t lastOnRouteTime = 0;   // MGetTickCount ms the car was last on a road of the route
-    uint32_t lastFarTurnAnnounced = kNoTopologyId;  // voice node of the last far-turn distance prompt
+    SAnnouncedTurn lastFarTurnAnnounced;  // the turn of the last far-turn distance prompt
 };
 
 // The search and history settings of one fix, by the speed and the accuracy of the fix.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -69,20 +70,21 @@ const char* RoadRefusalText(RoadRefusal refusal) {
     }
 }
 
+// The layers' names are the map's own, in Chinese as on every map of the country: a road without a
+// name of its own is shown and spoken by its layer's name.
 const std::vector<std::string>& RoadLayerNames() {
-    static const std::vector<std::string> names = {"motorway",      "trunk",    "ramp",         "primary",
-                                                   "secondary",     "tertiary", "unclassified", "residential",
-                                                   "living street", "service"};
+    static const std::vector<std::string> names = {"高速公路", "快速路", "匝道",     "主干道",   "次干道",
+                                                   "支路",     "乡村道路", "小区道路", "生活街道", "内部道路"};
     return names;
 }
 
 const std::vector<std::string>& PoiLayerNames() {
-    static const std::vector<std::string> names = {"amenity", "shop", "tourism"};
+    static const std::vector<std::string> names = {"公共设施", "商店", "旅游"};
     return names;
 }
 
 const std::vector<std::string>& PolygonLayerNames() {
-    static const std::vector<std::string> names = {"landuse", "water", "building"};
+    static const std::vector<std::string> names = {"用地", "水域", "建筑"};
     return names;
 }
 
@@ -123,8 +125,8 @@ bool IsTagged(const Tags& tags, const char* key) {
 
 // The layer of the first of the amenity, shop and tourism keys the node has.
 std::optional<uint8_t> PoiKindOf(const Tags& tags) {
-    const std::vector<std::string>& keys = PoiLayerNames();
-    for (std::size_t layer = 0; layer < keys.size(); ++layer) {
+    static const char* const keys[] = {"amenity", "shop", "tourism"};  // in layer order
+    for (std::size_t layer = 0; layer < std::size(keys); ++layer) {
         if (!TagValue(tags, keys[layer]).empty()) {
             return static_cast<uint8_t>(layer);
         }

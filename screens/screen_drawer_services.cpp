@@ -2,33 +2,22 @@
 
 #include "app/functions/function_apps.h"
 #include "app/functions/process_function_app.h"
+#include "screens/browse/ui_dragging_menu.h"
 
 namespace {
 
 class CScreenDrawerServices final : public CDrawerServices {
 public:
-    CDrawerMenu* CreateDraggingMenu(CSceneBase* parent) override { return m_maker ? m_maker(parent) : nullptr; }
+    CDrawerMenu* CreateDraggingMenu(CSceneBase* parent) override { return new CUIDraggingMenu(parent); }
     void RunSceneMoveEffect(CProcessTarget* target, CSceneBase* scene, int left, int top, int right, int bottom,
                             float seconds) override {
         g_obProcessFunctionApp.RunSceneMoveEffect(target, scene, left, top, right, bottom, seconds);
     }
-
-    DrawerMenuMaker m_maker = nullptr;
 };
-
-CScreenDrawerServices& Services() {
-    static CScreenDrawerServices services;
-    return services;
-}
 
 }  // namespace
 
 CDrawerServices& ScreenDrawerServices() {
-    return Services();
-}
-
-DrawerMenuMaker SetDrawerMenuMaker(DrawerMenuMaker maker) {
-    const DrawerMenuMaker before = Services().m_maker;
-    Services().m_maker = maker;
-    return before;
+    static CScreenDrawerServices services;
+    return services;
 }

@@ -2,8 +2,10 @@
 #include <cstdint>
 
 #include "app/core/foreground_job_process.h"
+#include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/map_function_app.h"
+#include "app/functions/navi_function_app.h"
 #include "app/core/job_screen_calls.h"
 #include "app/functions/process_function_app.h"
 #include "app/functions/scene_function_app.h"
@@ -12,7 +14,8 @@
 
 namespace {
 
-// Style profiles of the zoom control: the menus, the map, the 3-D navigation view.
+// Style profiles of the zoom control: the menus (and the browse map, which takes it through its
+// saved view), the navigation map, the 3-D navigation view.
 constexpr unsigned char kProfileMenu = 0;
 constexpr unsigned char kProfileMap = 1;
 constexpr unsigned char kProfile3DNavi = 2;
@@ -48,8 +51,8 @@ void OpenPanel(_ESceneID id, _ESceneID parent) {
 
 // The configuration's map layout (road names, points of interest, 3-D buildings) for the map
 // fetch and the map scene, then a new fetch.
-void ApplyMapLayout(int hidePOI) {
-    g_obMapFunctionApp.SetMapLayout(SET_MAP_LAYOUT_BROWSE, hidePOI);
+void ApplyMapLayout(ESetMapLayoutMode mode, int hidePOI) {
+    g_obMapFunctionApp.SetMapLayout(mode, hidePOI);
     g_obProcessFunctionApp.UpdateFuntion(APP_PROCESS_MAP_FETCH);
 }
 
@@ -83,7 +86,10 @@ int CForegroundJobProcess::SwitchJobToNavi(uint32_t job) {
     UseZoomProfile(kProfileMap);
     const int done = SetupNavi(job);
     if (done) {
-        ApplyMapLayout(0);
+        // The map opens on the saved navigation view, and guidance follows the car.
+        g_obDataFunctionApp.MapAltas_NaviInitial();
+        ApplyMapLayout(SET_MAP_LAYOUT_NAVI, 0);
+        g_obNaviFunctionApp.GoNavi();
     }
     return done;
 }
@@ -116,6 +122,8 @@ int CForegroundJobProcess::SetupNavi(uint32_t job) {
 
 int CForegroundJobProcess::SwitchJobToBrowser(uint32_t job) {
     m_bBrowseLayout = 0;
+    // The browse map: its own style profile, on the saved browse centre.
+    g_obDataFunctionApp.MapAltas_ViewInitial();
     if (!OpenMap(job)) {
         return 0;
     }
@@ -124,7 +132,7 @@ int CForegroundJobProcess::SwitchJobToBrowser(uint32_t job) {
     OpenJobScene(job, SCENE_BROWSER_ZOOM, SCENE_MAP_ATLAS);
     const int done = SetupBrowser(job);
     if (done) {
-        ApplyMapLayout(m_bBrowseLayout);
+        ApplyMapLayout(SET_MAP_LAYOUT_BROWSE, m_bBrowseLayout);
     }
     return done;
 }

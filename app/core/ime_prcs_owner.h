@@ -1,13 +1,16 @@
 #pragma once
 // CImePrcsOwner: a receiver of text typed into the host's input box: its buffer and capacity in
 // units, and the callback that tells it the input ended (0 done, -1 cancelled). The text-input
-// screens derive from it.
+// screens derive from it. A receiver that goes while its input box is open is forgotten, so that
+// text the host delivers later reaches no one.
 #include "foundation/mstring.h"
 
 class CImePrcsOwner {
 public:
     CImePrcsOwner(unsigned short* buffer, int capacity) : m_pBuffer(buffer), m_nCapacity(capacity) {}
-    virtual ~CImePrcsOwner() = default;
+    virtual ~CImePrcsOwner();
+    CImePrcsOwner(const CImePrcsOwner&) = delete;
+    CImePrcsOwner& operator=(const CImePrcsOwner&) = delete;
 
     // Clears the buffer to its capacity and copies at most capacity - 1 units of text.
     void SetResult(const unsigned short* text) {

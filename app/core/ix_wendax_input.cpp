@@ -21,6 +21,12 @@ bool IsCancel(const unsigned short* text) {
 
 }  // namespace
 
+CImePrcsOwner::~CImePrcsOwner() {
+    if (g_pparnEditInput == this) {
+        g_pparnEditInput = nullptr;
+    }
+}
+
 void CIxWendax::ShowInput(void* receiver) {
     g_pparnEditInput = static_cast<CImePrcsOwner*>(receiver);
     if (g_pparnEditInput) {

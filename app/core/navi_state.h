@@ -5,6 +5,14 @@
 #include <cstdint>
 
 struct SWendaxNaviState {
+    // The car's road match as guidance found it on the last fix; -1 in all three without a road.
+    void SetRoadMatch(uint32_t lineId, uint32_t aheadNodeId, uint32_t segmentIndex) {
+        m_nMatchedLineId = static_cast<int32_t>(lineId);
+        m_nAheadNodeId = m_nMatchedLineId == -1 ? -1 : static_cast<int32_t>(aheadNodeId);
+        m_nSegmentIndex = m_nMatchedLineId == -1 ? -1 : static_cast<int32_t>(segmentIndex);
+    }
+    void ClearRoadMatch() { SetRoadMatch(0xFFFFFFFFu, 0, 0); }
+
     int32_t m_nMatchedLineId = -1;
     int32_t m_nAheadNodeId = -1;
     int32_t m_nSegmentIndex = -1;

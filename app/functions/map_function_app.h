@@ -10,8 +10,10 @@
 
 struct SGisObject;
 
+// Which job asks for the layout; the layout applied is the same for both.
 enum ESetMapLayoutMode : int {
-    SET_MAP_LAYOUT_BROWSE = 0,
+    SET_MAP_LAYOUT_NAVI = 0,
+    SET_MAP_LAYOUT_BROWSE = 1,
 };
 
 class CMapFunctionApp {

@@ -80,6 +80,8 @@ int CNaviFunctionApp::StopNavi() {
     g_pCoreData->GetProcessTarget(kKickOffSlot)->CleanInstruction();
     g_obDataFunctionApp.StopSimulation();
     g_pCoreData->m_NaviCtrlData.ResetNaviData();
+    // No road is matched any more: the map shows the plate of the road the car stood on.
+    g_pCoreData->m_NaviState.ClearRoadMatch();
     // A prompt of the ended guidance is not finished.
     if (CPlaySoundNaviBond* player = g_pCoreData->GetActivePlaySound()) {
         player->StopPlay();

@@ -44,6 +44,10 @@ enum _ESceneID : int {
     SCENE_EDIT_MY_POI_DETAIL = 3068,
     SCENE_MY_POI_LIST_LAYER = 3069,
     SCENE_FIND_LIST_MY_POI_SORT = 3070,
+    SCENE_FIND_AREA_CN = 3076,      // the province, city and town chooser
+    SCENE_FIND_AREA_DF_CN = 3078,   // the district chooser
+    SCENE_IME_QPIN_HAN_KB = 3133,   // the pinyin keyboard
+    SCENE_IME_QPIN_HAN_SEL = 3136,  // its candidate row
     SCENE_ROUTE_RESULT_LIST = 3140,
     SCENE_ROUTE_PLANER_NODE = 3141,
     SCENE_ROUTE_PROCESS_DLG = 3143,

@@ -18,6 +18,9 @@ public:
 protected:
     CNavigationPassProcess() : CBaseProcess(kProcessID) {}
     virtual void BeforePass() {}
+
+private:
+    void PublishRoadMatch();
 };
 
 class CNavigationCarRouteProcess final : public CNavigationPassProcess {

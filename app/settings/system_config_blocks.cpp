@@ -4,11 +4,11 @@
 
 SWendaxCfg_General::SWendaxCfg_General() {
     SetInt(680, 2);
-    SetInt(692, -1);
-    SetInt(696, -1);
-    SetInt(700, -1);
-    SetInt(704, 72);
-    SetInt(708, -1);
+    SetInt(kSearchProvinceRow, -1);
+    SetInt(kSearchCity, -1);
+    SetInt(kSearchTown, -1);
+    SetInt(kDistrictCity, 72);
+    SetInt(kDistrictTown, -1);
 }
 
 void SWendaxCfg_Option::Reset() {
@@ -32,7 +32,7 @@ void SWendaxCfg_Option::Reset() {
     for (unsigned i = 0; i < 10; ++i) {
         SetWord(kOptionWords + 2 * i, 963);
     }
-    SetByte(768, 1);
+    SetByte(kKeywordInputMethod, 1);
 }
 
 void SWendaxCfg_GPS::Reset() {

@@ -54,6 +54,13 @@ struct SWendaxCfg_General : SConfigBlock<712> {
         kNaviCentreY = 20,
         kMapFolder = 28,   // 260 units
         kMapPrefix = 548,  // 64 units
+        // The area of the keyword searches (-1: not chosen): a province row of the province and
+        // city table, or a city and a town of the map; and the district searches' city and town.
+        kSearchProvinceRow = 692,
+        kSearchCity = 696,
+        kSearchTown = 700,
+        kDistrictCity = 704,
+        kDistrictTown = 708,
     };
     static constexpr unsigned kMapFolderUnits = 260;
     static constexpr unsigned kMapPrefixUnits = 64;
@@ -96,8 +103,9 @@ struct SWendaxCfg_Option : SConfigBlock<772> {
         kSecondReminder = 603,
         kFirstReminder = 604,
         kRdsTmcEnabled = 736,
-        kBaudRate = 744,     // u32
-        kOptionWords = 748,  // ten u16
+        kBaudRate = 744,            // u32
+        kOptionWords = 748,         // ten u16
+        kKeywordInputMethod = 768,  // the keyword search's way of typing: 3 the pinyin keyboard
     };
     static constexpr unsigned kPOILayerCount = 256;
 

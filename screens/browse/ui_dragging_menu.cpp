@@ -15,8 +15,11 @@ void CUIDraggingMenu::GotoPage(int page) {
     GetSourceRect(&window);
     const int64_t left = -int64_t{page} * GetWidth();
     const int64_t width = int64_t{window.right} - window.left;
-    window.left = ClampToInt(left);
-    window.right = ClampToInt(left + width);
+    if (left < INT32_MIN || left + width > INT32_MAX) {
+        return;
+    }
+    window.left = static_cast<int>(left);
+    window.right = static_cast<int>(left + width);
     UseChildScene(&window);
     SetPoint(GetX(), GetY());
 }
@@ -43,21 +46,21 @@ int CUIDraggingMenu::OnLButtonDown(unsigned int flags, tagPOINT point) {
     return CUIDraggingChildView::OnLButtonDown(flags, point);
 }
 
-bool CUIDraggingMenu::WithinQuickSwipe() {
-    // The clock fires once the quick-swipe time has passed since the press.
+bool CUIDraggingMenu::IsSwipe(tagPOINT) {
     if (!m_SwipeClock.IsEnabled() || m_SwipeClock.TimeOut(0)) {
         return false;
     }
-    const CUIOneWayDraggingChildSceneTool* tool = GetDraggingTool();
+    CMouseTool* tool = CMouseTool::FindTool(CUIHorDraggingChildSceneTool::kShape);
     if (GetToolShape() != CUIHorDraggingChildSceneTool::kShape || !tool) {
         return false;
     }
-    // With free dragging on, a release that ended no drag is a plain tap.
-    return !(tool->IsEnabled() && !tool->IsDragging());
+    const auto* dragging = static_cast<CUIOneWayDraggingChildSceneTool*>(tool);
+    // With dragging on, only the end of a drag turns a page; a plain tap is a tap.
+    return !(dragging->IsEnabled() && !dragging->IsDragging());
 }
 
-void CUIDraggingMenu::TurnPage(unsigned int flags, tagPOINT point, long long dx) {
-    CProcessTarget* target = m_SlideTarget.GetTarget();
+void CUIDraggingMenu::TurnPage(unsigned int flags, tagPOINT point, int dx) {
+    CProcessTarget* target = m_TargetOwner.GetTarget();
     target->CleanInstruction();
     const int shift = dx > 0 ? m_nPageWidth : -m_nPageWidth;
     g_obProcessFunctionApp.RunChildSceneMoveEffect(target, this, shift, 0, shift, 0, kPageSlideSeconds);
@@ -68,10 +71,10 @@ void CUIDraggingMenu::TurnPage(unsigned int flags, tagPOINT point, long long dx)
 }
 
 int CUIDraggingMenu::OnLButtonUp(unsigned int flags, tagPOINT point) {
-    if (WithinQuickSwipe()) {
-        const long long dx = static_cast<long long>(point.x) - CMouseTool::c_down.x;
+    if (IsSwipe(point)) {
+        const int64_t dx = int64_t{point.x} - CMouseTool::c_down.x;
         if (std::llabs(dx) > m_nSwipeThreshold) {
-            TurnPage(flags, point, dx);
+            TurnPage(flags, point, dx > 0 ? 1 : -1);
         }
     }
     m_SwipeClock.InitTime(0.0f, 0.0f, 0);

@@ -1,9 +1,8 @@
 #pragma once
-// CUIDraggingMenu: the child view that holds a screen's paged buttons: the drawer the drawer
-// utility makes for the find, list and browse screens, and the pages of the main menu. Its content
-// is a strip of pages side by side; a quick sideways swipe (a release within the quick-swipe time
-// that lies more than the swipe threshold left or right of the press) slides the strip one page
-// width toward the finger instead of being a tap.
+// CUIDraggingMenu: the child view that holds a screen's drawer (the menu the drawer utility makes
+// for the find, list and browse screens) or a screen's pages of buttons. A press starts a short
+// clock; a release within the quick-swipe time that lies more than the swipe threshold sideways
+// from the press slides the content one page width left or right instead of being a tap.
 #include "host/process_target.h"
 #include "host/timer_process.h"
 #include "ui/screenkit/drawer_services.h"
@@ -14,28 +13,27 @@ public:
     static constexpr float kQuickSwipeSeconds = 0.5f;
     static constexpr float kPageSlideSeconds = 0.4f;
 
-    // No scene id, linked into the parent's children; page width 0, so that a swipe moves
-    // nothing until a page width is set.
+    // No scene id, linked into the parent's children; page width 0.
     explicit CUIDraggingMenu(CSceneBase* parent) : CDrawerMenu(parent) {}
 
-    // Shows the page at once: the strip's left edge at -page x the view's width.
+    // Shows the page at once: the content's left edge at -page x the view's width.
     void GotoPage(int page);
 
     // Starts the quick-swipe clock, then presses as a dragging view does.
     int OnLButtonDown(unsigned int flags, tagPOINT point) override;
-    // A quick swipe turns the page (the pressed control only gets its release, and no command);
-    // any other release is an ordinary one.
+    // A quick sideways swipe turns a page (the pressed control gets its release and lets go);
+    // anything else is an ordinary release.
     int OnLButtonUp(unsigned int flags, tagPOINT point) override;
-    // The host's button feedback unless the control's feedback flag is 1; 0.
+    // The host's button feedback unless the control's beep flag is 1.
     int DoMouseLUpFunctionBeep(CUIBase* object, unsigned char beep) override;
-    // The controls need no remembering: their commands go up to the screen.
+    // The menu's controls are the menu's: the screen is not told of them.
     int CreateCallBack(CUIBase*) override { return 0; }
     // Makes the file's controls as any view does; then every control placed without a draw
-    // offset (texts, areas) takes its place on the strip as its offset, so that it slides with
-    // the strip as the pictures and buttons do.
+    // offset (texts, areas) takes its place on the content as its offset, so that it slides with
+    // the content as the pictures and buttons do.
     int Create(CUIFile* file, CUIGroupData* group, int take, int* skipIDs, int skipCount) override;
 
-    CProcessTarget* GetProcessTarget() override { return m_SlideTarget.GetTarget(); }
+    CProcessTarget* GetProcessTarget() override { return m_TargetOwner.GetTarget(); }
     void SetPageWidth(int width) override { m_nPageWidth = width; }
     void SetSwipeThreshold(int pixels) override { m_nSwipeThreshold = pixels; }
     void SetSwipeTimeLimit(float seconds) override { m_fQuickSwipeSeconds = seconds; }
@@ -44,14 +42,13 @@ public:
     float GetSwipeTimeLimit() const { return m_fQuickSwipeSeconds; }
 
 private:
-    // Whether a release now may turn the page: the quick-swipe time has not run out since the
-    // press, the view drags with its horizontal tool, and the release does not end a free drag.
-    bool WithinQuickSwipe();
-    // Slides the strip one page toward the swipe (dx > 0: right) and hands the pressed control
-    // its release without a command.
-    void TurnPage(unsigned int flags, tagPOINT point, long long dx);
+    // Whether the release is a page swipe: within the quick-swipe time, on the view's dragging
+    // tool, not the end of a drag.
+    bool IsSwipe(tagPOINT point);
+    // Slides the content one page toward the swipe and gives the pressed control its release.
+    void TurnPage(unsigned int flags, tagPOINT point, int dx);
 
-    CProcessTargetOwner m_SlideTarget;
+    CProcessTargetOwner m_TargetOwner;
     CTimerUnit m_SwipeClock{1};
     int m_nPageWidth = 0;
     int m_nSwipeThreshold = kSwipeThreshold;

@@ -24,6 +24,8 @@ public:
     // The candidates: searched again when the letters or tables changed since the last search or
     // when max differs from the number of candidates held, else the list of the last search.
     const WordList& GetResult(int max);
+    // The candidates of the last search, as they are.
+    const WordList& GetCandidates() const { return m_vecResult; }
     void ClearResult();
 
 private:

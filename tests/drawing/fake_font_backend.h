@@ -28,6 +28,8 @@ struct Calls {
     int rendered = 0;
     void* lastFont = nullptr;
     std::vector<std::u16string> renderedTexts;
+    // Every call in order: 'm' (measured) or 'r' (rendered), the font's index, then the text.
+    std::vector<std::u16string> log;
 };
 
 inline Calls& Counts() {
@@ -50,9 +52,16 @@ inline void* GetDefaultFont() {
     return DefaultFont();
 }
 
+inline void Log(char16_t kind, void* font, const unsigned short* text, int length) {
+    std::u16string entry{kind, static_cast<char16_t>(static_cast<char*>(font) - static_cast<char*>(Font(0)))};
+    entry.append(text, text + std::max(length, 0));
+    Counts().log.push_back(entry);
+}
+
 inline void TextSize(const unsigned short* text, int length, tagSIZE* size, void* font) {
     ++Counts().measured;
     Counts().lastFont = font;
+    Log(u'm', font, text, length);
     *size = tagSIZE{0, 0};
     for (int i = 0; i < length; ++i) {
         const bool glyph = text[i] < kFakeNoGlyph;
@@ -66,6 +75,7 @@ inline int MakeTextBitmap(M_DIB* image, const unsigned short* text, const tagSIZ
     ++Counts().rendered;
     Counts().lastFont = font;
     Counts().renderedTexts.emplace_back(text, text + count);
+    Log(u'r', font, text, count);
     for (int i = 0; i < count; ++i) {
         if (text[i] >= kFakeNoGlyph) {
             return 0;

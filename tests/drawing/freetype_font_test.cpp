@@ -8,6 +8,7 @@
 
 #include "drawing/font_host.h"
 #include "drawing/font_lib.h"
+#include "drawing/text_cluster.h"
 #include "drawing/glyph_image.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/wide_text.h"
@@ -89,6 +90,8 @@ TEST_F(FreeTypeFontTest, BlankGlyphsOfLettersAreTakenFromTheLastResort) {
         ASSERT_EQ(MFTGetCharSize(font, c.unit, &size), 0) << c.unit;
         EXPECT_STREQ(font->lastFace->family_name, c.family) << c.unit;
         EXPECT_EQ(size.cx, c.width) << c.unit;
+        ASSERT_EQ(MFTRenderChar(font, c.unit), 0) << c.unit;
+        EXPECT_STREQ(font->lastFace->family_name, c.family) << c.unit;
         EXPECT_EQ(MFTGetGlyphSlot(font)->bitmap.rows > 0, c.unit != ' ') << c.unit;
     }
 }
@@ -124,6 +127,7 @@ TEST_F(FreeTypeFontTest, BoldKeepsTheRegularAdvanceAndLineHeight) {
     ASSERT_EQ(MFTGetCharSize(bold, 'H', &boldSize), 0);
     EXPECT_EQ(boldSize.cx, regularSize.cx);
     EXPECT_EQ(boldSize.cy, regularSize.cy);
+    ASSERT_EQ(MFTRenderChar(bold, 'H'), 0);
     EXPECT_GT(MFTGetGlyphSlot(bold)->bitmap.width, 0u);
 }
 

@@ -1,10 +1,22 @@
 // The glyph and size caches over a back end whose calls are counted: entry counts from the
 // budget, recycling of fonts and clusters, promotion, and fonts deleted and made again.
 #include "drawing/font_lib.h"
+#include "drawing/text_cluster.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawing/batch_draw.h"
 #include "drawing/glyph_image.h"
+#include "drawing/text_draw.h"
+#include "drawing/text_state.h"
+#include "foundation/mstring.h"
+#include "tests/drawing/drawing_surface.h"
 #include "tests/drawing/fake_font_backend.h"
 
 namespace {
@@ -85,23 +97,42 @@ TEST_F(TextCacheTest, BudgetDecidesHowManyClustersStayCached) {
 }
 
 // An entry is moved forward on its 33rd use (the miss that made it counts as the first): with
-// 31 more hits the entry is still the tail and is recycled; with 32 the next entry is.
+// 31 more hits the entry is still the tail and is recycled; with 32 the next entry is. Drawing
+// a cluster uses its entries on both sides as the two lookups do.
 TEST_F(TextCacheTest, EntriesMoveForwardEvery33Uses) {
+    drawing_test::DrawingSurface surface(64, 64, 16);
+    const auto lookUp = [](unsigned short unit) {
+        MeasureMissed(unit);
+        RenderMissed(unit);
+    };
+    const auto draw = [](unsigned short unit) {
+        const unsigned short text[] = {unit, 0};
+        MDrawText(0, 0, text);
+    };
     const struct {
         int hits;
         bool firstSurvives;
     } cases[] = {{31, false}, {32, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.hits);
-        BuildCaches(48, 1048576);
-        for (int i = 0; i < 349; ++i) {
-            MeasureMissed(static_cast<unsigned short>(0x100 + i));
+    for (const auto& use :
+         {std::function<void(unsigned short)>(lookUp), std::function<void(unsigned short)>(draw)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.hits);
+            BuildCaches(48, 1048576);
+            for (int i = 0; i < 349; ++i) {
+                use(static_cast<unsigned short>(0x100 + i));
+            }
+            const fake_font::Calls filled = Counts();
+            for (int i = 0; i < c.hits; ++i) {
+                use(0x100);
+            }
+            ASSERT_EQ(Counts().measured, filled.measured);
+            ASSERT_EQ(Counts().rendered, filled.rendered);
+            use(0x7000);
+            const fake_font::Calls recycled = Counts();
+            use(0x100);
+            EXPECT_EQ(Counts().measured != recycled.measured, !c.firstSurvives);
+            EXPECT_EQ(Counts().rendered != recycled.rendered, !c.firstSurvives);
         }
-        for (int i = 0; i < c.hits; ++i) {
-            ASSERT_FALSE(MeasureMissed(0x100));
-        }
-        EXPECT_TRUE(MeasureMissed(0x7000));
-        EXPECT_EQ(MeasureMissed(0x100), !c.firstSurvives);
     }
 }
 
@@ -214,6 +245,91 @@ TEST_F(TextCacheTest, WithoutCachesOrFontNothingIsMeasured) {
         EXPECT_EQ(MTextImageLookup('A' << 16, Single('A'), tagSIZE{8, 10}), nullptr);
         EXPECT_EQ(Counts().measured, 0);
     }
+}
+
+// The point form as the size and image lookups give it, one after the other for each cluster:
+// the cell measured, the cluster split off, its image looked up and drawn unless it lies wholly
+// left of the target.
+void DrawThroughTheLookups(int x, int y, const unsigned short* text) {
+    const GlyphPointRenderer render = MTextPointRenderer();
+    const int count = MStrLen(text);
+    ClusterCursor cursor(text);
+    while (cursor.Position() < count && x < g_width) {
+        const tagSIZE cell = MMeasureClusterAt(cursor);
+        TextCluster cluster;
+        cursor.Split(&cluster, count);
+        if (x + cell.cx >= 0) {
+            M_DIB* image = MTextImageLookup(MClusterImageKey(cluster, MGetTextStyle()), cluster, cell);
+            MTextPaintPalette(image);
+            render(x, y, image, 0, 0, std::min(cell.cx, g_width - x), cell.cy);
+        }
+        x += cell.cx;
+    }
+}
+
+struct Step {
+    int font;
+    TEXT_STYLE style;
+    std::vector<unsigned short> text;  // zero-terminated
+    int x, y;
+};
+
+// Texts of Latin letters, Thai with marks and SARA AM, and a unit without a glyph, in three
+// fonts and all styles, at places that cut them at either edge. A few letters, fonts and styles
+// come up far more often than the others, so that some entries are used often enough to move
+// forward while the rest are recycled.
+std::vector<Step> RandomScript(int steps) {
+    const unsigned short units[] = {'A', 'A', 'A', 'A', 'A', 'A',    'B',    'B',    'B',
+                                    'C', 'C', 'D', 'E', 'F', 0x0E01, 0x0E48, 0x0E33, fake_font::kFakeNoGlyph};
+    const int fonts[] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 2};
+    const TEXT_STYLE styles[] = {TEXT_STYLE_PLAIN, TEXT_STYLE_PLAIN,    TEXT_STYLE_PLAIN,
+                                 TEXT_STYLE_PLAIN, TEXT_STYLE_BORDERED, TEXT_STYLE_PLATE};
+    const int places[] = {-12, -3, 0, 9, 50};
+    std::mt19937 random(53);
+    const auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };
+    std::vector<Step> script;
+    for (int i = 0; i < steps; ++i) {
+        Step step{pick(fonts), pick(styles), {}, pick(places), static_cast<int>(random() % 6) * 10};
+        for (unsigned n = 1 + random() % 6; n > 0; --n) {
+            step.text.push_back(pick(units));
+        }
+        step.text.push_back(0);
+        script.push_back(step);
+    }
+    return script;
+}
+
+struct Outcome {
+    std::vector<std::u16string> calls;
+    std::vector<unsigned> pixels;
+};
+
+template <typename Draw>
+Outcome Play(const std::vector<Step>& script, Draw draw) {
+    Counts() = fake_font::Calls{};
+    drawing_test::DrawingSurface surface(64, 64, 16, MRGB(96, 96, 96));
+    for (const Step& step : script) {
+        MSetFont(Font(step.font));
+        MSetTextStyle(step.style);
+        draw(step.x, step.y, step.text.data());
+    }
+    return Outcome{Counts().log, surface.Pixels()};
+}
+
+// Drawing finds a cluster's image through the size entry that measured it, not the tree; it must
+// reach the back end and draw exactly as the two lookups do, through recycled entries, fonts
+// and styles.
+TEST_F(TextCacheTest, DrawingDoesWhatTheLookupsDo) {
+    const std::vector<Step> script = RandomScript(1000);
+    const unsigned sixEntries = 1328 + 6 * 2996;  // so that clusters are recycled
+    BuildCaches(48, sixEntries);
+    const Outcome drawn =
+        Play(script, [](int x, int y, const unsigned short* text) { MDrawText(x, y, text); });
+    BuildCaches(48, sixEntries);
+    const Outcome lookedUp = Play(script, DrawThroughTheLookups);
+    EXPECT_GT(drawn.calls.size(), 1000u);
+    EXPECT_EQ(drawn.calls, lookedUp.calls);
+    EXPECT_EQ(drawn.pixels, lookedUp.pixels);
 }
 
 }  // namespace

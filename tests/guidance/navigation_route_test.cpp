@@ -164,6 +164,31 @@ TEST_F(NavigationRouteTest, AFixGivesTheFarTurnThenTheTurnPromptAndTheReminders)
     EXPECT_EQ(next[0].args[4], kNoTopologyId);  // the destination ends the leg
 }
 
+// A voice node short of a far turn (a reminder planned at the end of the first piece, with no
+// turn of its own) gives way to the turn's node on the drive; the turn's distance is said once.
+TEST_F(NavigationRouteTest, AFarTurnIsAnnouncedOnceWhateverVoiceNodeLiesBeforeIt) {
+    Plan({At(1500, 2000)});
+    SRoutingPath& leg = *h.Leg0();
+    for (size_t k = 0; k < leg.records.size(); ++k) {
+        if (leg.records[k].road == RoadId(0)) {
+            leg.navInfo[k].guidance = 0x10;  // a status, no turn kind
+            leg.navInfo[k].voicePlan |= kVoicePlanReminder;
+        }
+    }
+    std::vector<uint32_t> voiceNodes;
+    for (int32_t m = 300; m <= 1300; m += 100) {
+        g_ticks += 1000;
+        h.Drive(At(0, m), 50, kNorth);
+        if (voiceNodes.empty() || voiceNodes.back() != h.navi.turnInfo.voiceNode) {
+            voiceNodes.push_back(h.navi.turnInfo.voiceNode);
+        }
+    }
+    ASSERT_EQ(voiceNodes.size(), 2u) << "the reminder's node, then the turn's";
+    const auto far = h.player.CallsOf("NaviResult_NextTurnDist");
+    ASSERT_EQ(far.size(), 1u);
+    EXPECT_EQ(far[0].args[5], 1700);
+}
+
 TEST_F(NavigationRouteTest, StopPromptsApproachThenArriveAtTheDestination) {
     Plan({At(0, 1500)});  // the destination on the second piece of the north road
     struct Fix {
@@ -195,6 +220,33 @@ TEST_F(NavigationRouteTest, StopPromptsApproachThenArriveAtTheDestination) {
     EXPECT_EQ(h.navi.destinationReached, 1) << "until a route is followed again";
     h.navi.ResetNaviData();
     EXPECT_EQ(h.navi.destinationReached, 0);
+}
+
+// A destination 60 m past the right turn: while the turn lies ahead it is the next turn, so the
+// destination's 200 m prompt is never due; past the turn the destination is nearer than 180 m.
+TEST_F(NavigationRouteTest, ADestinationJustPastATurnHasNoTwoHundredMetrePrompt) {
+    Plan({At(60, 2000)});
+    struct Fix {
+        tagPOINT at;
+        uint16_t heading;
+        int stage;  // of the stop prompt; 0: none
+    };
+    const Fix fixes[] = {
+        {At(0, 1780), kNorth, 0}, {At(0, 1800), kNorth, 0}, {At(0, 1850), kNorth, 0}, {At(0, 1990), kNorth, 0},
+        {At(20, 2000), kEast, 1}, {At(30, 2000), kEast, 0}, {At(45, 2000), kEast, 3},
+    };
+    for (const Fix& fix : fixes) {
+        h.player.Clear();
+        g_ticks += 1000;
+        h.Drive(fix.at, 30, fix.heading);
+        const auto calls = h.player.CallsOf("VoiceEnd_NextTurnDist");
+        ASSERT_EQ(calls.size(), fix.stage == 0 ? 0u : 1u) << fix.at.x << "," << fix.at.y;
+        if (fix.stage != 0) {
+            EXPECT_EQ(calls[0].args[0], 0) << "the destination";
+            EXPECT_EQ(calls[0].args[2], fix.stage);
+        }
+    }
+    EXPECT_EQ(h.navi.destinationReached, 1);
 }
 
 TEST_F(NavigationRouteTest, ArrivalAtAViaPointRemovesItExceptInASimulatedDrive) {

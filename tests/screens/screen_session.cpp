@@ -117,6 +117,7 @@ void CScreenSession::InstallData() {
     }
     CopyTree(SCREENS_PROFILES_DIR, maps);
     CopyTree(SCREENS_UI_DIR, m_root);
+    CopyTree(SCREENS_QPIN_DIR, fs::path(m_root) / "QPin");
 }
 
 void CScreenSession::RunStartUp() {

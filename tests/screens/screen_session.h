@@ -3,10 +3,10 @@
 // per test program a short data root in the system's temporary folder gets the map built from
 // the Liechtenstein extract (with its key file and the data root's style profiles), the packages
 // of data/ui and the language strings of data/strings in every UI set of both screen sizes, as
-// the build drew them; the application starts on it at 800 x 480 and runs its start-up to the end
-// while every frame it shows is recorded. Tests then choose the screen size and the UI set, open
-// jobs, tap objects and compare frames with golden pictures. Time runs on a fake clock, one
-// 40 ms frame per host tick.
+// the build drew them, and the map's pinyin tables; the application starts on it at 800 x 480 and
+// runs its start-up to the end while every frame it shows is recorded. Tests then choose the
+// screen size and the UI set, open jobs, tap objects and compare frames with golden pictures.
+// Time runs on a fake clock, one 40 ms frame per host tick.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "tests/screens/screen_taps.h"
 
 #include "ui/controls/ui_button.h"
+#include "ui/lists/list_control.h"
 #include "ui/controls/ui_text.h"
 #include "ui/views/ui_view.h"
 
@@ -10,6 +11,7 @@ namespace {
 // The touch actions of setMouseMessage.
 constexpr int kDown = 0;
 constexpr int kUp = 1;
+constexpr int kMove = 2;
 
 void AppendUtf8(char32_t code, std::string* out) {
     if (code < 0x80) {
@@ -29,7 +31,9 @@ void AppendUtf8(char32_t code, std::string* out) {
     }
 }
 
-std::string Utf8(const unsigned short* text) {
+}  // namespace
+
+std::string Utf8Text(const unsigned short* text) {
     std::string out;
     for (; text && *text; ++text) {
         char32_t code = *text;
@@ -41,8 +45,6 @@ std::string Utf8(const unsigned short* text) {
     return out;
 }
 
-}  // namespace
-
 CUIView* OpenScreen(int sceneID) {
     return dynamic_cast<CUIView*>(CSceneBase::Find(sceneID));
 }
@@ -53,52 +55,89 @@ CUIBase* ScreenObject(int sceneID, unsigned short objectID) {
 }
 
 bool ObjectScreenRect(int sceneID, unsigned short objectID, tagRECT* rect) {
-    return ViewObjectScreenRect(OpenScreen(sceneID), objectID, rect);
+    CUIView* screen = OpenScreen(sceneID);
+    return screen && ViewObjectScreenRect(*screen, objectID, rect);
 }
 
-bool ViewObjectScreenRect(CUIView* view, unsigned short objectID, tagRECT* rect) {
-    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
+bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect) {
+    CUIBase* object = view.Find(objectID, 0);
     if (!object) {
         return false;
     }
-    // A view places its controls where its parent shows them (a screen's child view inside the
-    // screen's coordinates).
-    const CSceneBase* parent = view->GetParent();
-    const tagPOINT place{object->GetX(), object->GetY()};
-    const tagPOINT topLeft = parent ? parent->SceneToScreen(place) : place;
-    *rect = tagRECT{topLeft.x, topLeft.y, topLeft.x + object->GetWidth(), topLeft.y + object->GetHeight()};
+    // A view places its controls in screen coordinates (its child views too) and hit-tests them
+    // with the screen point as it comes.
+    *rect = tagRECT{object->GetX(), object->GetY(), object->GetX() + object->GetWidth(),
+                    object->GetY() + object->GetHeight()};
     return true;
 }
 
 std::string ObjectText(int sceneID, unsigned short objectID) {
-    return ViewObjectText(OpenScreen(sceneID), objectID);
+    CUIView* screen = OpenScreen(sceneID);
+    return screen ? ViewObjectText(*screen, objectID) : std::string();
 }
 
-std::string ViewObjectText(CUIView* view, unsigned short objectID) {
-    CUIBase* object = view ? view->Find(objectID, 0) : nullptr;
+std::string ViewObjectText(CUIView& view, unsigned short objectID) {
+    CUIBase* object = view.Find(objectID, 0);
     if (auto* text = dynamic_cast<CUIText*>(object)) {
-        return Utf8(text->GetText());
+        return Utf8Text(text->GetText());
     }
     if (auto* button = dynamic_cast<CUIButton*>(object); button && button->GetCaption()) {
-        return Utf8(button->GetCaption()->GetText());
+        return Utf8Text(button->GetCaption()->GetText());
     }
     return {};
 }
 
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID) {
-    return TapViewObject(host, OpenScreen(sceneID), objectID);
+    CUIView* screen = OpenScreen(sceneID);
+    return screen && TapViewObject(host, *screen, objectID);
 }
 
-bool TapViewObject(jvmtest::JvmHost& host, CUIView* view, unsigned short objectID) {
+bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID) {
     tagRECT rect{};
     if (!ViewObjectScreenRect(view, objectID, &rect)) {
         return false;
     }
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
+    TapPoint(host, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    return true;
+}
+
+bool TapListRow(jvmtest::JvmHost& host, CNUIList& list, int row, int part) {
+    tagRECT place{};
+    if (list.GetItemRect(row, &place) == 0) {
+        return false;
+    }
+    if (part != 0) {
+        // The part's offset inside a row is the same in every row.
+        const CUIBase* parts = list.GetDefaultField(static_cast<EListItemField>(part));
+        if (!parts) {
+            return false;
+        }
+        place = tagRECT{place.left + parts->GetDrawOffsetX(), place.top + parts->GetDrawOffsetY(),
+                        place.left + parts->GetDrawOffsetX() + parts->GetWidth(),
+                        place.top + parts->GetDrawOffsetY() + parts->GetHeight()};
+    }
+    tagRECT window{};
+    tagRECT screen{};
+    list.GetSourceRect(&window);
+    list.GetScreenRect(&screen);
+    const int y = (place.top + place.bottom) / 2;
+    if (y < window.top || y >= window.bottom) {
+        return false;
+    }
+    TapPoint(host, (place.left + place.right) / 2 + screen.left - window.left, y + screen.top - window.top);
+    return true;
+}
+
+void TapPoint(jvmtest::JvmHost& host, int x, int y) {
     host.CallInt("setMouseMessage", "(III)I", kDown, x, y);
     host.CallInt("setMouseMessage", "(III)I", kUp, x, y);
-    return true;
+}
+
+void Swipe(jvmtest::JvmHost& host, tagPOINT from, tagPOINT to) {
+    host.CallInt("setMouseMessage", "(III)I", kDown, from.x, from.y);
+    host.CallInt("setMouseMessage", "(III)I", kMove, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    host.CallInt("setMouseMessage", "(III)I", kMove, to.x, to.y);
+    host.CallInt("setMouseMessage", "(III)I", kUp, to.x, to.y);
 }
 
 }  // namespace screentest

@@ -1,6 +1,6 @@
 // mapstyle: writes the map display's style and picture files of a data root, all drawn in code:
 // the style profiles, the point-of-interest and navigation icon packages, the area texture pack,
-// the junction picture pack and, for a screen size, the navigation scene and shared UI packages. --help
+// the junction picture pack and, for a screen size, the navigation scene's UI package. --help
 // prints the usage (exit 0); a bad command line prints "mapstyle: <what>" and the usage (exit 2); a file that
 // cannot be written prints "mapstyle: cannot write <file>: <why>" (exit 1). Every file is written beside its
 // place and then moved there, so a failure leaves nothing but what was there before.
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: mapstyle profiles FOLDER\n"
     "       mapstyle poi-icons FILE | navi-icons FILE | textures FILE | junctions FILE\n"
-    "       mapstyle navi-scene FILE WIDTHxHEIGHT | share FILE WIDTHxHEIGHT\n"
+    "       mapstyle navi-scene FILE WIDTHxHEIGHT\n"
     "       mapstyle --help\n"
     "\n"
     "  profiles FOLDER    the style profiles Standard_QVGA.mb6 (240 x 320), Standard.mb6 (320 x 480\n"
@@ -35,8 +35,6 @@ constexpr const char* kUsage =
     "  junctions FILE     the junction picture pack (<map prefix>SSC_VR.pak)\n"
     "  navi-scene FILE WIDTHxHEIGHT\n"
     "                     the navigation panel's layouts for the screen (NaviSence.psu)\n"
-    "  share FILE WIDTHxHEIGHT\n"
-    "                     the shared UI package with the screen of navigation sub-code 3 (Share.psu)\n"
     "\n"
     "  Screen sides are 120 to 8192 pixels.\n";
 
@@ -84,7 +82,6 @@ int WriteFile(const std::string& target, const std::string& bytes) {
 const std::map<std::string, std::function<std::string(int, int)>>& ScreenPackages() {
     static const std::map<std::string, std::function<std::string(int, int)>> kPackages = {
         {"navi-scene", fixtures::NaviScenePackage},
-        {"share", fixtures::NaviShareScreenPackage},
     };
     return kPackages;
 }

@@ -10,6 +10,8 @@ void CNUIListLayout::Anchor(CUIBase* object) {
 
 int CNUIListLayout::LoadLayout(CGFile* file, int groupID, int anchor) {
     Release();
+    // The group's objects carry the ids group ID + field, as the rows of every list layout do.
+    m_nBaseID = groupID;
     m_Templates.LoadUIResource(file, static_cast<unsigned short>(groupID), nullptr, 0, nullptr, 0);
     if (anchor) {
         for (auto* node = m_Templates.GetObjects().GetHead(); node; node = node->next) {

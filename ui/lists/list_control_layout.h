@@ -16,7 +16,8 @@ public:
     CNUIListLayout& operator=(const CNUIListLayout&) = delete;
 
     // Replaces the templates by the UI group with the id from the package, anchored when
-    // anchor is non-zero. 1.
+    // anchor is non-zero; the group's id is the base ID (its object group ID + f is the template
+    // of field f). 1.
     virtual int LoadLayout(CGFile* file, int groupID, int anchor);
     // Replaces the templates by the given ones (each taken over; null ones skipped), giving
     // each the id of its field. 1.

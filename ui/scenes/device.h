@@ -56,6 +56,7 @@ public:
     void UseChildView(tagRECT* rc);
     void InheritBackground(int on, int dstX, int dstY, int srcX, int srcY, int width, int height);
     void EnableClearBack(int on) { m_bClearBack = on ? 1 : 0; }
+    int IsClearBack() const { return m_bClearBack; }
     void SetBackColor(unsigned int colour) { m_crBackColor = colour; }
     unsigned int GetBackColor() const { return m_crBackColor; }
 

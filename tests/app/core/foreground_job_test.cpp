@@ -380,6 +380,47 @@ TEST_F(ForegroundJobs, BrowseOpensTheMapAndSetsTheListLayout) {
     RegisterSceneClass(3001, MakeRecording);
 }
 
+// The map jobs open on their saved views: navigation on the navigation view, in the navigation
+// profile, and with guidance kicked off; browsing (as after arrival) in the browse profile at
+// scale index 2, on the browse centre.
+TEST_F(ForegroundJobs, MapJobsOpenOnTheirSavedViews) {
+    for (unsigned char n = 0; n < 3; ++n) {
+        MM6_PROFILE_SCALEOBJECT profile{};
+        profile.ScaleLayerNum = 8;
+        profile.StartScale = 5;
+        for (unsigned i = 0; i < 8; ++i) {
+            profile.ScaleArray[i] = (n + 1) * 100u << i;
+        }
+        g_pCoreData->m_MapProfile.SetProfile(n, &profile);
+    }
+    SWendaxCfg_General& general = g_pCoreData->m_SystemConfig.GetConfig().general;
+    general.SetInt(SWendaxCfg_General::kNaviCentreX, 9521500);
+    general.SetInt(SWendaxCfg_General::kNaviCentreY, 47139500);
+    general.SetByte(SWendaxCfg_General::kNaviScale, 3);
+    general.SetInt(SWendaxCfg_General::kBrowseCentreX, 9510000);
+    general.SetInt(SWendaxCfg_General::kBrowseCentreY, 47166000);
+    general.SetByte(SWendaxCfg_General::kBrowseScale, 6);
+    CZoomCtrl& zoom = g_pCoreData->m_ZoomCtrl;
+    auto runsKickOff = [] {
+        return g_pCoreData->GetProcessTarget(17)->GetInstruction() == APP_PROCESS_NAVI_KICK_OFF;
+    };
+
+    Go(kNavi);
+    EXPECT_EQ(zoom.m_pProfile, g_pCoreData->m_MapProfile.GetProfile(1));
+    EXPECT_EQ(zoom.GetScaleIndex(), 3);
+    EXPECT_EQ(zoom.m_ptHeart.x, 9521500);
+    EXPECT_EQ(zoom.m_ptHeart.y, 47139500);
+    EXPECT_EQ(g_pCoreData->m_Status.m_byBrowseView, 0);
+    EXPECT_TRUE(runsKickOff());
+
+    Go(0x09010000);
+    EXPECT_EQ(zoom.m_pProfile, g_pCoreData->m_MapProfile.GetProfile(0));
+    EXPECT_EQ(zoom.GetScaleIndex(), 2) << "not the saved browse scale";
+    EXPECT_EQ(zoom.m_ptHeart.x, 9510000);
+    EXPECT_EQ(zoom.m_ptHeart.y, 47166000);
+    EXPECT_EQ(g_pCoreData->m_Status.m_byBrowseView, 1);
+}
+
 // --- The job stack --------------------------------------------------------------------------------
 
 TEST(ForegroundJobInfo, PushKeepsTwentyAndSkipsARepeatOfTheTop) {

@@ -16,7 +16,9 @@
 #include "app/processes/navi_scale_spy_process.h"
 #include "foundation/math_tables.h"
 #include "tests/app/app_scene_session.h"
+#include "tests/fixtures/engine_map_fixture.h"
 #include "tests/fixtures/fake_route_map.h"
+#include "tests/fixtures/route_follow_harness.h"
 
 namespace {
 
@@ -161,6 +163,47 @@ TEST_F(NaviKickOffTest, ValidFixStartsOnePassWithItsCompanions) {
     Frame();
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_CAR_ROUTE), 0);
     EXPECT_EQ(Instruction(CNaviKickOffModeProcess::OWNER_JUNCTION_VIEW), 286);
+}
+
+// Each pass publishes the car's road match for the painters and route planning: the road, the
+// node it drives toward and the segment; none once the car is off every road or navigation stops.
+TEST_F(NaviKickOffTest, EachPassPublishesTheRoadMatch) {
+    using fixtures::metre_grid::At;
+    fixtures::EngineMapFolder folder;
+    fixtures::StraightRoadScene scene;
+    scene.scene.roads.push_back({});
+    fixtures::MapRoad& road = scene.scene.roads.back();
+    road.layer = 3;
+    road.points = {At(0, 0), At(0, 500), At(0, 1000)};
+    const fixtures::MapLayout layout = fixtures::WriteMapFolder(scene.scene, folder.Folder(), fixtures::kMapTestKeys);
+    static const SScreenCfg kScreen{800, 480, 400, 240};
+    ASSERT_EQ(g_pCoreData->m_MapEngine.Open(folder.Folder().c_str(), "", nullptr, &kScreen, nullptr), 1);
+    StartNavigation();
+    const SWendaxNaviState& state = g_pCoreData->m_NaviState;
+    auto drive = [&](tagPOINT p) {
+        SCPS_BASE_RAWINFO raw{};
+        SCPS_BASE_RIPINFO fix = Fix(p, 'A');
+        fix.heading = 0;  // north
+        CPositionDevice::SendGPSData(&raw, &fix);
+        Frame();
+        Frame();
+    };
+    drive(At(0, 300));
+    EXPECT_EQ(state.m_nMatchedLineId, static_cast<int32_t>(layout.roadIds[0]));
+    EXPECT_EQ(state.m_nAheadNodeId, static_cast<int32_t>(layout.roadToNode[0]));
+    EXPECT_EQ(state.m_nSegmentIndex, 0);
+    drive(At(0, 700));
+    EXPECT_EQ(state.m_nSegmentIndex, 1);
+    drive(At(5000, 5000));
+    EXPECT_EQ(state.m_nMatchedLineId, -1);
+    EXPECT_EQ(state.m_nAheadNodeId, -1);
+    EXPECT_EQ(state.m_nSegmentIndex, -1);
+
+    drive(At(0, 300));
+    ASSERT_NE(state.m_nMatchedLineId, -1);
+    g_obNaviFunctionApp.StopNavi();
+    EXPECT_EQ(state.m_nMatchedLineId, -1);
+    g_pCoreData->m_MapEngine.Close();
 }
 
 TEST_F(NaviKickOffTest, SimulatedFixesAreIgnoredOutsideSimulation) {

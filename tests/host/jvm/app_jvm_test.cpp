@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/core/foreground_job_info.h"
@@ -175,6 +176,15 @@ TEST_F(AppJvmTest, TextInputBridgeShowsTheBoxAndDeliversTheAnswer) {
     EXPECT_EQ(receiver.results, (std::vector<int>{-1, 0, 0}));
     g_obApp.ShowInput(nullptr);
     EXPECT_EQ(host.CallInt("cbEditInput", "(Ljava/lang/String;)I", host.String("x")), 0);
+}
+
+TEST_F(AppJvmTest, AReceiverThatGoesWhileItsBoxIsOpenHearsNothingMore) {
+    StartOn(800, 480);
+    auto receiver = std::make_unique<Receiver>();
+    g_obApp.EditInput(WideText("Name"), receiver.get());
+    receiver.reset();
+    EXPECT_EQ(host.CallInt("cbEditInput", "(Ljava/lang/String;)I", host.String("late")), 0);
+    host.TakeHostCalls();
 }
 
 TEST_F(AppJvmTest, ShutDownReleasesEverything) {

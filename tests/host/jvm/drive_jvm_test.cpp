@@ -33,6 +33,9 @@ constexpr long kCatchUpFixes = 4;
 constexpr long kTunnelAtFix = 100;
 constexpr unsigned kTunnelSeconds = 5;
 constexpr size_t kReplayedFixes = 20;
+constexpr uint32_t kJobBrowseMap = 0x09010000;
+// Navigation finishes a few seconds after the arrival.
+constexpr int kArrivalFrames = 80;
 
 // A listener of the fixes that imitation and track replay publish.
 class ImitatedFixListener final : public CGPSServiceNote {
@@ -163,6 +166,12 @@ TEST_F(DriveJvmTest, NavigateCommandPlansAndGuidesTheCarToTheDestination) {
         ASSERT_NE(next, logged.end()) << "replayed fix " << i << " was not logged in this order";
         ++next;
     }
+
+    // Arrived: navigation finishes and the free browse map opens, in the browse view's profile.
+    ASSERT_TRUE(FramesUntil([] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == kJobBrowseMap; },
+                            kArrivalFrames));
+    EXPECT_EQ(g_pCoreData->m_ZoomCtrl.m_pProfile, g_pCoreData->m_MapProfile.GetProfile(0));
+    EXPECT_EQ(g_pCoreData->m_Status.m_byBrowseView, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The drive through the real Java host with the application's own voice players: the Mandarin
-// clip player, whose clips of every turn and of the arrival reach the host's blocking play in
-// order, and the speech player, whose sentences the speech service stand-in speaks into WAV files
+// clip player, whose clips of every turn (a far turn's distance once) and of the arrival reach the
+// host's blocking play in order, and the speech player, whose sentences the speech service stand-in speaks into WAV files
 // that the host plays and that are not silent.
 #include <signal.h>
 #include <sys/wait.h>
@@ -69,6 +69,11 @@ std::string Joined(const std::vector<std::string>& words) {
 
 bool StartsWith(const std::vector<std::string>& clips, const std::vector<std::string>& lead) {
     return clips.size() >= lead.size() && std::equal(lead.begin(), lead.end(), clips.begin());
+}
+
+// The distance announcement of a far next turn: "then", its distance, the turn.
+bool IsFarTurnAnnouncement(const std::vector<std::string>& clips) {
+    return clips.size() > 2 && clips[0] == "A_THEN" && clips[1].rfind("D_", 0) == 0;
 }
 
 bool Contains(const std::vector<std::string>& clips, const std::string& clip) {
@@ -274,7 +279,16 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
         std::string word;
     };
     std::map<std::pair<int32_t, int32_t>, TurnHeard> turns;
+    // A far turn's distance ("then in ... metres") is said once: the turn's reminders come before
+    // the next such announcement.
+    const FixSounds* farTurnSaid = nullptr;
     for (const FixSounds& fix : sounds) {
+        if (IsFarTurnAnnouncement(fix.clips)) {
+            if (farTurnSaid) {
+                ADD_FAILURE() << Joined(fix.clips) << " at fix " << fix.fix << " repeats fix " << farTurnSaid->fix;
+            }
+            farTurnSaid = &fix;
+        }
         const size_t node = NearestAhead(track, fix.fix, fix.voiceNode);
         const double toTurn = along[node] - along[fix.fix];
         std::printf("fix %4zu, %5.0f m before the turn: %s\n", fix.fix, toTurn, Joined(fix.clips).c_str());
@@ -285,6 +299,7 @@ TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrd
             if (!StartsWith(prompt, lead.clips) || prompt.size() == lead.clips.size()) {
                 continue;
             }
+            farTurnSaid = nullptr;
             EXPECT_GE(toTurn, lead.from - kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
             EXPECT_LE(toTurn, lead.to + kWindowSlackMetres) << Joined(prompt) << " at fix " << fix.fix;
             TurnHeard& turn = turns[{fix.voiceNode.x, fix.voiceNode.y}];

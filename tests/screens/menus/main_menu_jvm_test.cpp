@@ -131,7 +131,7 @@ protected:
     }
     bool TapButton(unsigned short id) {
         CUIView* holder = Menu()->Find(id, 0) ? static_cast<CUIView*>(Menu()) : Pages();
-        return screentest::TapViewObject(session->Host(), holder, id);
+        return screentest::TapViewObject(session->Host(), *holder, id);
     }
     // Where a swipe runs: across the tiles, or across the page's title above them.
     enum class EAcross { kTiles, kTitle };
@@ -203,7 +203,7 @@ TEST_F(MainMenuTest, TheStartUpEndsOnTheMenuWithItsFrameAndTheSearchPage) {
     EXPECT_FLOAT_EQ(Pages()->GetSwipeTimeLimit(), 0.4f);
     EXPECT_EQ(Pages()->IsEnableDragging(), 0) << "the pages turn, they are not dragged freely";
     EXPECT_EQ(RootBackColour(), CUIMainMenu::kMenuBackColor);
-    EXPECT_EQ(screentest::ViewObjectText(Pages(), 29140), "搜索地点");
+    EXPECT_EQ(screentest::ViewObjectText(*Pages(), 29140), "搜索地点");
 }
 
 TEST_F(MainMenuTest, TheJobParameterPicksThePage) {

@@ -52,7 +52,9 @@ fixtures::PackageGroup FullPackage() {
               "list",
               {Object(1001, 30032, kAreaX, kAreaY, kAreaWidth, kAreaHeight, "", "area"),
                Object(1001, 30031, kAreaX, kAreaY, kAreaWidth, kRowHeight, "", "row")}},
-             {kRowLayoutGroup, "row_layout", {Object(1, 1, 0, 0, kAreaWidth, kRowHeight, "", "row_back")}},
+             {kRowLayoutGroup,
+              "row_layout",
+              {Object(1, kRowLayoutGroup + LIST_FIELD_BACKGROUND, 0, 0, kAreaWidth, kRowHeight, "", "row_back")}},
              {kButtonGroup,
               "buttons",
               {Object(21, kPageUpID, 220, 40, 40, 40, "", "up"), Object(21, kPageDownID, 220, 110, 40, 40, "", "down"),
@@ -122,7 +124,8 @@ TEST(ResultPageControl, SetUpPlacesTheListAtTheAreaWithRowsOfTheTemplateAndButto
     EXPECT_EQ(list.GetItemHeight(), kRowHeight);
     EXPECT_EQ(list.IsCentringEnabled(), 0);
     EXPECT_EQ(list.GetPageSize(), 10);
-    EXPECT_NE(list.GetTemplates().FindID(1), nullptr) << "the row layout is loaded";
+    EXPECT_NE(list.GetDefaultField(LIST_FIELD_BACKGROUND), nullptr)
+        << "the row layout's object group + 6 is the rows' background";
 
     CUIView* buttons = screen.control.GetButtonView();
     ASSERT_NE(buttons, nullptr);

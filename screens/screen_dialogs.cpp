@@ -1,0 +1,32 @@
+#include "screens/screen_dialogs.h"
+
+#include "app/functions/function_apps.h"
+#include "app/core/foreground_job_info.h"
+#include "app/functions/scene_function_app.h"
+#include "app/functions/system_function_app.h"
+#include "ui/scenes/scene_base.h"
+#include "ui/views/dialog_base.h"
+
+CSceneBase* OpenScreenDialog(CSceneBase& screen, CDialogOwner& owner, int sceneID, void* param) {
+    // The dialog goes with the job, as its owner does, so that it never answers a screen that is
+    // gone.
+    CForegroundJobInfo* jobs = g_obSystemFunctionApp.GetForegroundJobInfo();
+    if (!jobs) {
+        return nullptr;
+    }
+    CSceneBase* scene = g_obSceneFunctionApp.OpenDetectedParamScene(static_cast<_ESceneID>(sceneID), param, nullptr, 1,
+                                                                    SCENE_ROOT, jobs->m_nActiveJob,
+                                                                    SCENE_INVALID_DESTROY);
+    auto* dialog = dynamic_cast<CDialogBase*>(scene);
+    if (!dialog) {
+        if (scene) {
+            scene->DestroyScene(1);
+        }
+        return nullptr;
+    }
+    scene->SetModal(1);
+    scene->SetTopMost(1);
+    dialog->StartDialog(&owner, DIALOG_CLOSE_DESTROY);
+    screen.EnableRender(0, 0);
+    return scene;
+}

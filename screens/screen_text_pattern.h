@@ -1,0 +1,14 @@
+#pragma once
+// Texts made from a language string and the words to put into it ("Results for “%s”"). The
+// language file is data, so its string is used as a pattern, never as a format: each "%s" in it
+// becomes, in order, the next of the words (a "%s" beyond the words becomes nothing) and every
+// other character, a '%' too, stands as it is. As the screens have always built these texts, the
+// pattern, each word and the result are held in kPatternBytes bytes of UTF-8: each is cut before
+// the first character that would not fit.
+#include <initializer_list>
+
+constexpr int kPatternBytes = 64;
+
+// The text into out, which holds outUnits units (terminator included); empty for a null pattern.
+void FillTextPattern(const unsigned short* pattern, std::initializer_list<const unsigned short*> words,
+                     unsigned short* out, int outUnits);
