@@ -144,6 +144,8 @@ void CUINaviToolbarCN::RememberObject(CUIBase* object) {
     const unsigned short id = object->GetID();
     if (id >= kFirstCompassImage && id < kFirstCompassImage + kCompassImages) {
         m_pCompass[id - kFirstCompassImage] = object;
+        // The needle lies on the heading-up button: the taps go through it to the button.
+        object->SetEnabled(0, 0);
         return;
     }
     switch (id) {

@@ -129,8 +129,11 @@ int CUINaviZoomCN::BeginRender() {
     return result;
 }
 
-void CUINaviZoomCN::SetRulerColours() const {
-    const bool night = m_pZoomCtrl && m_pZoomCtrl->m_nColorPalette != 0;
+bool CUINaviZoomCN::IsNightPalette() const {
+    return m_pZoomCtrl && m_pZoomCtrl->m_nColorPalette != 0;
+}
+
+void CUINaviZoomCN::SetRulerColours(bool night) const {
     m_pRuler->Font().SetColor(night ? kLightText : kDarkText);
     m_pRuler->Font().SetShadowColor(night ? kDarkText : kLightText);
 }
@@ -143,15 +146,19 @@ int CUINaviZoomCN::Render() {
         }
         m_ZoomPause.InitTime(TIMER_ENDLESS_LIFE, kZoomPauseSeconds, 0);
     }
+    // The ruler is written again when its length changes, or the palette: the map's day and night
+    // grounds need dark and light text.
     const int metres = g_obMapFunctionApp.GetScaleRuleWidth(-1);
-    if (!m_pRuler || metres == m_nRulerMetres) {
+    const bool night = IsNightPalette();
+    if (!m_pRuler || (metres == m_nRulerMetres && night == m_bRulerNight)) {
         return result;
     }
     unsigned short text[kRulerUnits];
     FormatScaleRuler(metres, text, kRulerUnits);
-    SetRulerColours();
+    SetRulerColours(night);
     m_pRuler->SetText(text);
     m_nRulerMetres = metres;
+    m_bRulerNight = night;
     return result;
 }
 

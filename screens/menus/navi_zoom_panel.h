@@ -62,7 +62,8 @@ public:
 private:
     // The junction picture is shown alone, without the map's buttons.
     bool JunctionPictureOnly() const;
-    void SetRulerColours() const;
+    bool IsNightPalette() const;
+    void SetRulerColours(bool night) const;
 
     CTimerUnit m_ZoomPause;
     CUIButton* m_pZoomIn = nullptr;
@@ -70,4 +71,5 @@ private:
     CUIText* m_pRuler = nullptr;
     CUIBase* m_pPanMode = nullptr;
     int m_nRulerMetres = 0;  // the length the ruler shows
+    bool m_bRulerNight = false;  // the palette its colours were set for
 };

@@ -70,6 +70,8 @@ constexpr uint32_t kPerspectiveJob = 0x01020000;
 constexpr uint32_t kHelpJob = 0x07020000;
 // The fix of the drive where the tests look: well into the drive, on a long straight road.
 constexpr size_t kLookFix = 40;
+// The scale index of the golden pictures: the streets around the car with their names.
+constexpr int kGoldenScale = 3;
 
 std::string Screen() {
     return std::to_string(DRIVE_SCREEN_WIDTH) + "x" + std::to_string(DRIVE_SCREEN_HEIGHT);
@@ -118,12 +120,8 @@ protected:
     }
 
     // The UI sets the screens' tests draw, each with the navigation icons beside its packages, and
-    // the data root's style profiles; once a process.
+    // the data root's style profiles, into the data root the test's host starts on.
     void InstallScreens() {
-        static bool installed = false;
-        if (installed) {
-            return;
-        }
         const fs::path root = fixtures::Narrow(g_pCoreData->GetFolder(SWendaxCfg_Environment::PATH_ROOT));
         fs::copy(SCREENS_UI_DIR, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const fs::path icons = root / "NaviCommonObject.psu";
@@ -137,7 +135,6 @@ protected:
         const service_tests::ProgramResult styled =
             service_tests::RunProgram(MAPSTYLE_TOOL, {"profiles", (root / "Maps/CN").string()});
         ASSERT_EQ(styled.exitStatus, 0) << styled.err;
-        installed = true;
     }
 
     void UseUISet(const std::string& name) {
@@ -349,6 +346,9 @@ TEST_F(DriveToolbarJvmTest, TheZoomButtonsStepTheScaleAndPauseAutomaticZooming) 
             << c.levels << " " << c.index;
         EXPECT_EQ(screentest::ScreenObject(kZoomPanel, CUINaviZoomCN::kZoomOutButton)->GetEnabled() != 0, c.zoomOut)
             << c.levels << " " << c.index;
+        if (c.zoomIn && c.zoomOut) {
+            continue;
+        }
         const unsigned short disabled = c.zoomIn ? CUINaviZoomCN::kZoomOutButton : CUINaviZoomCN::kZoomInButton;
         ASSERT_TRUE(Tap(kZoomPanel, disabled));
         EXPECT_EQ(g_obMapFunctionApp.GetScale(), index);
@@ -452,10 +452,12 @@ TEST_F(DriveToolbarJvmTest, TheMenuButtonOfTheBrowseRowOpensTheMainMenu) {
 // adds nothing.
 TEST_F(DriveToolbarJvmTest, ThePointButtonOpensThePlacePopupWhoseDestinationKeepsThePlacesName) {
     ASSERT_NO_FATAL_FAILURE(DriveTo(kLookFix));
-    ASSERT_NO_FATAL_FAILURE(ClearRoute());
+    // The road the car stands on, before the route (which the car is matched to) goes.
     const std::string road = MatchedRoadName();
     ASSERT_FALSE(road.empty());
-    TapMapAt(FollowedPoint());
+    ASSERT_NO_FATAL_FAILURE(ClearRoute());
+    // Without a route the car has no matched point: the tap is at its fix, on the road.
+    TapMapAt(CarAt());
     const tagPOINT pin = Preview()->GetPushPinPOI();
     ASSERT_FALSE(IsZeroPoint(pin));
     ASSERT_TRUE(Tap(kToolbar, CUINaviToolbarCN::kPointInfoButton));
@@ -477,9 +479,14 @@ TEST_F(DriveToolbarJvmTest, ThePointButtonOpensThePlacePopupWhoseDestinationKeep
     EXPECT_EQ(CSceneBase::Find(CUIPOI_Info::kSceneID), nullptr);
     ASSERT_EQ(g_pCoreData->m_RouteCtrl.GetTargetCount(), 1);
     EXPECT_EQ(TargetName(0), road);
-    EXPECT_TRUE(CSceneBase::Find(kMapScene)->IsRenderEnabled());
+    // The route to it is planned; then the navigation view draws again.
+    ASSERT_TRUE(FramesUntilThreadDone([] {
+        const CSceneBase* map = CSceneBase::Find(kMapScene);
+        return map && map->IsRenderEnabled() && Toolbar();
+    }));
     for (int scene : {static_cast<int>(SCENE_NAVI_PREVIEW), kZoomPanel, kVehicleScene}) {
-        EXPECT_TRUE(CSceneBase::Find(scene)->IsVisible()) << scene;
+        const CSceneBase* shown = CSceneBase::Find(scene);
+        EXPECT_TRUE(shown && shown->IsVisible()) << scene;
     }
     EXPECT_TRUE(Toolbar()->IsRenderEnabled());
 
@@ -500,13 +507,14 @@ TEST_F(DriveToolbarJvmTest, ThePointButtonOpensThePlacePopupWhoseDestinationKeep
 // name. With no place (the preview hidden) the button does nothing.
 TEST_F(DriveToolbarJvmTest, TheStartOrDestinationButtonAsksTheTargetDialog) {
     ASSERT_NO_FATAL_FAILURE(DriveTo(kLookFix));
+    const std::string road = MatchedRoadName();
+    ASSERT_FALSE(road.empty());
     ASSERT_NO_FATAL_FAILURE(ClearRoute());
     Preview()->SetVisible(0);
     ASSERT_TRUE(Tap(kToolbar, CUINaviToolbarCN::kStartOrDestinationButton));
     EXPECT_EQ(CSceneBase::Find(CUIFindTargetDialog::kKindPlaceChoice), nullptr);
     Preview()->SetVisible(1);
 
-    const std::string road = MatchedRoadName();
     TapMapAt(FollowedPoint());
     ASSERT_TRUE(Tap(kToolbar, CUINaviToolbarCN::kStartOrDestinationButton));
     auto* dialog = dynamic_cast<CUIFindTargetDialog*>(CSceneBase::Find(CUIFindTargetDialog::kKindPlaceChoice));
@@ -533,6 +541,9 @@ TEST_F(DriveToolbarJvmTest, TheFirstToolbarWithARouteOffersItOnce) {
     EXPECT_EQ(g_pCoreData->m_RouteCtrl.GetTargetCount(), 0);
 
     ASSERT_NO_FATAL_FAILURE(StartNavigation());
+    // While navigation kicks off it asks for its job every frame: the car drives off first.
+    m_next = 0;
+    DriveOn(5);
     ASSERT_NO_FATAL_FAILURE(ReopenNavigation());
     EXPECT_EQ(CSceneBase::Find(CUIFindTargetDialog::kKindKeepRoute), nullptr);
 }
@@ -668,10 +679,53 @@ TEST_F(DriveToolbarJvmTest, LosingTheFixStartsTheIconsOverAndTheirTapsOpenTheSta
     Frame();
     ASSERT_TRUE(Tap(kToolbar, 13355));
     EXPECT_EQ(RequestedJob(), before);
-    ASSERT_TRUE(Tap(kToolbar, CSystemStatusBtnContainer::kNoFixIcon));
+    // The request with its parameter, before the job process takes it up at the next frame.
+    ASSERT_TRUE(screentest::TapObject(host, kToolbar, CSystemStatusBtnContainer::kNoFixIcon));
     EXPECT_EQ(RequestedJob(), CSystemStatusBtnContainer::kStatusSettingsJob);
     EXPECT_EQ(g_pCoreData->m_ForegroundJobInfo.m_pJobParam,
               reinterpret_cast<void*>(CSystemStatusBtnContainer::kStatusSettingsParam));
+    Frame();
+}
+
+// The navigation view as the driver sees it, heading up on the flat map (the compass on the
+// orientation button) and in the 3-D view, by day and by night: the toolbar with the strip (speed,
+// road, area), the zoom panel and the status icons beside the turn panel.
+TEST_F(DriveToolbarJvmTest, GoldenPicturesOfTheNavigationViewWithTheToolbar) {
+    ASSERT_NO_FATAL_FAILURE(DriveTo(kLookFix));
+    struct SLook {
+        const char* uiSet;
+        int style;
+        const char* name;
+    };
+    const SLook looks[] = {{"000", CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY, "day"},
+                           {"zh-night", CGPSProfileSwitchProcess::STYLE_ALWAYS_NIGHT, "night"}};
+    struct SView {
+        unsigned short tapped;
+        uint32_t job;
+        const char* name;
+    };
+    for (const SView& view : {SView{CUINaviToolbarCN::kNorthUpButton, kFlatNavigationJob, "2d"},
+                              SView{CUINaviToolbarCN::kHeadingUpButton, kPerspectiveJob, "3d"}}) {
+        ASSERT_TRUE(Tap(kToolbar, view.tapped)) << view.name;
+        ASSERT_TRUE(FramesUntil([&] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == view.job && Toolbar(); },
+                                20));
+        for (const SLook& look : looks) {
+            ASSERT_NO_FATAL_FAILURE(UseUISet(look.uiSet));
+            SetStyle(look.style);
+            // One scale for every picture: automatic zooming would follow the drive's history.
+            Status().m_bAutoZoomOn = 0;
+            g_obMapFunctionApp.SetScale(kGoldenScale);
+            DriveOn(6);
+            // The route arrows drawn at the start of their pulse.
+            ResetRouteArrowPulse();
+            Frame();
+            const std::string name = std::string("navi_toolbar_") + Screen() + "_" + view.name + "_" + look.name;
+            EXPECT_EQ(fixtures::CompareWithGolden(*ShownScreen(), "screens", name), "") << name;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(UseUISet("000"));
+    SetStyle(CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY);
+    Status().m_bAutoZoomOn = 1;
 }
 
 }  // namespace
