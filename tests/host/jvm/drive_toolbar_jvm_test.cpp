@@ -382,7 +382,7 @@ TEST_F(DriveToolbarJvmTest, LeavingPanningGivesTheMapBackToTheCar) {
     Status().m_byPanMode = 0;
     ASSERT_TRUE(Tap(kZoomPanel, CUINaviZoomCN::kPanModeButton));
     EXPECT_EQ(Status().m_byPanMode, 1);
-    TapMapAt(FollowedPoint());
+    TapMapAt(MapCentre());  // the car may have driven off the screen
     EXPECT_FALSE(IsZeroPoint(Preview()->GetPushPinPOI()));
 
     ASSERT_TRUE(Tap(kToolbar, CUINaviToolbarCN::kLeavePanningButton));
