@@ -144,6 +144,19 @@ void PixelNext(unsigned int colour) {
 }
 
 template <typename P, bool kBlend>
+void PixelRun(int x0, int x1, int y, unsigned int colour) {
+    if (x1 < x0) {
+        return;
+    }
+    unsigned char* pixel = PixelRow(y) + P::kBytes * x0;
+    unsigned char* const last = pixel + P::kBytes * (x1 - x0);
+    for (; pixel <= last; pixel += P::kBytes) {
+        WritePixel<P, kBlend>(pixel, colour);
+    }
+    g_lpCursor = last;
+}
+
+template <typename P, bool kBlend>
 int SetPixel(int x, int y, unsigned int colour) {
     if (!IsDrawablePoint(x, y)) {
         return 0;
@@ -172,6 +185,7 @@ template <typename P, bool kBlend>
 void InstallPixelWriters() {
     g_pixel_begin = PixelBegin<P, kBlend>;
     g_pixel_next = PixelNext<P, kBlend>;
+    g_pixel_run = PixelRun<P, kBlend>;
     g_set_pixel = SetPixel<P, kBlend>;
 }
 
@@ -222,6 +236,7 @@ BatchRectFn g_fill_rect_mark = FillRectMark<Rgb565>;
 BatchRectFn g_fill_rect_under = FillRectUnder<Rgb565>;
 BatchPixelBeginFn g_pixel_begin = PixelBegin<Rgb565, false>;
 BatchPixelNextFn g_pixel_next = PixelNext<Rgb565, false>;
+BatchPixelRunFn g_pixel_run = PixelRun<Rgb565, false>;
 BatchSetPixelFn g_set_pixel = SetPixel<Rgb565, false>;
 BatchGetPixelFn g_get_pixel = GetPixel<Rgb565>;
 BatchGetPixelFn g_get_pixel_checked = GetPixelChecked<Rgb565>;

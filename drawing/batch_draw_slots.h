@@ -16,6 +16,9 @@ using BatchSpanAAFn = void (*)(int x0, int x1, unsigned char alpha, unsigned int
 using BatchRectFn = void (*)(int x, int y, int width, int height, unsigned int colour);
 using BatchPixelBeginFn = void (*)(int x, int y, unsigned int colour);
 using BatchPixelNextFn = void (*)(unsigned int colour);
+// Pixels x0..x1 of row y (nothing when x1 < x0), each as the pixel slots write it; the cursor is
+// left on x1, as g_pixel_begin and g_pixel_next would leave it; no check.
+using BatchPixelRunFn = void (*)(int x0, int x1, int y, unsigned int colour);
 using BatchSetPixelFn = int (*)(int x, int y, unsigned int colour);
 using BatchGetPixelFn = int (*)(int x, int y, unsigned int* colour, int* mask);
 // The under family's span with blended ends, alpha as a full word.
@@ -31,6 +34,7 @@ extern BatchRectFn g_fill_rect_mark;         // solid rectangle, mask bytes set 
 extern BatchRectFn g_fill_rect_under;        // only the pixels whose mask byte is 0
 extern BatchPixelBeginFn g_pixel_begin;      // cursor on (x, y), writes it; blends under opacity
 extern BatchPixelNextFn g_pixel_next;        // cursor one pixel right, writes it; blends too
+extern BatchPixelRunFn g_pixel_run;          // a run of one colour as the two above write it
 extern BatchSetPixelFn g_set_pixel;          // range- and enabled-tested write; 1 when written
 extern BatchGetPixelFn g_get_pixel;          // colour and mask byte (255 without a plane); no check
 extern BatchGetPixelFn g_get_pixel_checked;  // as g_get_pixel, range- and enabled-tested

@@ -214,10 +214,7 @@ void ScanRows(CrossingTables& tables, int64_t miny, KeptRows kept, PolygonSpanSi
 }  // namespace
 
 void SolidPolygonSpans::Span(int y, int x0, int x1) {
-    g_pixel_begin(x0, y, m_fill);
-    for (int x = x0 + 1; x <= x1; ++x) {
-        g_pixel_next(m_fill);
-    }
+    g_pixel_run(x0, x1, y, m_fill);
 }
 
 int ScanPolygon(const tagPOINT* points, unsigned int count, PolygonSpanSink& sink, PolygonBounds* bounds) {

@@ -1,7 +1,7 @@
 #pragma once
 // Filled map polygons (ground areas), plain family, clipped. Rows are filled between pairs of
 // edge crossings (the j-th crossing of a downward edge with the j-th of an upward one, each sorted
-// by x), through g_pixel_begin and g_pixel_next, so the fill honours the batch opacity. Trailing
+// by x), through the pixel slots' run writer, so the fill honours the batch opacity. Trailing
 // points equal to the first are dropped. A polygon whose bounding box misses the clip rectangle or
 // is more than twice as tall as it draws nothing, nor does a count of 0 or a null pointer.
 #include <cstdint>
@@ -38,7 +38,7 @@ protected:
 
 int ScanPolygon(const tagPOINT* points, unsigned int count, PolygonSpanSink& sink, PolygonBounds* bounds);
 
-// Every span in one colour, through the cursor writers (so the batch opacity applies).
+// Every span in one colour, through the pixel slots' run writer (so the batch opacity applies).
 class SolidPolygonSpans final : public PolygonSpanSink {
 public:
     explicit SolidPolygonSpans(unsigned int fill) : m_fill(fill) {}

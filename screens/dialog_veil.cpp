@@ -5,6 +5,7 @@
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
 #include "ui/scenes/scene_base.h"
+#include "ui/views/layout_mode_view.h"
 
 namespace {
 
@@ -38,4 +39,10 @@ void VeilBackBuffer(CSceneBase& scene) {
         MEndBatchDraw();
     }
     MDibRelease(&tile);
+}
+
+int BeginVeiledDialogRender(CUILayoutModeDialog& dialog) {
+    const int result = dialog.CUILayoutModeDialog::BeginRender();
+    VeilBackBuffer(dialog);
+    return result;
 }

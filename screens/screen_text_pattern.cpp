@@ -1,28 +1,30 @@
 #include "screens/screen_text_pattern.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// UTF-8 text of at most kPatternBytes - 1 bytes, cut before the first character that does not
-// fit: nothing is appended after it.
+// UTF-8 text of at most room - 1 bytes, cut before the first character that does not fit:
+// nothing is appended after it.
 class CUtf8Text {
 public:
-    const char* Text() const { return m_bytes; }
+    explicit CUtf8Text(int room) : m_room(room < 1 ? 1 : room) {}
+
+    const char* Text() const { return m_bytes.c_str(); }
 
     // Appends the character when it fits whole; false when it does not.
     bool Append(char32_t code) {
         char encoded[4];
         const int n = Encode(code, encoded);
-        if (m_full || m_used + n > kPatternBytes - 1) {
+        if (m_full || m_used + n > m_room - 1) {
             m_full = true;
             return false;
         }
-        std::memcpy(m_bytes + m_used, encoded, static_cast<size_t>(n));
+        m_bytes.append(encoded, static_cast<size_t>(n));
         m_used += n;
-        m_bytes[m_used] = 0;
         return true;
     }
     // Appends the whole characters of UTF-16 text that fit.
@@ -38,13 +40,12 @@ public:
         size_t i = 0;
         while (i < length) {
             const size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
-            if (m_full || i + n > length || m_used + static_cast<int>(n) > kPatternBytes - 1) {
+            if (m_full || i + n > length || m_used + static_cast<int>(n) > m_room - 1) {
                 m_full = true;
                 return;
             }
-            std::memcpy(m_bytes + m_used, text + i, n);
+            m_bytes.append(text + i, n);
             m_used += static_cast<int>(n);
-            m_bytes[m_used] = 0;
             i += n;
         }
     }
@@ -83,7 +84,8 @@ private:
         return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     }
 
-    char m_bytes[kPatternBytes] = {};
+    const int m_room;
+    std::string m_bytes;
     int m_used = 0;
     bool m_full = false;
 };
@@ -125,19 +127,19 @@ void Widen(const char* text, unsigned short* out, int outUnits) {
 }  // namespace
 
 void FillTextPattern(const unsigned short* pattern, std::initializer_list<const unsigned short*> words,
-                     unsigned short* out, int outUnits) {
+                     unsigned short* out, int outUnits, int bytes) {
     if (!out || outUnits <= 0) {
         return;
     }
-    CUtf8Text shape;
+    CUtf8Text shape(bytes);
     shape.AppendWide(pattern);
-    CUtf8Text result;
+    CUtf8Text result(bytes);
     const unsigned short* const* word = words.begin();
     const char* rest = shape.Text();
     for (const char* mark; (mark = std::strstr(rest, "%s"));) {
         result.AppendUtf8(rest, static_cast<size_t>(mark - rest));
         if (word != words.end()) {
-            CUtf8Text cut;
+            CUtf8Text cut(bytes);
             cut.AppendWide(*word++);
             result.AppendUtf8(cut.Text(), std::strlen(cut.Text()));
         }

@@ -1,14 +1,18 @@
 // The whole map frame of the map scene over a dense real view: the middle of Vaduz in the
-// Liechtenstein extract on an 800 x 480 RGB565 screen, with a planned route, road-name plates in
-// the installed fonts and, tilted, the houses extruded and the raised roads over their shadow.
-// The frame is timed flat and tilted (the gathering is done once before, as the map-fetch step
-// does it only when the view changes), against a memcpy of the frame and against Cairo drawing
-// the same roads (the flat view's lines, projected beforehand, border then fill, last to first as
-// the road pass does) and the same number of labels (a filled box and the road's name in the
-// toy font API) on an RGB16_565 surface. The ratios are printed after the run.
+// Liechtenstein extract on an 800 x 480 RGB565 screen, with a planned route, road names in the
+// installed fonts (the main roads' on plates, the streets' written along them) and, tilted, the
+// houses extruded and the raised roads over their shadow. The frame is timed flat and tilted (the
+// gathering is done once before, as the map-fetch step does it only when the view changes),
+// against a memcpy of the frame and against Cairo drawing the same roads (the flat view's lines,
+// projected beforehand, border then fill, last to first as the road pass does), as many plates (a
+// filled box and the road's name in the toy font API) and as many characters of the streets'
+// names along the same paths (each turned along the road and stroked in the road's colour under
+// its fill, Cairo's haloed text) on an RGB16_565 surface. The ratios are printed after the run.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,11 +25,15 @@
 #include "app/functions/scene_function_app.h"
 #include "app/settings/system_config_blocks.h"
 #include "bench/common/frame_ratios.h"
+#include "drawing/batch_draw.h"
 #include "drawing/font_lib.h"
 #include "drawing/font_paths.h"
 #include "drawing/shape_tables.h"
+#include "drawing/text_state.h"
+#include "foundation/mstring.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
+#include "mapview/painters/road_name_layout.h"
 #include "mapview/scenes/map_atlas_scene.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "mapview/stores/share_gdi_res.h"
@@ -54,30 +62,43 @@ constexpr float kRadiansPerDegree = 0.017453292f;
 using mapview_test::ExtractRoadStyle;
 constexpr const ExtractRoadStyle* kRoads = mapview_test::kExtractRoadStyles;
 
-// UTF-8 of a UTF-16 name of the map (its first '|' field).
-std::string Utf8Name(const unsigned short* name) {
+// The classes below this have their names on plates, the others along the roads.
+constexpr unsigned kPlatedClasses = 3;
+constexpr unsigned char kNameSize = 13;
+constexpr unsigned kNameText = MRGB(40, 40, 40);
+constexpr unsigned kPlateFill = MRGB(255, 255, 240);
+
+// UTF-8 of one UTF-16 unit (the map's names lie in the basic plane).
+std::string Utf8Unit(unsigned c) {
     std::string out;
-    for (; name && *name && *name != '|'; ++name) {
-        const unsigned c = *name;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
 }
 
-// A road of the flat view as Cairo gets it: screen points, width and colours.
+// A road of the flat view as Cairo gets it: screen points, class, width and colours, and its
+// shown name in UTF-8 one unit at a time.
 struct ScreenRoad {
     std::vector<tagPOINT> points;
+    unsigned lineClass;
     const ExtractRoadStyle* style;
-    std::string name;
+    std::vector<std::string> name;
+
+    std::string WholeName() const {
+        std::string whole;
+        for (const std::string& unit : name) {
+            whole += unit;
+        }
+        return whole;
+    }
 };
 
 // The map, its style, the screen and the map scene, made once for the whole run.
@@ -136,8 +157,33 @@ public:
     }
 
     void Render() { m_scene->Render(); }
-    // Road signs and plates the last frame placed.
+    // The frame's road names alone, over the last frame, the labels of the frame emptied first.
+    void DrawNames() {
+        MBeginBatchDraw(m_root->GetBackBuffer());
+        const TEXT_STYLE style = MSetTextStyle(TEXT_STYLE_BORDERED);
+        m_labels.ResetObjects();
+        m_scene->GisDrawText_Road(nullptr);
+        MSetTextStyle(style);
+        MEndBatchDraw();
+    }
+    // Road signs, plates and characters of names along roads the last frame placed.
     int PlacedLabels() const { return m_labels.GetCount(); }
+    // The plates the last frame placed: one for each plated road's name it holds.
+    int PlacedPlates() {
+        std::vector<std::u16string> plated;
+        const SMapViewElements* elements = Elements();
+        for (uint32_t i = 0; elements && i < elements->lineCount; ++i) {
+            const SLine& line = elements->lines[i];
+            if (line.layer >= kPlatedClasses || m_labels.DetectText(line.name) == 0) {
+                continue;
+            }
+            const std::u16string name(line.name, line.name + MStrLen(line.name));
+            if (std::find(plated.begin(), plated.end(), name) == plated.end()) {
+                plated.push_back(name);
+            }
+        }
+        return static_cast<int>(plated.size());
+    }
     const SMapViewElements* Elements() { return m_folder.engine.GetSMapViewElementsStutPtr(); }
 
     // The drawable roads of the current (flat) view on the screen.
@@ -149,7 +195,12 @@ public:
             if (line.layer >= kRoadClasses || line.pointCount < 2) {
                 continue;
             }
-            ScreenRoad road{{}, &kRoads[line.layer], Utf8Name(line.name)};
+            ScreenRoad road{{}, line.layer, &kRoads[line.layer], {}};
+            unsigned short shown[CMapPaintAtlas::kRoadNameUnits];
+            CMapPaintAtlas::SetRoadName(line.name, shown, CMapPaintAtlas::kRoadNameUnits);
+            for (const unsigned short* unit = shown; *unit; ++unit) {
+                road.name.push_back(Utf8Unit(*unit));
+            }
             for (uint16_t p = 0; p < line.pointCount; ++p) {
                 road.points.push_back(m_view.ProjectGis(line.points[p].x, line.points[p].y, 0));
             }
@@ -169,9 +220,10 @@ private:
             set.LineSet[c] = MM4_PROFILE_LINE_SET{1, 1, 0, kRoads[c].width, 0, 0};
             palette.LineRGBInner[c] = kRoads[c].fill;
             palette.LineRGB[c] = kRoads[c].border;
-            set.LineFont[c] = MM4_PROFILE_FONT_SET{1, 0, 0, 12};
-            palette.LineRGBFont[c] = MRGB(40, 40, 40);
-            palette.LineRGBFontFrame[c] = MRGB(255, 255, 240);
+            const bool plated = c < kPlatedClasses;
+            set.LineFont[c] = MM4_PROFILE_FONT_SET{1, 0, plated ? 0u : 1u, kNameSize};
+            palette.LineRGBFont[c] = kNameText;
+            palette.LineRGBFontFrame[c] = kPlateFill;
         }
         set.PolySet[0] = MM4_PROFILE_POLYGON_SET{1, 0, 0, 0, 0, 0, 0, 0};
         palette.PolyRGBBrush[0] = MRGB(190, 222, 170);
@@ -267,6 +319,7 @@ void TimeMapFrame(benchmark::State& state, int tiltDegrees) {
     state.counters["lines"] = elements ? elements->lineCount : 0;
     state.counters["polygons"] = elements ? elements->polygonCount : 0;
     state.counters["labels"] = frame.PlacedLabels();
+    state.counters["plates"] = frame.PlacedPlates();
 }
 
 void BM_MapFrame2D(benchmark::State& state) {
@@ -278,6 +331,32 @@ void BM_MapFrame3D(benchmark::State& state) {
     TimeMapFrame(state, kTiltDegrees);
 }
 BENCHMARK(BM_MapFrame3D)->Unit(benchmark::kMillisecond);
+
+// The road names of a frame alone: plates and names along the roads.
+void TimeRoadNames(benchmark::State& state, int tiltDegrees) {
+    MapFrame& frame = Frame();
+    if (!frame.Ready()) {
+        state.SkipWithError("the Liechtenstein extract is not in the shared data");
+        return;
+    }
+    frame.LookAt(tiltDegrees);
+    frame.Render();
+    for (auto _ : state) {
+        frame.DrawNames();
+        benchmark::ClobberMemory();
+    }
+    state.counters["labels"] = frame.PlacedLabels();
+}
+
+void BM_RoadNames2D(benchmark::State& state) {
+    TimeRoadNames(state, 0);
+}
+BENCHMARK(BM_RoadNames2D)->Unit(benchmark::kMillisecond);
+
+void BM_RoadNames3D(benchmark::State& state) {
+    TimeRoadNames(state, kTiltDegrees);
+}
+BENCHMARK(BM_RoadNames3D)->Unit(benchmark::kMillisecond);
 
 void SetCairoColour(cairo_t* cairo, unsigned colour) {
     cairo_set_source_rgb(cairo, MGetRed(colour) / 255.0, MGetGreen(colour) / 255.0, MGetBlue(colour) / 255.0);
@@ -294,33 +373,95 @@ void StrokeRoad(cairo_t* cairo, const ScreenRoad& road, unsigned colour, double 
     cairo_stroke(cairo);
 }
 
-// The background, every road (border, then fill one pixel in from each side) and a label box
-// with the name at the middle point of the first named roads.
-void DrawCairoFrame(cairo_t* cairo, const std::vector<ScreenRoad>& roads) {
+// A filled, outlined box with the name at the middle point of the road.
+void DrawCairoPlate(cairo_t* cairo, const ScreenRoad& road) {
+    const std::string name = road.WholeName();
+    const tagPOINT at = road.points[road.points.size() / 2];
+    cairo_text_extents_t extents;
+    cairo_text_extents(cairo, name.c_str(), &extents);
+    SetCairoColour(cairo, kPlateFill);
+    cairo_rectangle(cairo, at.x - 4, at.y - 22, extents.x_advance + 8, 18);
+    cairo_fill_preserve(cairo);
+    SetCairoColour(cairo, MRGB(128, 0, 0));
+    cairo_set_line_width(cairo, 1);
+    cairo_stroke(cairo);
+    SetCairoColour(cairo, kNameText);
+    cairo_move_to(cairo, at.x, at.y - 8);
+    cairo_show_text(cairo, name.c_str());
+}
+
+// The road's name along its path as the names pass lays it (the copies of one line, each
+// character turned along the road), in Cairo's text: each character's outline stroked two pixels
+// wide in the road's fill colour, then filled. Stops once `budget` characters are drawn; the
+// number drawn.
+int DrawCairoNameAlong(cairo_t* cairo, const ScreenRoad& road, int budget) {
+    CScreenPath path;
+    for (const tagPOINT& p : road.points) {
+        path.Append(static_cast<float>(p.x), static_cast<float>(p.y));
+    }
+    if (path.PointCount() < 2) {
+        return 0;
+    }
+    if (path.Back().x < path.Front().x) {
+        path.Reverse();
+    }
+    std::vector<SNameGlyph> glyphs;
+    for (const std::string& unit : road.name) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cairo, unit.c_str(), &extents);
+        // As wide as the bordered text of the names pass, which is two pixels wider a character.
+        glyphs.push_back(SNameGlyph{nullptr, static_cast<int>(extents.x_advance + 2.5), kNameSize + 4, false});
+    }
+    cairo_font_extents_t font;
+    cairo_font_extents(cairo, &font);
+    const double baseline = (font.ascent - font.descent) / 2;
+    int drawn = 0;
+    std::vector<SPlacedGlyph> placed;
+    std::vector<float> starts;
+    NameStarts(static_cast<int>(path.Length()), NameWidth(glyphs), ENameSpacing::kOneLine, &starts);
+    for (const float start : starts) {
+        if (drawn >= budget || !LayNameAlong(path, start, glyphs, &placed)) {
+            continue;
+        }
+        for (size_t k = 0; k < placed.size(); ++k) {
+            cairo_save(cairo);
+            cairo_translate(cairo, placed[k].x, placed[k].y);
+            cairo_rotate(cairo, std::atan2(placed[k].dirY, placed[k].dirX));
+            cairo_move_to(cairo, -glyphs[k].advance / 2.0 + 1, baseline);
+            cairo_text_path(cairo, road.name[k].c_str());
+            SetCairoColour(cairo, road.style->fill);
+            cairo_set_line_width(cairo, 2);
+            cairo_stroke_preserve(cairo);
+            SetCairoColour(cairo, kNameText);
+            cairo_fill(cairo);
+            cairo_restore(cairo);
+        }
+        drawn += static_cast<int>(placed.size());
+    }
+    return drawn;
+}
+
+// The background, every road (border, then fill one pixel in from each side), the plates of the
+// first named main roads and the names along the first named streets.
+void DrawCairoFrame(cairo_t* cairo, const std::vector<ScreenRoad>& roads, int plates, int characters) {
     SetCairoColour(cairo, MRGB(238, 234, 224));
     cairo_paint(cairo);
     for (const ScreenRoad& road : roads) {
         StrokeRoad(cairo, road, road.style->border, road.style->width);
         StrokeRoad(cairo, road, road.style->fill, road.style->width - 2);
     }
-    unsigned labels = 0;
+    int plated = 0;
+    int written = 0;
     for (const ScreenRoad& road : roads) {
-        if (road.name.empty() || labels == kPlates) {
+        if (road.name.empty()) {
             continue;
         }
-        ++labels;
-        const tagPOINT at = road.points[road.points.size() / 2];
-        cairo_text_extents_t extents;
-        cairo_text_extents(cairo, road.name.c_str(), &extents);
-        SetCairoColour(cairo, MRGB(255, 255, 240));
-        cairo_rectangle(cairo, at.x - 4, at.y - 22, extents.x_advance + 8, 18);
-        cairo_fill_preserve(cairo);
-        SetCairoColour(cairo, MRGB(128, 0, 0));
-        cairo_set_line_width(cairo, 1);
-        cairo_stroke(cairo);
-        SetCairoColour(cairo, MRGB(40, 40, 40));
-        cairo_move_to(cairo, at.x, at.y - 8);
-        cairo_show_text(cairo, road.name.c_str());
+        if (road.lineClass < kPlatedClasses && plated < plates) {
+            DrawCairoPlate(cairo, road);
+            ++plated;
+        } else if (road.lineClass >= kPlatedClasses && written < characters) {
+            written += DrawCairoNameAlong(cairo, road, characters - written);
+        }
     }
     cairo_surface_flush(cairo_get_target(cairo));
 }
@@ -332,18 +473,24 @@ void BM_MapFrameCairo(benchmark::State& state) {
         return;
     }
     frame.LookAt(0);
+    // As many plates and characters along the roads as the flat frame places.
+    frame.Render();
+    const int plates = frame.PlacedPlates();
+    const int characters = frame.PlacedLabels() - plates;
     const std::vector<ScreenRoad> roads = frame.ScreenRoads();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, kWidth, kHeight);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cairo, 12);
+    cairo_set_font_size(cairo, kNameSize);
     for (auto _ : state) {
-        DrawCairoFrame(cairo, roads);
+        DrawCairoFrame(cairo, roads, plates, characters);
         benchmark::ClobberMemory();
     }
     state.counters["roads"] = static_cast<double>(roads.size());
+    state.counters["plates"] = plates;
+    state.counters["characters"] = characters;
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 }

@@ -23,20 +23,6 @@ bool Is3DView() {
     return g_mapViewState.m_n3DView != 0;
 }
 
-// Whether the trimmer must clip a line with this box: -1 when the box is invisible, 1 when it
-// crosses the edges of the visible ground, 0 when it lies inside. The plain box test serves the
-// overlays, the road test (against the ground a little below the far edge) the roads.
-int TrimMode(CLineIntersection& view, const tagRECT& box, bool roadTest) {
-    tagPOINT boxMin{box.left, box.top};
-    tagPOINT boxMax{box.right, box.bottom};
-    const int result = roadTest ? view.AABBvsFrustum2D_LineRoad(&boxMin, &boxMax)
-                                : view.AABBvsFrustum2D(&boxMin, &boxMax, nullptr);
-    if (result == CLineIntersection::kInvisible) {
-        return -1;
-    }
-    return result == CLineIntersection::kCrossing ? 1 : 0;
-}
-
 tagRECT BoxOf(const SLine& line) {
     return tagRECT{line.box.left, line.box.top, line.box.right, line.box.bottom};
 }
@@ -111,7 +97,7 @@ void CMapPaintGround::GisDrawFlatLine(SLine* line, int width, uint32_t fill, uin
         return;
     }
     CLineIntersection& view = *m_pLineIntersection;
-    const int trim = TrimMode(view, BoxOf(*line), true);
+    const int trim = TrimModeOfBox(view, BoxOf(*line), true);
     if (trim < 0) {
         return;
     }
@@ -133,7 +119,7 @@ void CMapPaintGround::DrawD3Line(SLineD3Attr* record) {
         return;
     }
     CLineIntersection& view = *m_pLineIntersection;
-    const int trim = TrimMode(view, record->m_rcBox, true);
+    const int trim = TrimModeOfBox(view, record->m_rcBox, true);
     if (trim < 0) {
         return;
     }
@@ -153,7 +139,7 @@ void CMapPaintGround::DrawD3LineOverlay(SLineD3Attr* record) {
         return;
     }
     CLineIntersection& view = *m_pLineIntersection;
-    const int trim = TrimMode(view, record->m_rcBox, false);
+    const int trim = TrimModeOfBox(view, record->m_rcBox, false);
     if (trim < 0) {
         return;
     }

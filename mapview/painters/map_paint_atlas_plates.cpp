@@ -204,14 +204,15 @@ bool CMapPaintAtlas::PlateAnchor(const SLine& line, tagPOINT* anchor) const {
     return true;
 }
 
-void* CMapPaintAtlas::SelectPlateFont(unsigned lineClass) const {
-    const MM4_PROFILE_FONT_SET& style = m_pZoomCtrl->m_ScaleSet.LineFont[lineClass];
+void* CMapPaintAtlas::LabelFont(const MM4_PROFILE_FONT_SET& style) const {
     // Without the font cache (or with it full) the text is drawn in the default font.
-    void* font =
-        m_pLabelGDIRes == nullptr
-            ? nullptr
-            : m_pLabelGDIRes->GetFont(style.Size, style.Bold ? kBoldWeight : kRegularWeight, nullptr);
-    return MSetFont(font);
+    return m_pLabelGDIRes == nullptr
+               ? nullptr
+               : m_pLabelGDIRes->GetFont(style.Size, style.Bold ? kBoldWeight : kRegularWeight, nullptr);
+}
+
+void* CMapPaintAtlas::SelectPlateFont(unsigned lineClass) const {
+    return MSetFont(LabelFont(m_pZoomCtrl->m_ScaleSet.LineFont[lineClass]));
 }
 
 void CMapPaintAtlas::DrawRoadFrame(const tagRECT* r, uint32_t colour) {
@@ -265,6 +266,7 @@ void CMapPaintAtlas::DrawPlate(const tagRECT& plate, tagPOINT anchor, const unsi
 
 void CMapPaintAtlas::GisDrawText_Road(void* /*dib*/) {
     GisDrawText_RoadWithFrame(1);
+    GisDrawText_LRotateRoad();
 }
 
 void CMapPaintAtlas::GisDrawText_RoadWithFrame(int skipCurrentRoad) {
@@ -285,7 +287,7 @@ void CMapPaintAtlas::GisDrawText_RoadWithFrame(int skipCurrentRoad) {
         const SLine& line = elements.lines[i];
         const unsigned lineClass = LineClass(line);
         if (!PlateName(line, name) || m_pZoomCtrl->m_ScaleSet.LineSet[lineClass].ShowText == 0 ||
-            (current != nullptr && IsTheSameRoad(line.name, current->name))) {
+            NamesAlongRoad(lineClass) || (current != nullptr && IsTheSameRoad(line.name, current->name))) {
             continue;
         }
         if (lineClass != fontClass) {

@@ -1,6 +1,8 @@
 // Point-of-interest and favourite-place icons, sized by perspective.
 #include "mapview/painters/map_paint_atlas_poi.h"
 
+#include <algorithm>
+
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "mapview/painters/map_paint_ground.h"
@@ -41,17 +43,23 @@ void CAtlasIconPass::DrawCentred(CUIBase& icon, tagPOINT at) {
 }
 
 void CAtlasIconPass::GisDrawPOI_2D(const SMapViewElements* view) {
+    m_iconView = view;
+    m_iconIndices.clear();
     if (!view || !view->pois || view->poiCount == 0 || !m_ground.m_pZoomCtrl ||
         !m_ground.m_pLineIntersection || !m_ground.m_pRectLmtCtrl || !m_ground.m_pAniPOIBitmaps) {
         return;
     }
     const unsigned limit = m_ground.m_pZoomCtrl->m_ScaleSet.MaxDrawPOIObj;
-    unsigned drawn = 0;
-    for (uint32_t i = 0; i < view->poiCount && drawn < limit; ++i) {
+    for (uint32_t i = 0; i < view->poiCount && m_iconIndices.size() < limit; ++i) {
         if (DrawPOIIcon(view->pois[i])) {
-            ++drawn;
+            m_iconIndices.push_back(i);
         }
     }
+}
+
+bool CAtlasIconPass::DrewIcon(const SMapViewElements* view, uint32_t index) const {
+    return view != nullptr && view == m_iconView &&
+           std::binary_search(m_iconIndices.begin(), m_iconIndices.end(), index);
 }
 
 bool CAtlasIconPass::DrawPOIIcon(const SViewPoiElement& poi) {

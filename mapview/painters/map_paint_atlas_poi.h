@@ -7,6 +7,7 @@
 //
 // Icons are UI objects drawn centred on their screen point onto the current batch-draw target.
 #include <cstdint>
+#include <vector>
 
 #include "app/stores/mypoi_record.h"
 #include "foundation/geometry_types.h"
@@ -34,6 +35,11 @@ public:
     template <class Store>
     void GisDrawMyPOI_2D(const Store* store);
 
+    // Whether the last GisDrawPOI_2D over the view drew an icon for its point of interest at
+    // index: the labels of points of interest stand above their icons, so a point without one
+    // gets no label.
+    bool DrewIcon(const SMapViewElements* view, uint32_t index) const;
+
 private:
     // The screen point of a GIS point and the perspective factor there; false when the point
     // lies off the map's valid rectangle.
@@ -45,6 +51,10 @@ private:
     static void DrawCentred(CUIBase& icon, tagPOINT at);
 
     CMapPaintGround& m_ground;
+    // The view of the last icon pass and the indices of its points of interest that got an icon,
+    // ascending.
+    const SMapViewElements* m_iconView = nullptr;
+    std::vector<uint32_t> m_iconIndices;
 };
 
 template <class Store>

@@ -23,3 +23,8 @@ void MakeSquareRect(tagPOINT p, int r, tagRECT& out) {
 void MakeSquareRect(int x, int y, int r, tagRECT& out) {
     out = tagRECT{Shifted(x, -int64_t{r}), Shifted(y, -int64_t{r}), Shifted(x, r), Shifted(y, r)};
 }
+
+bool IsRectWithin(const tagRECT& r, const tagRECT& boundary) {
+    return r.left >= std::min(boundary.left, boundary.right) && r.right <= std::max(boundary.left, boundary.right) &&
+           r.top >= std::min(boundary.top, boundary.bottom) && r.bottom <= std::max(boundary.top, boundary.bottom);
+}

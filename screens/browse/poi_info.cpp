@@ -15,6 +15,7 @@
 #include "screens/route_node_name.h"
 #include "screens/screen_registration.h"
 #include "ui/controls/ui_text.h"
+#include "ui/screenkit/drawer_services.h"
 
 tagMYPOI_INFOQ3 CUIPOI_Info::m_infoMyPOI{};
 
@@ -49,9 +50,7 @@ CUIPOI_Info::CUIPOI_Info(CSceneBase* parent, int sceneID, int link)
     : CUILayoutModeDialog(parent, sceneID, link, 1), CDraggingUtility(ScreenDrawerServices()) {}
 
 int CUIPOI_Info::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
-    return result;
+    return BeginVeiledDialogRender(*this);
 }
 
 void CUIPOI_Info::ResetRecord() {
@@ -94,6 +93,15 @@ int CUIPOI_Info::InitRes() {
     m_nClosedObjectID = kDrawerFrameID;
     InitScene_Handler(this, g_obSystemFunctionApp.GetMMFile_MainUI(PSU_FIND, 1), kDrawerVertical, 0);
     return loaded;
+}
+
+void CUIPOI_Info::ReleaseRes() {
+    if (m_pDrawerMenu) {
+        m_pDrawerMenu->DestroyScene(1);
+        m_pDrawerMenu = nullptr;
+    }
+    m_bClosed = 1;
+    CUILayoutModeDialog::ReleaseRes();
 }
 
 int CUIPOI_Info::CreateCallBack(CUIBase* object) {

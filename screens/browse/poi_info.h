@@ -41,6 +41,9 @@ public:
     // place as home or office, and the record is cleared. Then the resources are marked loaded,
     // the group is loaded with clearing and the drawer set up. 1 when the group loaded.
     int InitRes() override;
+    // The drawer's menu goes with the resources: it draws into the screen's surface, which a
+    // layout switch makes anew, and the next InitRes makes the menu again.
+    void ReleaseRes() override;
     // The buttons' actions and results (see the header); other objects do nothing.
     int DoMouseLUpFunction(CUIBase* object) override;
     // A press does nothing: the pop-up acts on releases.

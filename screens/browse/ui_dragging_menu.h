@@ -1,8 +1,9 @@
 #pragma once
 // CUIDraggingMenu: the child view that holds a screen's drawer (the menu the drawer utility makes
-// for the find, list and browse screens) or a screen's pages of buttons. A press starts a short
-// clock; a release within the quick-swipe time that lies more than the swipe threshold sideways
-// from the press slides the content one page width left or right instead of being a tap.
+// for the find, list and browse screens) or a screen's pages of buttons (the main menu). A press
+// starts a short clock; a release within the quick-swipe time that lies more than the swipe
+// threshold sideways from the press slides the content one page width left or right instead of
+// being a tap.
 #include "host/process_target.h"
 #include "host/timer_process.h"
 #include "ui/screenkit/drawer_services.h"

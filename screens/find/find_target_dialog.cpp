@@ -1,6 +1,7 @@
 #include "screens/find/find_target_dialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/core/load_string.h"
 #include "app/core/psu_table.h"
@@ -13,7 +14,7 @@
 #include "screens/route_node_name.h"
 #include "screens/screen_registration.h"
 #include "screens/screen_render.h"
-#include "screens/string_template.h"
+#include "screens/screen_text_pattern.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ CUIFindTargetDialog::CUIFindTargetDialog(CSceneBase* parent, int sceneID, int li
     : CUILayoutModeDialog(parent, sceneID, link, 0), m_nKind(sceneID) {}
 
 int CUIFindTargetDialog::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
-    return result;
+    return BeginVeiledDialogRender(*this);
 }
 
 void CUIFindTargetDialog::SetDisplayText(const unsigned short* name) {
@@ -91,8 +90,7 @@ void CUIFindTargetDialog::PrepareMessage() {
     if (m_nKind == kKindKeepRoute) {
         unsigned short pattern[kPatternUnits + 1] = {};
         LoadString(kKeepRouteString, pattern, kPatternUnits);
-        const unsigned short* arguments[] = {m_szDisplayName};
-        FillStringTemplate(pattern, arguments, 1, m_szMessage, kMessageUnits);
+        FillTextPattern(pattern, {m_szDisplayName}, m_szMessage, kMessageUnits, PatternBytesForUnits(kMessageUnits));
         return;
     }
     MStrNCpy(m_szMessage, m_szDisplayName, kMessageUnits - 1);

@@ -40,7 +40,8 @@ public:
 
     // The view, then the message wrapped into the text area; nothing more without a text area.
     int Render() override;
-    // Resources marked loaded, the group with clearing; 1 when it loaded.
+    // Resources marked loaded, the group with clearing; 1 when it loaded. Without it the dialog
+    // is not made: it would be a modal dialog with no button to end it.
     int InitRes() override;
     // name: the place's name ("name|telephone|address"; null keeps the display name); the second
     // value is not used. The message is prepared by the kind once, at the first call.

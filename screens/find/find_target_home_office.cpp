@@ -17,9 +17,7 @@ CUIFindTargetHomeOffice::CUIFindTargetHomeOffice(CSceneBase* parent, int sceneID
     : CUILayoutModeDialog(parent, sceneID, link, 0) {}
 
 int CUIFindTargetHomeOffice::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
-    return result;
+    return BeginVeiledDialogRender(*this);
 }
 
 int CUIFindTargetHomeOffice::InitRes() {

@@ -31,7 +31,8 @@ public:
 
     // The frame start with what lies behind veiled.
     int BeginRender() override;
-    // Resources marked loaded, the group with clearing; 1 when it loaded.
+    // Resources marked loaded, the group with clearing; 1 when it loaded. Without it the dialog
+    // is not made: it would be a modal dialog with no button to end it.
     int InitRes() override;
     // The two ways change the job; the close button ends the dialog with 2. 1.
     int DoMouseLUpFunction(CUIBase* object) override;

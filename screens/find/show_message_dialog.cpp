@@ -40,10 +40,10 @@ int CUIShowMessageDialog::InitRes() {
     // A layout switch makes the objects anew: the one remembered before is gone.
     m_pTextArea = nullptr;
     CGFile* share = g_obSystemFunctionApp.GetMMFile_MainUI(PSU_SHARE, 1);
-    const int loaded =
-        LoadUIResource(share, static_cast<unsigned short>(m_nGroupID), 1, 1, nullptr, 0) ? 1 : 0;
+    LoadUIResource(share, static_cast<unsigned short>(m_nGroupID), 1, 1, nullptr, 0);
     m_timer.InitTime(TIMER_ENDLESS_LIFE, kTimeOutSeconds, 1);
-    return loaded;
+    // Without its group the box shows nothing, but it is up and ends with its time-out.
+    return 1;
 }
 
 int CUIShowMessageDialog::CreateCallBack(CUIBase* object) {
@@ -62,8 +62,7 @@ int CUIShowMessageDialog::CreateCallBack(CUIBase* object) {
 }
 
 int CUIShowMessageDialog::BeginRender() {
-    const int result = CUILayoutModeDialog::BeginRender();
-    VeilBackBuffer(*this);
+    const int result = BeginVeiledDialogRender(*this);
     if (m_timer.TimeOut(0)) {
         m_timer.InitTime(TIMER_ENDLESS_LIFE, kTimeOutSeconds, 0);
         EndDialog(0);

@@ -24,8 +24,8 @@ public:
 
     // The view, then the text wrapped into the text area; nothing more without a text area.
     int Render() override;
-    // Resources marked loaded; the group with clearing; the 20-second time-out started. 1 when
-    // the group loaded.
+    // Resources marked loaded; the group with clearing; the 20-second time-out started. 1, also
+    // without the group: the box then shows nothing and ends with its time-out.
     int InitRes() override;
     // text: a UTF-16 text, copied (at most 511 units); null: the language string whose id is
     // stringID (the pointer's value).

@@ -65,7 +65,8 @@ void* JobParameter(int value) {
 
 }  // namespace
 
-CUIMainMenu::CUIMainMenu(CSceneBase* parent, int sceneID, int link) : CUILayoutModeView(parent, sceneID, link) {}
+CUIMainMenu::CUIMainMenu(CSceneBase* parent, int sceneID, int link)
+    : CUILayoutModeView(parent, sceneID, link) {}
 
 void CUIMainMenu::InitDialog(int mode) {
     if (!m_pDraggingMenu) {
@@ -205,7 +206,8 @@ int CUIMainMenu::DoMouseLUpFunction(CUIBase* object) {
             break;
         case kExitButton:
             StartOwnDialog(g_obSceneFunctionApp.OpenParamScene(static_cast<_ESceneID>(kExitDialog), nullptr,
-                                                               JobParameter(kExitQuestion), 1, SCENE_MAIN_MENU));
+                                                               JobParameter(kExitQuestion), 1,
+                                                               SCENE_MAIN_MENU));
             break;
         default:
             break;
@@ -215,7 +217,7 @@ int CUIMainMenu::DoMouseLUpFunction(CUIBase* object) {
 
 void CUIMainMenu::DriveToFavourite(unsigned char layer, int dialogID) {
     CMyPOICtrlDep* store = m_pMyPOICtrl;
-    const tagMYPOI_INFO_Q3* place = !store                      ? nullptr
+    const tagMYPOI_INFO_Q3* place = !store                     ? nullptr
                                     : layer == kMyPOIHomeLayer ? store->GetHomeItem()
                                                                : store->GetOfficeItem();
     if (!place) {

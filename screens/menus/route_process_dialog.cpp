@@ -14,7 +14,7 @@
 #include "raster/icon_state.h"
 #include "screens/dialog_veil.h"
 #include "screens/screen_registration.h"
-#include "screens/string_template.h"
+#include "screens/screen_text_pattern.h"
 #include "ui/controls/ui_animation.h"
 #include "ui/controls/ui_text.h"
 
@@ -82,8 +82,7 @@ void CUIRouteProcessDlg::MakeDescription() {
     if (m_pRouteCtrl && OnlyRouteNodeName(*m_pRouteCtrl, name, kRouteNodeNameUnits + 1)) {
         unsigned short pattern[kDescriptionUnits] = {};
         LoadString(kOneNodeString, pattern, kDescriptionUnits - 1);
-        const unsigned short* arguments[] = {name};
-        FillStringTemplate(pattern, arguments, 1, m_szDescription, kDescriptionUnits);
+        FillTextPattern(pattern, {name}, m_szDescription, kDescriptionUnits, PatternBytesForUnits(kDescriptionUnits));
         return;
     }
     LoadString(kPlainString, m_szDescription, kDescriptionUnits - 1);

@@ -144,8 +144,8 @@ TEST_F(BatchDrawTest, PixelSlotsBlendWithTheBatchOpacity) {
     };
     for (const BlendCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(MDibCreate(&m_dib, 4, 2, c.bitCount, 0), 1);
-        MDibFillRect(&m_dib, 0, 0, 4, 2, c.old);
+        ASSERT_EQ(MDibCreate(&m_dib, 8, 2, c.bitCount, 0), 1);
+        MDibFillRect(&m_dib, 0, 0, 8, 2, c.old);
         const unsigned int old = Pixel(0, 0);
         ASSERT_EQ(MBeginBatchDraw(&m_dib, c.opacity), 1);
         EXPECT_EQ(g_set_pixel(0, 1, c.colour), 1);
@@ -156,6 +156,12 @@ TEST_F(BatchDrawTest, PixelSlotsBlendWithTheBatchOpacity) {
         EXPECT_EQ(Pixel(2, 0), c.result);
         EXPECT_EQ(Pixel(3, 0), old);
         EXPECT_EQ(Pixel(0, 0), old);
+        // A run writes as the cursor writers do and leaves the cursor on its last pixel; an
+        // empty run writes nothing.
+        g_pixel_run(2, 4, 1, c.colour);
+        g_pixel_next(c.colour);
+        g_pixel_run(7, 6, 1, c.colour);
+        EXPECT_EQ(Row(1), (std::vector<unsigned int>{c.result, old, c.result, c.result, c.result, c.result, old, old}));
     }
 }
 

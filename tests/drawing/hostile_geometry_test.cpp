@@ -198,7 +198,7 @@ TEST_F(HostileGeometryTest, AHundredThousandPointPolygonFillsItsDisc) {
     EXPECT_TRUE(target.GuardsIntact());
 }
 
-// Span and pixel-start writes made while drawing, counted through the target's slots (which then
+// Span, pixel-start and pixel-run writes made while drawing, counted through the target's slots (which then
 // write nothing).
 class SlotCounter {
 public:
@@ -208,16 +208,19 @@ public:
         m_spanClip = g_span_clip;
         m_pixelBegin = g_pixel_begin;
         m_pixelNext = g_pixel_next;
+        m_pixelRun = g_pixel_run;
         g_span = CountSpan;
         g_span_clip = CountSpan;
         g_pixel_begin = CountPixelBegin;
         g_pixel_next = SkipPixel;
+        g_pixel_run = CountPixelRun;
     }
     ~SlotCounter() {
         g_span = m_span;
         g_span_clip = m_spanClip;
         g_pixel_begin = m_pixelBegin;
         g_pixel_next = m_pixelNext;
+        g_pixel_run = m_pixelRun;
     }
     SlotCounter(const SlotCounter&) = delete;
     SlotCounter& operator=(const SlotCounter&) = delete;
@@ -227,11 +230,13 @@ private:
     static void CountSpan(int, int, unsigned int) { ++s_spans; }
     static void CountPixelBegin(int, int, unsigned int) { ++s_spans; }
     static void SkipPixel(unsigned int) {}
+    static void CountPixelRun(int, int, int, unsigned int) { ++s_spans; }
     static inline long s_spans = 0;
     BatchSpanFn m_span;
     BatchSpanFn m_spanClip;
     BatchPixelBeginFn m_pixelBegin;
     BatchPixelNextFn m_pixelNext;
+    BatchPixelRunFn m_pixelRun;
 };
 
 TEST_F(HostileGeometryTest, HugeClippedShapesCostOnlyTheirVisibleRows) {

@@ -1,11 +1,12 @@
 #pragma once
 // The icon pass over a view: a POI icon package written with the test package writer (POI icons
 // as bordered squares whose side is the lower bound of their size class, favourite-place icons as
-// diamonds, both coloured by icon index), a label overlap control over the whole surface, a
-// style whose POI classes 0 to 15 have icon class % 8 at 16 pixels, and a favourite-place store
-// double.
+// diamonds, both coloured by icon index; or round icons for the views of the real map), a label
+// overlap control over the whole surface, a style whose POI classes 0 to 15 have icon class % 8
+// at 16 pixels, and a favourite-place store double.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -93,6 +94,37 @@ inline std::string IconPackageBytes() {
         for (int i = 0; i < kIconsPerGroup; ++i) {
             file.objects.push_back(IconObject(group + 1 + i, SideOfGroup(group),
                                               favourite ? MyPOIColour(i) : POIColour(i), favourite));
+        }
+        package.files.push_back(file);
+    }
+    return fixtures::BuildUIPackage(package);
+}
+
+// A round POI icon: a disc of the colour with a white ring and a white centre, on a dark rim,
+// cut out by its mask.
+inline fixtures::PackageObject DiscIcon(int id, int side, unsigned colour) {
+    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(side, side, true);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double r = std::hypot(x + 0.5 - radius, y + 0.5 - radius) / radius;
+            const unsigned c = r > 0.88              ? MRGB(60, 60, 60)
+                               : r > 0.72 || r < 0.2 ? MRGB(255, 255, 255)
+                                                     : colour;
+            fixtures::SetScreenColour(bitmap, x, y, c);
+            bitmap.mask[static_cast<size_t>(y * side + x)] = r <= 1.0 ? 255 : 0;
+        }
+    }
+    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
+}
+
+// Every group of the icon set with round icons in the colours of the icon indices.
+inline std::string DiscIconPackage() {
+    fixtures::PackageGroup package{1, "icons", {}};
+    for (int group : POIGroups()) {
+        fixtures::PackageUIFile file{static_cast<uint16_t>(group), "g" + std::to_string(group), {}};
+        for (int i = 0; i < kIconsPerGroup; ++i) {
+            file.objects.push_back(DiscIcon(group + 1 + i, SideOfGroup(group), POIColour(i)));
         }
         package.files.push_back(file);
     }

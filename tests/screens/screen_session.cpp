@@ -177,6 +177,20 @@ void CScreenSession::UseUISet(const std::string& name) {
     Frame();
 }
 
+bool CScreenSession::Restart(const std::function<void()>& whileStopped) {
+    m_host.ShutDown();
+    if (whileStopped) {
+        whileStopped();
+    }
+    if (m_host.StartUp().first != 1 || !g_pCoreData) {
+        return false;
+    }
+    m_startupFrames.clear();
+    g_problem.clear();
+    RunStartUp();
+    return g_problem.empty();
+}
+
 bool CScreenSession::OpenJob(uint32_t job, void* param) {
     CForegroundJobInfo& jobs = g_pCoreData->m_ForegroundJobInfo;
     if (jobs.m_nActiveJob == job && job != kHelpJob) {

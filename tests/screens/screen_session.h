@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
     // false when it is not set up within 20 frames. A job that is set up already is left for the
     // help job (which opens nothing) first, so that its screens open afresh.
     bool OpenJob(uint32_t job, void* param = nullptr);
+    // The library shut down and started again through the host over the same data root (what a
+    // user's restart of the application does), until its start-up has ended; false when it did
+    // not start or its start-up did not end. whileStopped runs between (files changed as if by
+    // hand while the application is not running).
+    bool Restart(const std::function<void()>& whileStopped = {});
 
     // Every frame of the start-up, from the first one the application showed.
     const std::vector<SStartupFrame>& StartupFrames() const { return m_startupFrames; }

@@ -72,12 +72,7 @@ bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect)
 }
 
 std::string ObjectText(int sceneID, unsigned short objectID) {
-    CUIView* screen = OpenScreen(sceneID);
-    return screen ? ViewObjectText(*screen, objectID) : std::string();
-}
-
-std::string ViewObjectText(CUIView& view, unsigned short objectID) {
-    CUIBase* object = view.Find(objectID, 0);
+    CUIBase* object = ScreenObject(sceneID, objectID);
     if (auto* text = dynamic_cast<CUIText*>(object)) {
         return Utf8Text(text->GetText());
     }

@@ -26,10 +26,10 @@ std::string Utf8Text(const unsigned short* text);
 std::string ObjectText(int sceneID, unsigned short objectID);
 // A finger down and up at the centre of the object; false when the object is not on the screen.
 bool TapObject(jvmtest::JvmHost& host, int sceneID, unsigned short objectID);
+
 // The same for an object of any view (a screen's child view: a drawer's menu, page buttons).
 bool ViewObjectScreenRect(CUIView& view, unsigned short objectID, tagRECT* rect);
 bool TapViewObject(jvmtest::JvmHost& host, CUIView& view, unsigned short objectID);
-std::string ViewObjectText(CUIView& view, unsigned short objectID);
 // A finger down and up at the centre of the list's row (of its part when part is 1 to 6, which
 // must be in view); false when the row is not in the list's window.
 bool TapListRow(jvmtest::JvmHost& host, CNUIList& list, int row, int part = 0);

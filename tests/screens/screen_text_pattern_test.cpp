@@ -61,6 +61,23 @@ TEST(ScreenTextPattern, EachPartIsCutToItsBufferBetweenCharacters) {
     EXPECT_EQ(Fill(u"abc", {}, 1), u"");
 }
 
+// A text that names its own byte room (a dialog's message) keeps the pattern's end after a long
+// word, and is then cut by the room of its output alone.
+TEST(ScreenTextPattern, ATextWithItsOwnRoomIsCutByItsOutputAlone) {
+    const std::u16string pattern = u"是否继续上次的路线，前往“%s”？";
+    const std::u16string name(20, u'站');
+    std::u16string out(129, u'#');
+    FillTextPattern(reinterpret_cast<const unsigned short*>(pattern.c_str()),
+                    {reinterpret_cast<const unsigned short*>(name.c_str())}, reinterpret_cast<unsigned short*>(out.data()),
+                    128, PatternBytesForUnits(128));
+    EXPECT_EQ(out.substr(0, out.find(u'\0')), u"是否继续上次的路线，前往“" + name + u"”？");
+    out.assign(9, u'#');
+    FillTextPattern(reinterpret_cast<const unsigned short*>(pattern.c_str()),
+                    {reinterpret_cast<const unsigned short*>(name.c_str())}, reinterpret_cast<unsigned short*>(out.data()),
+                    9, PatternBytesForUnits(9));
+    EXPECT_EQ(out.substr(0, out.find(u'\0')), u"是否继续上次的路") << "8 units and the terminator";
+}
+
 TEST(ScreenTextPattern, ANullPatternGivesAnEmptyText) {
     unsigned short out[4] = {'x', 'x', 'x', 0};
     FillTextPattern(nullptr, {reinterpret_cast<const unsigned short*>(u"w")}, out, 4);

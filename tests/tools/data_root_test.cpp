@@ -24,6 +24,7 @@
 #include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
+#include "app/stores/province_table.h"
 #include "databuilder/navi_scene_package.h"
 #include "foundation/gfile.h"
 #include "guidance/guidance_records.h"
@@ -171,7 +172,7 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::string& out = s_first->out;
     const std::vector<std::string> stages = {"map",      "profiles", "poi-icons", "junctions", "landmarks",
-                                             "pinyin",   "zhuyin",   "textures",  "voice",     "ui 0x0",
+                                             "pinyin",   "zhuyin",   "textures",  "provinces", "voice",     "ui 0x0",
                                              "ui 800x480", "ui 480x800"};
     std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
     ASSERT_EQ(told.size(), stages.size() + 1) << out;
@@ -186,7 +187,7 @@ TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Maps/CN", " roads, "},           {"Maps/map.keys", "NAVCORE_MAP_KEY_FILE"},
         {"QPin", "pinyin keyboard"},       {"morphemeXD.tbl", "Zhuyin"},
-        {"Organic", "textures"},           {"Sounds", " Mandarin prompt clips"},
+        {"Organic", "province and city table"}, {"Sounds", " Mandarin prompt clips"},
         {"0x0", "navigation icons"},       {"800x480", "screens' packages"},
         {"480x800", "screens' packages"}};
     ASSERT_EQ(parts.size(), expected.size()) << out;
@@ -206,6 +207,12 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
     EXPECT_TRUE(data.m_MapEngine.IsOpen());
     EXPECT_EQ(data.LoadMapLangFile(), 1);  // the navigation icons of the screen's UI folder
+    // The area choosers' province and city table.
+    unsigned short provinces[CWendaxCoreData::kPathUnits];
+    data.GetCfgPath_China3City(provinces);
+    CChinaProvTable table;
+    ASSERT_EQ(table.ReadFile(provinces), 1);
+    EXPECT_EQ(table.GetProvCount(), 31);
 
     const MM6_PROFILE_SCALEOBJECT& map = *data.m_MapProfile.GetProfile(1);
     // The textures of land and water follow the palette: by day and at night each is about as
@@ -362,8 +369,9 @@ unsigned FirstPixelOf(const std::string& package, unsigned short fileID, unsigne
 
 // The screens' packages of every screen size in each UI set, in its palette, with the language
 // strings of its language: the start-up picture in the size folder itself, the about page and the
-// common back button in the Share package, the about page's strings; a size with a side of 0 gets
-// the strings alone.
+// common back button in the Share package, the navigation panel's layouts and the route-planning
+// screen in the NaviSence package, the about page's strings; a size with a side of 0 gets the
+// strings alone.
 TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) {
     struct SSet {
         const char* name;
@@ -390,7 +398,9 @@ TEST_F(DataRootTest, EveryScreenSizeHasTheScreensPackagesAndStringsInEachUISet) 
             const std::unique_ptr<CUIDyGroupObject> about = LoadGroup(ui + "Share.psu", 13279);
             ASSERT_NE(about, nullptr);
             EXPECT_NE(LoadGroup(ui + "Share.psu", 13113), nullptr);
-            EXPECT_TRUE(fs::exists(ui + "NaviSence.psu"));
+            // The navigation scene package: the panel's layouts beside the route-planning screen.
+            EXPECT_NE(LoadGroup(ui + "NaviSence.psu", 25252), nullptr);
+            EXPECT_NE(LoadGroup(ui + "NaviSence.psu", 25236), nullptr);
             EXPECT_TRUE(fs::exists(ui + "NaviCommonObject.psu"));
             grounds.insert(FirstPixelOf(ui + "Share.psu", 13279, 13281));
         }
@@ -483,8 +493,8 @@ TEST_F(DataRootTest, ThePicturesWithTextDrawItInTheFont) {
 }
 
 // Every screen size's profile: the map readable at every scale of its table (motorways always
-// drawn, streets at the start scale, line widths growing with the screen), water blue, land
-// green, roads and the route standing out from the ground.
+// drawn, streets at the start scale with their names along them, line widths growing with the
+// screen), water blue, land green, roads and the route standing out from the ground.
 TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
     StartedApplication core(Root());
     ASSERT_TRUE(core.Started());
@@ -499,6 +509,12 @@ TEST_F(DataRootTest, EveryScreenProfileDrawsAReadableMap) {
         zoom.UpdateScaleV4();
         const int motorway = zoom.m_ScaleSet.LineSet[0].Width;
         EXPECT_GT(zoom.m_ScaleSet.LineSet[7].Width, 0) << "residential streets at the start scale";
+        // Streets have their names written along them (a label font of the 3-D kind), motorways
+        // carry theirs on plates.
+        EXPECT_EQ(zoom.m_ScaleSet.LineSet[7].ShowText, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineFont[7].Text3D, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineSet[0].ShowText, 1u);
+        EXPECT_EQ(zoom.m_ScaleSet.LineFont[0].Text3D, 0u);
         EXPECT_GT(motorway, previousMotorway);
         previousMotorway = motorway;
         for (int i = 0; i < zoom.m_nScaleNum; ++i) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "databuilder/screen_art_sheet.h"
 #include "foundation/gfile.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
@@ -356,8 +357,8 @@ TEST_F(UIPackageToolTest, TheSheetShowsEveryPicture) {
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     ASSERT_NE(png_image_begin_read_from_file(&image, sheet.c_str()), 0);
-    EXPECT_EQ(image.width, 1280u);
-    EXPECT_EQ(image.height, 1100u);
+    EXPECT_EQ(image.width, static_cast<unsigned>(databuilder::kArtSheetWidth));
+    EXPECT_EQ(image.height, static_cast<unsigned>(databuilder::kArtSheetHeight));
     png_image_free(&image);
 }
 

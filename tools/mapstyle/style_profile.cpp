@@ -28,18 +28,25 @@ struct SRoadStyle {
     unsigned char widths[kBands + 1];  // pixels at the band ends on the 320 × 480 screen
     unsigned lastScale;                // the road is drawn up to this scale
     unsigned lastNamedScale;           // and named up to this one
+    // Up to this scale the name is written along the road (bordered in the road's fill colour),
+    // beyond it on plates; 0: always on plates.
+    unsigned lastNamedAlongScale;
 };
 
-// By road class, motorway to service.
+// By road class, motorway to service. Motorways, expressways and ramps carry their names and
+// numbers on plates; the other roads have their names written along them wherever they are named,
+// the main roads out to the scales at which a town is seen whole, the streets at street scales.
 constexpr SRoadStyle kRoadStyles[kRoadClassCount] = {
-    {{24, 16, 10, 6, 4, 2}, 100000, 5000}, {{22, 14, 9, 6, 3, 2}, 100000, 5000},
-    {{14, 10, 6, 4, 2, 1}, 20000, 1000},   {{20, 14, 9, 5, 3, 1}, 50000, 2000},
-    {{18, 12, 8, 4, 2, 1}, 20000, 1000},   {{16, 11, 7, 3, 2, 1}, 10000, 1000},
-    {{14, 10, 6, 3, 1, 1}, 5000, 500},     {{14, 10, 6, 2, 1, 1}, 2000, 500},
-    {{12, 8, 5, 2, 1, 1}, 1000, 200},      {{10, 6, 3, 1, 1, 1}, 500, 200},
+    {{24, 16, 10, 6, 4, 2}, 100000, 5000, 0}, {{22, 14, 9, 6, 3, 2}, 100000, 5000, 0},
+    {{14, 10, 6, 4, 2, 1}, 20000, 1000, 0},   {{20, 14, 9, 5, 3, 1}, 50000, 2000, 2000},
+    {{18, 12, 8, 4, 2, 1}, 20000, 1000, 1000}, {{16, 11, 7, 3, 2, 1}, 10000, 1000, 1000},
+    {{14, 10, 6, 3, 1, 1}, 5000, 500, 500},   {{14, 10, 6, 2, 1, 1}, 2000, 500, 500},
+    {{12, 8, 5, 2, 1, 1}, 1000, 200, 200},    {{10, 6, 3, 1, 1, 1}, 500, 200, 200},
 };
 
 constexpr unsigned char kNamesShown = 0x10;
+// The 3-D text flag of a line layer's font: its names are written along the road.
+constexpr unsigned char kNamesAlongRoad = 0x01;
 // The polygon kind of buildings, which the tilted map raises as boxes (the flat map leaves them
 // out), and the last scale they are drawn at.
 constexpr unsigned char kBuildingKind = 2;
@@ -74,8 +81,9 @@ void FillRoads(MM6_PROFILE_SCALEOBJECT& r, double factor) {
             set.Range = Segment(kBandEnds[b], std::min(kBandEnds[b + 1], style.lastScale));
             set.Line = Pair(style.widths[b], style.widths[b + 1], factor);
             const bool named = kBandEnds[b] < style.lastNamedScale;
-            set.Font =
-                MM6_PROFILE_FONT_1{static_cast<unsigned char>(named ? kNamesShown : 0), Sized(13, factor)};
+            const bool along = kBandEnds[b] < style.lastNamedAlongScale;
+            const unsigned char mode = named ? (along ? kNamesShown | kNamesAlongRoad : kNamesShown) : 0;
+            set.Font = MM6_PROFILE_FONT_1{mode, Sized(13, factor)};
         }
     }
 }

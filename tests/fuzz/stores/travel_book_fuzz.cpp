@@ -12,7 +12,7 @@
 #include "app/core/wendax_core_data.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
-#include "tests/fixtures/province_table_writer.h"
+#include "databuilder/province_table_writer.h"
 #include "tests/fixtures/travel_book_writer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/fuzz/fuzz_folder.h"

@@ -5,7 +5,6 @@
 // Bendern, Balzers below Gutenberg castle, and the shops and restaurants of Vaduz.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,38 +37,6 @@ constexpr int32_t kGatherSpan = 20000;
 constexpr const char kHallName[] = "Schloss Gutenberg|8560|1000";
 constexpr const char kKeepName[] = "Bergfried|8560|1001";
 
-// A round POI icon: a disc of the colour with a white ring and a white centre, on a dark rim,
-// cut out by its mask.
-fixtures::PackageObject DiscIcon(int id, int side, unsigned colour) {
-    fixtures::PackageBitmap bitmap = fixtures::BlankBitmap(side, side, true);
-    const double radius = side / 2.0;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double r = std::hypot(x + 0.5 - radius, y + 0.5 - radius) / radius;
-            const unsigned c = r > 0.88              ? MRGB(60, 60, 60)
-                               : r > 0.72 || r < 0.2 ? MRGB(255, 255, 255)
-                                                     : colour;
-            fixtures::SetScreenColour(bitmap, x, y, c);
-            bitmap.mask[static_cast<size_t>(y * side + x)] = r <= 1.0 ? 255 : 0;
-        }
-    }
-    return fixtures::PictureObject(static_cast<uint16_t>(id), bitmap);
-}
-
-// Every group of the icon set with round icons in the colours of the icon indices.
-std::string DiscIconPackage() {
-    fixtures::PackageGroup package{1, "icons", {}};
-    for (int group : mapview_test::POIGroups()) {
-        fixtures::PackageUIFile file{static_cast<uint16_t>(group), "g" + std::to_string(group), {}};
-        for (int i = 0; i < mapview_test::kIconsPerGroup; ++i) {
-            file.objects.push_back(
-                DiscIcon(group + 1 + i, mapview_test::SideOfGroup(group), mapview_test::POIColour(i)));
-        }
-        package.files.push_back(file);
-    }
-    return fixtures::BuildUIPackage(package);
-}
-
 std::vector<tagPOINT> Corners(const tagSBndBox& box) {
     return {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}};
 }
@@ -88,7 +55,7 @@ protected:
     // Amenities in red, shops in blue, tourism in green, each 20 pixels from its centre to the edge
     // of the space it keeps where the view is at scale 1, at most 40 of them.
     void StyleIcons() {
-        fixtures::WideText path(m_map->dir.Write("poi.psu", DiscIconPackage()).c_str());
+        fixtures::WideText path(m_map->dir.Write("poi.psu", mapview_test::DiscIconPackage()).c_str());
         ASSERT_EQ(m_icons.OpenPSU_POI(path), 1);
         const tagRECT screen{0, 0, kWidth, kHeight};
         m_placed.SetBoundary(&screen);

@@ -79,16 +79,18 @@ protected:
         m_zoom.m_ScaleSet.MaxDrawPOIObj = 40;
     }
 
-    // Names of the main roads on plates, with the installed fonts (REQUIRE_GOLDEN_FONTS first).
-    void StylePlates() {
+    // Road names with the installed fonts (REQUIRE_GOLDEN_FONTS first) as the data root's style
+    // shares them: the motorways, expressways and ramps on plates, the other roads' names written
+    // along them.
+    void StyleRoadNames() {
         if (!m_fontsUsed) {
             MGraphFontInit();
             m_fontsUsed = true;
         }
         for (unsigned c = 0; c < kRoadClasses; ++c) {
+            const bool plated = c < 3;
             LineStyle(c).ShowText = 1;
-            m_zoom.m_ScaleSet.LineFont[c] =
-                MM4_PROFILE_FONT_SET{1, c < 3 ? 1u : 0u, 0, static_cast<unsigned char>(c < 3 ? 13 : 12)};
+            m_zoom.m_ScaleSet.LineFont[c] = MM4_PROFILE_FONT_SET{1, plated ? 1u : 0u, plated ? 0u : 1u, 13};
             Palette().LineRGBFont[c] = kPlateText;
             Palette().LineRGBFontFrame[c] = kPlateFill;
         }

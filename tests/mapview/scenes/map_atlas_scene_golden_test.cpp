@@ -1,8 +1,9 @@
 // Whole map frames of the real Liechtenstein map with a route planned through Schaan, as the map
 // scene paints them into a 16-bit screen in landscape and portrait, flat and tilted: meadows,
 // water and houses, the roads by class, the route with its direction arrows and turn arrow,
-// point-of-interest icons, road-name plates, the start and target pins and the dashed straight
-// line to the target; tilted, the sky above the ground and the houses extruded.
+// point-of-interest icons, the main roads' names on plates and the streets' names along them, the
+// start and target pins and the dashed straight line to the target; tilted, the sky above the
+// ground and the houses extruded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +39,7 @@ TEST_F(MapFrameGoldenTest, RouteThroughSchaan) {
     for (const FrameCase& frame : kFrames) {
         SCOPED_TRACE(frame.golden);
         OpenScreen(frame.width, frame.height, 16);
-        StylePlates();
+        StyleRoadNames();
         LookAt(kSchaan, frame.pitchDegrees, frame.distance, 20000);
         // The second frame, with the landmark pass on and the arrows at their palette colours.
         m_scene->Render();

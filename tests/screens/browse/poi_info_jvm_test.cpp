@@ -16,6 +16,7 @@
 #include "app/stores/mypoi_record.h"
 #include "guidance/route_ctrl.h"
 #include "screens/browse/poi_info.h"
+#include "ui/screenkit/drawer_services.h"
 #include "screens/favourites/my_poi_list_layer.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/screen_dialogs.h"
@@ -64,20 +65,17 @@ class POIInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kMap));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", EBehind::kMap));
         CUIMyPOIListLayer::ResetNotes();
         CUIPOI_Info::ResetRecord();
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ClearRoute(*session));
         g_pCoreData->m_MyPOICtrl.DeleteAll();
     }
     void TearDown() override {
         g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kPopUp), CLOSE_SCENE_DESTROY);
         if (session) {
-            g_obDataFunctionApp.Route_DeleteAllNodes();
+            EXPECT_TRUE(screentest::ClearRoute(*session));
             g_pCoreData->m_MyPOICtrl.DeleteAll();
-            session->Frame();
         }
         CUIMyPOIListLayer::ResetNotes();
         CUIPOI_Info::ResetRecord();
@@ -95,6 +93,15 @@ protected:
         }
         session->Frame();
         return popUp;
+    }
+    // A finger on a button of the open pop-up: close is the back button of its drawer's bar.
+    bool Tap(unsigned short button) {
+        auto* popUp = dynamic_cast<CUIPOI_Info*>(CSceneBase::Find(kPopUp));
+        if (button != CUIPOI_Info::kCloseButtonID) {
+            return screentest::TapObject(session->Host(), kPopUp, button);
+        }
+        return popUp && popUp->GetDrawerMenu() &&
+               screentest::TapViewObject(session->Host(), *popUp->GetDrawerMenu(), button);
     }
     void Close() {
         g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kPopUp), CLOSE_SCENE_DESTROY);
@@ -174,7 +181,7 @@ TEST_F(POIInfoTest, EachButtonTappedThroughTheHostEndsThePopUpWithItsAnswer) {
         owner.answers.clear();
         const uint32_t before = jobs.m_nRequestedJob;
         ASSERT_NE(Open(u"Vaduz Rathaus", u"Städtle 6", u"", c.point), nullptr);
-        ASSERT_TRUE(screentest::TapObject(session->Host(), kPopUp, c.button));
+        ASSERT_TRUE(Tap(c.button));
         ASSERT_EQ(owner.answers.size(), 1u);
         EXPECT_EQ(owner.answers[0].result, c.result);
         EXPECT_EQ(jobs.m_nRequestedJob, c.job ? c.job : before);
@@ -201,7 +208,7 @@ TEST_F(POIInfoTest, TheOpenerAddsThePlaceUnderItsNameOrTheStandIn) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.button));
         session->UseUISet(c.set);
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ClearRoute(*session));
         ASSERT_NE(Open(c.name, nullptr, nullptr, kRathaus), nullptr);
         ASSERT_TRUE(screentest::TapObject(session->Host(), kPopUp, c.button));
         session->Frame();
@@ -292,9 +299,7 @@ TEST_F(POIInfoTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEnglish) {
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         ASSERT_NE(Open(c.name, c.address, c.telephone, kRathaus), nullptr);
         session->Frame();
         EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");

@@ -16,8 +16,8 @@ TEST(ScaleRulerText, MetresBelowAKilometreThenKilometresWithOneDecimal) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0m"},         {25, "25m"},       {999, "999m"},          {1000, "1.0km"}, {1550, "1.5km"},
-        {1551, "1.6km"},   {2000, "2.0km"},   {100000, "100.0km"},   {-5, "-5m"},
+        {0, "0m"},       {25, "25m"},     {999, "999m"},       {1000, "1.0km"}, {1550, "1.5km"},
+        {1551, "1.6km"}, {2000, "2.0km"}, {100000, "100.0km"}, {-5, "-5m"},
     };
     for (const Case& c : cases) {
         unsigned short text[32];

@@ -41,7 +41,10 @@ class DraggingMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         PackageFile package(PackageGroup{
-            3, "pages", {PackageUIFile{kPagesGroup, "pages", {ui_packages::Object(21, kButton, kPageWidth + 10, 10, 80, 60)}}}});
+            3,
+            "pages",
+            {PackageUIFile{
+                kPagesGroup, "pages", {ui_packages::Object(21, kButton, kPageWidth + 10, 10, 80, 60)}}}});
         m_menu = new CUIDraggingMenu(&m_owner);
         m_menu->CreateVirtualScene(&m_owner, 1);
         m_menu->LoadUIResource(package.File(), kPagesGroup, 1, 1, nullptr, 0);

@@ -58,18 +58,15 @@ class FindTargetDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kMap));
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", EBehind::kMap));
+        ASSERT_TRUE(screentest::ClearRoute(*session));
     }
     void TearDown() override {
         for (int kind : {kKeepRoute, kPlaceChoice, kConfirmPlace}) {
             g_obSceneFunctionApp.CloseScene(static_cast<_ESceneID>(kind), CLOSE_SCENE_DESTROY);
         }
         if (session) {
-            g_obDataFunctionApp.Route_DeleteAllNodes();
-            session->Frame();
+            EXPECT_TRUE(screentest::ClearRoute(*session));
         }
     }
 
@@ -167,6 +164,9 @@ TEST_F(FindTargetDialogTest, TheNameGivesTheDisplayNameAndTheMessageByKind) {
         {"000", kConfirmPlace, u"||Städtle", u"", u""},
         {"000", kKeepRoute, u"Schaan Bahnhof", u"Schaan Bahnhof", u"是否继续上次的路线，前往“Schaan Bahnhof”？"},
         {"en-day", kKeepRoute, u"Schaan Bahnhof", u"Schaan Bahnhof", u"Continue your last route to Schaan Bahnhof?"},
+        // A long Chinese name keeps the question's end.
+        {"000", kKeepRoute, u"列支敦士登国家博物馆瓦杜兹城堡路停车场", u"列支敦士登国家博物馆瓦杜兹城堡路停车场",
+         u"是否继续上次的路线，前往“列支敦士登国家博物馆瓦杜兹城堡路停车场”？"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -194,7 +194,7 @@ TEST_F(FindTargetDialogTest, TheOwnerAddsTheChosenPlaceUnderItsNameOrTheStandIn)
     CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
     for (const SCase& c : cases) {
         SCOPED_TRACE(fixtures::Narrow(fixtures::Wide(c.nodeName).data()) + " " + std::to_string(c.button));
-        g_obDataFunctionApp.Route_DeleteAllNodes();
+        ASSERT_TRUE(screentest::ClearRoute(*session));
         ASSERT_NE(Open(kPlaceChoice, c.name), nullptr);
         ASSERT_TRUE(screentest::TapObject(session->Host(), kPlaceChoice, c.button));
         session->Frame();
@@ -233,9 +233,7 @@ TEST_F(FindTargetDialogTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEnglish
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         ASSERT_NE(Open(c.kind, c.name), nullptr);
         session->Frame();
         EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");

@@ -27,9 +27,7 @@ class FindTargetHomeOfficeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kScreen));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", EBehind::kScreen));
     }
     void TearDown() override {
         for (int scene : {kHome, kOffice}) {
@@ -135,9 +133,7 @@ TEST_F(FindTargetHomeOfficeTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEng
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kScreen));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, EBehind::kScreen));
         ASSERT_TRUE(Open(c.scene));
         session->Frame();
         EXPECT_EQ(CScreenSession::CompareScreen(c.golden), "");

@@ -17,6 +17,7 @@
 #include "screens/find/show_message_confirm.h"
 #include "screens/find/dialog_message_text.h"
 #include "screens/find/show_message_dialog.h"
+#include "screens/screen_registration.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
@@ -50,9 +51,7 @@ class ShowMessageDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, screentest::EBehind::kMap));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", screentest::EBehind::kMap));
     }
     void TearDown() override {
         for (int scene : {kRouteFailureScene, kNothingFoundScene, kConfirmScene}) {
@@ -116,6 +115,25 @@ TEST_F(ShowMessageDialogTest, LeftAloneForTwentySecondsTheBoxesEndWithNoNeverYes
         EXPECT_FALSE(SceneOpen(scene));
         EXPECT_EQ(owner.answers.size(), 1u);
     }
+}
+
+// A message box whose group the package lacks.
+class CGroupLessBox final : public CUIShowMessageDialog {
+public:
+    CGroupLessBox(CSceneBase* parent, int sceneID, int link) : CUIShowMessageDialog(parent, sceneID, link) {
+        m_nGroupID = 1;
+    }
+};
+
+TEST_F(ShowMessageDialogTest, ABoxWithoutItsGroupShowsNothingAndStillEndsAfterTwentySeconds) {
+    ASSERT_TRUE(RegisterScreenClass<CGroupLessBox>({kNothingFoundScene}));
+    CUIShowMessageDialog* box = Open(kNothingFoundScene, u"看不见");
+    // The factory makes the message box again for the scene, whatever this test does.
+    ASSERT_TRUE(RegisterScreenClass<CUIShowMessageDialog>({kNothingFoundScene}));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetGroups().GetHead(), nullptr);
+    ASSERT_TRUE(session->FramesUntil([&] { return !owner.answers.empty(); }, kTimeOutFrames + 2));
+    EXPECT_EQ(owner.answers[0].result, 0u);
 }
 
 TEST_F(ShowMessageDialogTest, TheTextComesFromTheOpenerOrTheLanguageFileCutTo511Units) {
@@ -262,9 +280,7 @@ TEST_F(ShowMessageDialogTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEnglis
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         if (c.text) {
             ASSERT_NE(Open(c.scene, c.text), nullptr);
         } else {

@@ -1,9 +1,10 @@
 // The main menu through the Java host, on the extract's map: the start-up ends on it; the main
 // job's parameter picks the page; a finger swiped sideways through the host turns the pages; every
-// tile and row button tapped through the host asks for its job (and the menu comes back when the
-// job goes back), drives home when home is set and opens the home dialog when it is not, or asks
-// before ending the application; the button row follows the route; golden pictures of each page,
-// with and without a planned route, in both sizes, by day, by night and in English.
+// tile and row button tapped through the host asks for its job (its screen shows where it is
+// built, and the menu comes back when the job goes back), drives home when home is set and opens
+// the home dialog when it is not, or asks before ending the application; the button row follows
+// the route; golden pictures of each page, with and without a planned route, in both sizes, by
+// day, by night and in English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,17 +23,20 @@
 #include "app/functions/function_apps.h"
 #include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
-#include "app/processes/route_planning_process.h"
 #include "app/functions/scene_function_app.h"
 #include "app/functions/system_function_app.h"
+#include "app/processes/route_planning_process.h"
 #include "app/search/find_function_app.h"
 #include "app/stores/mypoi_ctrl.h"
 #include "host/process_core.h"
 #include "screens/browse/ui_dragging_menu.h"
+#include "screens/find/find_result_screen.h"
+#include "screens/find/keyword_find_group.h"
 #include "screens/menus/main_menu.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/screen_session.h"
 #include "tests/screens/screen_taps.h"
+#include "ui/controls/ui_text.h"
 #include "ui/packages/ui_group_data.h"
 #include "ui/views/layout_mode_view.h"
 
@@ -42,6 +46,10 @@ using screentest::CScreenSession;
 
 constexpr uint32_t kMainJob = 0x02000000;
 constexpr int kMenuScene = 3020;
+constexpr int kKeywordScene = 3169;
+constexpr int kNearbyScene = 3052;
+// The back button of a find screen's drawer.
+constexpr unsigned short kDrawerBack = 30002;
 constexpr int kDown = 0;
 constexpr int kUp = 1;
 constexpr int kMove = 2;
@@ -122,13 +130,9 @@ protected:
         Pages()->GetSourceRect(&window);
         return -window.left / Pages()->GetWidth();
     }
-    bool OpenMenu(intptr_t param) {
-        return session->OpenJob(kMainJob, Param(param)) && Pages() != nullptr;
-    }
+    bool OpenMenu(intptr_t param) { return session->OpenJob(kMainJob, Param(param)) && Pages() != nullptr; }
     // The menu on the page that holds the button.
-    bool OpenMenuOnPage(int page) {
-        return OpenMenu(page == 0 ? -1 : page == 2 ? 1 : 0) && Page() == page;
-    }
+    bool OpenMenuOnPage(int page) { return OpenMenu(page == 0 ? -1 : page == 2 ? 1 : 0) && Page() == page; }
     bool TapButton(unsigned short id) {
         CUIView* holder = Menu()->Find(id, 0) ? static_cast<CUIView*>(Menu()) : Pages();
         return screentest::TapViewObject(session->Host(), *holder, id);
@@ -203,19 +207,35 @@ TEST_F(MainMenuTest, TheStartUpEndsOnTheMenuWithItsFrameAndTheSearchPage) {
     EXPECT_FLOAT_EQ(Pages()->GetSwipeTimeLimit(), 0.4f);
     EXPECT_EQ(Pages()->IsEnableDragging(), 0) << "the pages turn, they are not dragged freely";
     EXPECT_EQ(RootBackColour(), CUIMainMenu::kMenuBackColor);
-    EXPECT_EQ(screentest::ViewObjectText(*Pages(), 29140), "搜索地点");
+    auto* caption = dynamic_cast<CUIText*>(Pages()->Find(29140, 0));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(screentest::Utf8Text(caption->GetText()), "搜索地点");
 }
 
+// The page shown, with a tile of it on the screen and the tile's caption (a text, which the
+// framework places without a draw offset) on the tile, not left at the first page's place.
 TEST_F(MainMenuTest, TheJobParameterPicksThePage) {
     struct Case {
         intptr_t param;
         int page;
+        unsigned short tile;
     };
-    const Case cases[] = {{-1, 0}, {1, 2}, {0, 1}, {7, 1}};
+    const Case cases[] = {{-1, 0, CUIMainMenu::kMyPOIButton},
+                          {1, 2, CUIMainMenu::kSettingButton},
+                          {0, 1, CUIMainMenu::kPOIButton},
+                          {7, 1, CUIMainMenu::kPOIButton}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.param);
         ASSERT_TRUE(OpenMenu(c.param));
         EXPECT_EQ(Page(), c.page);
+        tagRECT tile{};
+        tagRECT caption{};
+        ASSERT_TRUE(screentest::ViewObjectScreenRect(*Pages(), c.tile, &tile));
+        ASSERT_TRUE(screentest::ViewObjectScreenRect(*Pages(), c.tile + 100, &caption));
+        EXPECT_TRUE(tile.left >= 0 && tile.right <= 800) << "the tile is on the screen";
+        EXPECT_TRUE(caption.left >= tile.left && caption.right <= tile.right && caption.top >= tile.top &&
+                    caption.bottom <= tile.bottom)
+            << "the caption lies on its tile";
     }
 }
 
@@ -240,9 +260,31 @@ TEST_F(MainMenuTest, AQuickSwipeThroughTheHostTurnsThePageAndTapsNothing) {
     EXPECT_EQ(Jobs().m_nRequestedJob, kMainJob);
 }
 
+// How the test goes back from a button's job: by the screen's own back button, tapped through
+// the host, where the job's screen is built; else by going back as that back button would.
+enum class EWayBack { kJob, kGroupBack, kDrawerBack };
+
+void GoBackFrom(jvmtest::JvmHost& host, int scene, EWayBack way) {
+    switch (way) {
+        case EWayBack::kGroupBack:
+            ASSERT_TRUE(screentest::TapObject(host, scene, CUIGroupFindQ9KW::kBackID));
+            break;
+        case EWayBack::kDrawerBack: {
+            auto* screen = dynamic_cast<CFindResultScreen*>(screentest::OpenScreen(scene));
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(screentest::TapViewObject(host, *screen->GetDrawerMenu(), kDrawerBack));
+            break;
+        }
+        case EWayBack::kJob:
+            g_obSystemFunctionApp.GoBackJob();
+            break;
+    }
+}
+
 // Each tile and row button, tapped through the host on its page: its job and parameter asked
 // for, the find results of earlier searches deleted, the root's colour back to the start-up one;
-// once the job is set up, going back brings the menu again.
+// once the job is set up its screen is shown (the keyword group of the kind), and going back
+// from it brings the menu again.
 TEST_F(MainMenuTest, EveryButtonAsksForItsJobAndGoingBackReturnsToTheMenu) {
     struct Case {
         const char* name;
@@ -250,16 +292,22 @@ TEST_F(MainMenuTest, EveryButtonAsksForItsJobAndGoingBackReturnsToTheMenu) {
         unsigned short button;
         uint32_t job;
         bool routed;
+        int scene;  // the job's screen where it is built, else 0
+        EWayBack wayBack;
+        int keywordKind;  // the keyword group's kind, or -1
     };
     const Case cases[] = {
-        {"favourites", 0, CUIMainMenu::kMyPOIButton, 0x40060000, false},
-        {"travel book", 0, CUIMainMenu::kTravelBookButton, 0x0A000000, false},
-        {"find a place", 1, CUIMainMenu::kPOIButton, 0x40010000, false},
-        {"find a road", 1, CUIMainMenu::kRoadButton, 0x40020000, false},
-        {"road by district", 1, CUIMainMenu::kDistrictRoadButton, 0x40030000, false},
-        {"nearby", 1, CUIMainMenu::kNearbyButton, 0x40230000, false},
-        {"settings", 2, CUIMainMenu::kSettingButton, 0x03000000, false},
-        {"route overview", 1, CUIMainMenu::kRouteBrowseButton, 0x09060000, true},
+        {"favourites", 0, CUIMainMenu::kMyPOIButton, 0x40060000, false, 0, EWayBack::kJob, -1},
+        {"travel book", 0, CUIMainMenu::kTravelBookButton, 0x0A000000, false, 0, EWayBack::kJob, -1},
+        {"find a place", 1, CUIMainMenu::kPOIButton, 0x40010000, false, kKeywordScene, EWayBack::kGroupBack,
+         CUIGroupFindQ9KW::kKindPoi},
+        {"find a road", 1, CUIMainMenu::kRoadButton, 0x40020000, false, kKeywordScene, EWayBack::kGroupBack,
+         CUIGroupFindQ9KW::kKindRoad},
+        {"road by district", 1, CUIMainMenu::kDistrictRoadButton, 0x40030000, false, kKeywordScene,
+         EWayBack::kGroupBack, CUIGroupFindQ9KW::kKindDistrictRoad},
+        {"nearby", 1, CUIMainMenu::kNearbyButton, 0x40230000, false, kNearbyScene, EWayBack::kDrawerBack, -1},
+        {"settings", 2, CUIMainMenu::kSettingButton, 0x03000000, false, 0, EWayBack::kJob, -1},
+        {"route overview", 1, CUIMainMenu::kRouteBrowseButton, 0x09060000, true, 0, EWayBack::kJob, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +324,15 @@ TEST_F(MainMenuTest, EveryButtonAsksForItsJobAndGoingBackReturnsToTheMenu) {
         ASSERT_TRUE(session->FramesUntil([&] { return Jobs().m_nActiveJob == c.job; }, 20));
         session->Frame();
         EXPECT_EQ(Menu(), nullptr) << "the menu went with its job";
-        g_obSystemFunctionApp.GoBackJob();
+        if (c.scene) {
+            ASSERT_NE(screentest::OpenScreen(c.scene), nullptr) << "the job shows its screen";
+        }
+        if (c.keywordKind >= 0) {
+            auto* group = dynamic_cast<CUIGroupFindQ9KW*>(screentest::OpenScreen(c.scene));
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->GetKind(), c.keywordKind);
+        }
+        GoBackFrom(session->Host(), c.scene, c.wayBack);
         ASSERT_TRUE(session->FramesUntil([] { return Jobs().m_nActiveJob == kMainJob && Pages(); }, 20));
         EXPECT_EQ(RootBackColour(), CUIMainMenu::kMenuBackColor);
     }
@@ -289,7 +345,8 @@ TEST_F(MainMenuTest, BackToTheMapAndResumingNavigationStartTheNavigationJob) {
             PlanRoute();
         }
         ASSERT_TRUE(OpenMenu(0));
-        ASSERT_NE(Menu()->FindGroup(routed ? CUIMainMenu::kRouteRowGroupID : CUIMainMenu::kPlainRowGroupID), nullptr);
+        ASSERT_NE(Menu()->FindGroup(routed ? CUIMainMenu::kRouteRowGroupID : CUIMainMenu::kPlainRowGroupID),
+                  nullptr);
         ASSERT_TRUE(TapButton(CUIMainMenu::kNavigateButton));
         EXPECT_EQ(RootBackColour(), CUIMainMenu::kRootBackColor);
         EXPECT_TRUE(session->FramesUntil([] { return (Jobs().m_nActiveJob >> 24) == 0x01; }, 20));

@@ -34,6 +34,7 @@ namespace {
 using fixtures::Text;
 using screentest::CScreenSession;
 using screentest::EBehind;
+using screentest::PlanningProcess;
 using screentest::SceneOpen;
 
 constexpr int kPlanning = CUIRouteProcessDlg::kSceneID;
@@ -53,10 +54,6 @@ bool MapStill() {
 
 CUIRouteProcessDlg* PlanningScreen() {
     return dynamic_cast<CUIRouteProcessDlg*>(CSceneBase::Find(kPlanning));
-}
-
-CRoutingPathProcess* PlanningProcess() {
-    return dynamic_cast<CRoutingPathProcess*>(g_ProcessCore.FindProcess(APP_PROCESS_ROUTING_PATH, 1, 0));
 }
 
 // The colour of a pixel of the frame shown, 0x00RRGGBB.
@@ -82,9 +79,7 @@ class RouteProcessDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SCREEN_SESSION_OR_SKIP(session);
-        session->UseScreen(800, 480);
-        session->UseUISet("000");
-        ASSERT_TRUE(screentest::OpenBehind(*session, EBehind::kMap));
+        ASSERT_TRUE(screentest::ShowBehind(*session, 800, 480, "000", EBehind::kMap));
         ClearRoute();
     }
     void TearDown() override {
@@ -99,29 +94,8 @@ protected:
         }
     }
 
-    void ClearRoute() {
-        g_obNaviFunctionApp.StopNavi();
-        g_obDataFunctionApp.Route_DeleteAllNodes();
-        ASSERT_TRUE(PlanningDone());
-    }
-    // Frames until route control needs no planning and the planning process is idle with its
-    // thread gone, as the planning thread works beside them (bounded in real time: a busy machine
-    // only makes it slower).
-    bool PlanningDone() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (true) {
-            CRoutingPathProcess* planning = PlanningProcess();
-            if (planning && planning->GetStep() == CRoutingPathProcess::STEP_IDLE && !planning->IsThreadRunning() &&
-                !g_pCoreData->m_RouteCtrl.IsRoutePlannerInNeed()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            session->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void ClearRoute() { ASSERT_TRUE(screentest::ClearRoute(*session)); }
+    bool PlanningDone() { return screentest::PlanningDone(*session); }
     // The car stands at the point (the route is planned from it), or nowhere.
     static void PlaceCar(tagPOINT at) {
         g_pCoreData->m_RouteCtrl.SetCarPosition(at);
@@ -288,9 +262,7 @@ TEST_F(RouteProcessDialogTest, LooksAsItsGoldenInBothSizesByDayByNightAndInEngli
     PlaceCar(screentest::kVaduz);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.golden);
-        session->UseScreen(c.width, c.height);
-        session->UseUISet(c.set);
-        ASSERT_TRUE(screentest::OpenBehind(*session, c.behind));
+        ASSERT_TRUE(screentest::ShowBehind(*session, c.width, c.height, c.set, c.behind));
         ClearRoute();
         g_obDataFunctionApp.Route_AddRouteNode(1, kSchaan, fixtures::Wide(u"Schaan").data(), 0, -1);
         ASSERT_TRUE(PlanningDone());

@@ -178,12 +178,15 @@ public final class DesktopHost {
         setSatellites();
         long periodNs = 1_000_000_000L / FRAMES_PER_SECOND;
         long start = System.nanoTime();
+        FrameTimes times = new FrameTimes();
         int frame = 0;
         for (; (window == null || !window.isClosed()) && drive.test(frame); frame++) {
             if (window != null) {
                 window.deliverTouches();
             }
+            long frameStart = System.nanoTime();
             WendaxJNI.updateMap();
+            times.add(System.nanoTime() - frameStart);
             collectCalls();
             if (window != null) {
                 window.present();
@@ -199,6 +202,7 @@ public final class DesktopHost {
         }
         System.out.println(frame + " frames in " + (System.nanoTime() - start) / 1_000_000 + " ms"
             + (frameFiles != null ? ", " + frameFiles.written() + " written to " + frameFiles.folder() : ""));
+        System.out.println(times.summary());
     }
 
     private static void setSatellites() {
