@@ -110,8 +110,8 @@ private:
     CUIBase* m_pPlainObject = nullptr;
     tagRECT m_Slots[kSlots]{};
     CeList<tagSystemStatusBtnInfo> m_Buttons;
-    // The Part's "mute flag": 1 when the sound switch was on (non-zero) at the last refresh, so
-    // the muted icon was not shown. Named for what it holds.
+    // The mute flag, named for what it holds: 1 when the sound switch was on (non-zero) at the
+    // last refresh, so the muted icon was not shown.
     uint32_t m_bSoundOn = 0;
     // 1 when the GPS setting byte was 1 at the last refresh (the GPS-setting icon was shown).
     uint32_t m_bGPSSetting = 0;
