@@ -71,9 +71,11 @@ public:
     // Clears the record (for tests, which run many cases in one process).
     static void ResetRecord();
 
-private:
-    // The home or office note of the category screen, acted on and cleared.
+    // The home or office note of the category screen, acted on and cleared; the navigation
+    // toolbar acts on it too when it opens.
     static void StorePendingHomeOrOffice();
+
+private:
     void ShowRecord();
 
     CUIText* m_pNameText = nullptr;

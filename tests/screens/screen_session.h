@@ -21,6 +21,7 @@
 #include "tests/fixtures/process_harness.h"
 #include "tests/host/jvm/jvm_host.h"
 #include "tests/fixtures/required.h"
+#include "tests/screens/screen_ui_set.h"
 
 namespace screentest {
 
@@ -32,11 +33,6 @@ struct SStartupFrame {
     bool startupShown;
     bool blank;
 };
-
-// The UI sets of a screen folder in the order the configuration lists them: the index is
-// 2 × (Chinese) + (night), so that the configuration's reset index 2 is Chinese by day ("000",
-// the set the application opens when the configuration lists none).
-constexpr const char* kUISets[] = {"en-day", "en-night", "000", "zh-night"};
 
 class CScreenSession {
 public:
