@@ -297,8 +297,8 @@ TEST_F(MainMenuTest, EveryButtonAsksForItsJobAndGoingBackReturnsToTheMenu) {
         int keywordKind;  // the keyword group's kind, or -1
     };
     const Case cases[] = {
-        {"favourites", 0, CUIMainMenu::kMyPOIButton, 0x40060000, false, 0, EWayBack::kJob, -1},
-        {"travel book", 0, CUIMainMenu::kTravelBookButton, 0x0A000000, false, 0, EWayBack::kJob, -1},
+        {"favourites", 0, CUIMainMenu::kMyPOIButton, 0x40060000, false, 3064, EWayBack::kJob, -1},
+        {"travel book", 0, CUIMainMenu::kTravelBookButton, 0x0A000000, false, 3186, EWayBack::kJob, -1},
         {"find a place", 1, CUIMainMenu::kPOIButton, 0x40010000, false, kKeywordScene, EWayBack::kGroupBack,
          CUIGroupFindQ9KW::kKindPoi},
         {"find a road", 1, CUIMainMenu::kRoadButton, 0x40020000, false, kKeywordScene, EWayBack::kGroupBack,
@@ -306,8 +306,8 @@ TEST_F(MainMenuTest, EveryButtonAsksForItsJobAndGoingBackReturnsToTheMenu) {
         {"road by district", 1, CUIMainMenu::kDistrictRoadButton, 0x40030000, false, kKeywordScene,
          EWayBack::kGroupBack, CUIGroupFindQ9KW::kKindDistrictRoad},
         {"nearby", 1, CUIMainMenu::kNearbyButton, 0x40230000, false, kNearbyScene, EWayBack::kDrawerBack, -1},
-        {"settings", 2, CUIMainMenu::kSettingButton, 0x03000000, false, 0, EWayBack::kJob, -1},
-        {"route overview", 1, CUIMainMenu::kRouteBrowseButton, 0x09060000, true, 0, EWayBack::kJob, -1},
+        {"settings", 2, CUIMainMenu::kSettingButton, 0x03000000, false, 3144, EWayBack::kJob, -1},
+        {"route overview", 1, CUIMainMenu::kRouteBrowseButton, 0x09060000, true, 3034, EWayBack::kJob, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
