@@ -117,5 +117,5 @@ private:
     uint32_t m_bGPSSetting = 0;
     CUIGroupData* m_pIndicatorGroup = nullptr;
     // The indicator's count text; nothing binds it, so the count is never drawn.
-    CUIText* m_pCountText = nullptr;
+    [[maybe_unused]] CUIText* m_pCountText = nullptr;
 };

@@ -25,6 +25,7 @@ public:
 
     // A copy of the first 256 lines, the count held to the lines there are and the index to the
     // count (an index outside it shows line 0); the map centred on the line and turned to it.
+    using CSceneBase::InitParam;
     void InitParam(const CRouteDisplayList& routeLine, int index, int count);
     // The drawer and the panel. 1.
     int InitRes() override;

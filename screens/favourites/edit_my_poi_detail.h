@@ -44,6 +44,7 @@ public:
     // The title: "New favourite" for a new place, "Edit favourite" otherwise. The parameter is
     // not read. A home or office choice of the category list was given to this place already:
     // its notes are cleared.
+    using CSceneBase::InitParam;
     void InitParam(void* param);
     // Marks the resources ready; the frame with clearing, the fields, the place (LoadMyPOI), the
     // back button and, for a new place, the save button; the title. 1 when the last group loaded.

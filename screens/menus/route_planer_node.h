@@ -15,6 +15,7 @@ public:
     CUIRoutePlanerNode(CSceneBase* parent, int sceneID, int link);
 
     // From the job set-up: the list shown anew and the page controls brought up to date.
+    using CSceneBase::InitParam;
     void InitParam();
     void ShowRouteResult() {}
     // With a list box: one row for the start and one a route node.

@@ -23,6 +23,7 @@ public:
 
     // From the job set-up (mode 255: every leg): the display list filled from the planned route,
     // the rows, the title, the page controls.
+    using CSceneBase::InitParam;
     void InitParam(int mode);
     // With a planned route: the display list made once and filled from route control.
     void ShowRouteResult();

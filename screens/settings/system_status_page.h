@@ -44,6 +44,7 @@ public:
     ~CUISettingSystemStatus() override;
 
     // Keeps copies of the records; the page shows them at its next frame.
+    using CUILayoutModeView::ServiceNote;
     int ServiceNote(SCPS_BASE_RAWINFO* raw, SCPS_BASE_RIPINFO* processed) override;
 
     // Marks the resources loaded, loads the four groups and sets the title; 1 when the back
