@@ -3,10 +3,12 @@
 // scene, take the finger on the map and draw two markers over it: the highlight point (the place
 // the user is looking at) and the push pin (the place last tapped). Both points are GIS points,
 // (0, 0) for none; the markers are icons of the POI icon set, drawn into the current batch-draw
-// target only where their screen point lies in the scene's destination rectangle.
+// target only where their screen point lies in the scene's destination rectangle. The target
+// balloons of the screens read and set the two points as the preview map's.
 #include "foundation/geometry_types.h"
 #include "mapview/scenes/map_scene.h"
 #include "ui/screenkit/paint_links.h"
+#include "ui/screenkit/target_info_services.h"
 
 class CUIBase;
 
@@ -14,7 +16,7 @@ class CUIBase;
 enum EPreviewPanState : unsigned char { PREVIEW_PAN_IDLE = 1, PREVIEW_PAN_DRAGGED = 2 };
 enum ENaviPanMode : unsigned char { PAN_MODE_PAN = 1, PAN_MODE_TURN = 2 };
 
-class CPreviewMarkScene : public CMapScene, public CStatusLink, public CMapPaintLink {
+class CPreviewMarkScene : public CMapScene, public CStatusLink, public CMapPaintLink, public CPreviewMapPoints {
 public:
     CPreviewMarkScene(CSceneBase* parent, int sceneId, int link);
     ~CPreviewMarkScene() override = default;
@@ -27,6 +29,11 @@ public:
     virtual void DrawPreview_PushPin(tagPOINT screen);
     // The highlight icon with its bottom-left corner on the screen point; nothing without the icon.
     virtual void DrawPreview_Highlight(tagPOINT screen);
+
+    // The balloons' view of the points: the push pin is the picked point.
+    tagPOINT GetHighlightPoint() const override { return GetHighlightPOI(); }
+    void SetHighlightPoint(tagPOINT point) override { SetHighlightPOI(point); }
+    tagPOINT GetPickedPoint() const override { return GetPushPinPOI(); }
 
 protected:
     // A marker point is shown only when both of its coordinates are non-zero.
