@@ -19,3 +19,10 @@ void ImprovePerformanceAsPopupDlg(CSceneBase* view, int popup) {
         view->EnableRender(show, 0);
     }
 }
+
+void ResumeBrowseRendering(CSceneBase& screen) {
+    if (CSceneBase* map = CSceneBase::Find(SCENE_MAP_ATLAS); map && map->IsVisible()) {
+        map->EnableRender(1, 0);
+    }
+    screen.EnableRender(1, 0);
+}

@@ -8,3 +8,7 @@ class CSceneBase;
 // visible, renders only without a pop-up; the preview (3002), the zoom panel (3028) and the car
 // (3004), when open, are shown only without one; the browse screen renders only without one.
 void ImprovePerformanceAsPopupDlg(CSceneBase* view, int popup);
+
+// The end of a dialog over a browse screen: the map scene (when visible) and the screen render
+// again.
+void ResumeBrowseRendering(CSceneBase& screen);

@@ -13,10 +13,10 @@
 #include "app/search/find_function_app.h"
 #include "app/search/search_result_file.h"
 #include "app/settings/system_config_blocks.h"
-#include "drawing/batch_draw.h"
 #include "foundation/str_token.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/database/gis_object.h"
+#include "screens/browse/browse_balloon.h"
 #include "screens/browse/browse_pop_up.h"
 #include "screens/browse/poi_info.h"
 #include "screens/screen_dialogs.h"
@@ -93,13 +93,7 @@ int CUIBrowserMap::InitRes() {
 }
 
 int CUIBrowserMap::Render() {
-    CUIView::Render();
-    if (M_DIB* back = GetBackBuffer(); back && MBeginBatchDraw(back)) {
-        GetTargetInfo();
-        DrawTargetInfo(m_pLabelGDIRes);
-        MEndBatchDraw();
-    }
-    return 0;
+    return RenderWithBalloon(*this, *this, m_pLabelGDIRes);
 }
 
 int CUIBrowserMap::OnLButtonDown(unsigned int flags, tagPOINT point) {

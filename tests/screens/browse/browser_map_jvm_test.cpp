@@ -25,6 +25,7 @@
 #include "ui/screenkit/drawer_services.h"
 #include "screens/favourites/my_poi_list_layer.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/screens/browse/browse_files.h"
 #include "tests/screens/find/result_files.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using screentest::CScreenSession;
+using screentest::NodeName;
 using screentest::SceneOpen;
 
 constexpr uint32_t kFreeBrowseJob = 0x09010000;
@@ -55,24 +57,6 @@ CUIBrowserMap* Screen() {
 bool Visible(unsigned short id) {
     CUIBase* object = screentest::ScreenObject(kScreen, id);
     return object && object->GetVisible();
-}
-
-// The free browse file as the map browse hand-over writes it: the place and its point.
-void WriteFreeBrowseFile(tagPOINT point, const char16_t* name) {
-    const std::u16string path = screentest::ResultPath(FQ9_BROWSE_MAP);
-    CIQ9FindBroswerJug file;
-    file.Open(reinterpret_cast<const unsigned short*>(path.c_str()));
-    file.CleanUp(1);
-    file.m_Head.x = point.x;
-    file.m_Head.y = point.y;
-    const std::vector<unsigned short> text = fixtures::Wide(name);
-    file.m_Head.info.SetInfo(point, text.data(), nullptr, nullptr);
-    file.WriteHeader();
-    file.CloseFile();
-}
-
-std::string NodeName(const SROUTINGNODE_DATA* node) {
-    return node ? fixtures::Narrow(node->name) : std::string("(none)");
 }
 
 // The map object the map engine finds at the point, by its first field.
@@ -115,7 +99,7 @@ protected:
 
     // The free browse job on the place, at the scale of the streets.
     CUIBrowserMap* OpenOn(tagPOINT point, const char16_t* name) {
-        WriteFreeBrowseFile(point, name);
+        screentest::WriteBrowseFile(FQ9_BROWSE_MAP, point, name);
         if (!session->OpenJob(kFreeBrowseJob)) {
             return nullptr;
         }
