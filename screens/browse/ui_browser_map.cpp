@@ -80,8 +80,12 @@ void CUIBrowserMap::InitParam(void*, void*) {
 }
 
 int CUIBrowserMap::InitRes() {
-    CUIPOI_Info::StorePendingHomeOrOffice();
-    CUIPOI_Info::ResetRecord();
+    // Once per visit: a layout switch while the pop-up is up keeps the pop-up's place.
+    if (!m_bOpened) {
+        CUIPOI_Info::StorePendingHomeOrOffice();
+        CUIPOI_Info::ResetRecord();
+        m_bOpened = 1;
+    }
     CSceneBase::InitRes();
     CGFile* toolbar = g_obSystemFunctionApp.GetMMFile_MainUI(PSU_TOOL_BAR, 1);
     LoadUIResource(toolbar, kBaseGroupID, 1, 1, nullptr, 0);

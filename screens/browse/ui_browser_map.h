@@ -44,8 +44,9 @@ public:
     // The browse target of the free browse file, else the browse-view centre of the
     // configuration, highlighted on the map; the parameters are not read.
     void InitParam(void* p1, void* p2) override;
-    // A home or office note of the category screen stores the last pop-up's place, the pop-up's
-    // record is cleared, then the groups are loaded and the balloon hooked to the view; 1.
+    // The first time: a home or office note of the category screen stores the last pop-up's
+    // place, and the pop-up's record is cleared. Then the groups are loaded and the balloon
+    // hooked to the view; 1.
     int InitRes() override;
     // The view, then the balloon over the buttons in one batch.
     int Render() override;
@@ -71,4 +72,5 @@ private:
     int TakePopupPlace(unsigned int result);
 
     unsigned short m_wsDestName[kDestNameUnits] = {};
+    int m_bOpened = 0;  // the first InitRes has run
 };

@@ -282,6 +282,12 @@ TEST_F(BrowserMapTest, ClosingThePopUpBringsTheMapBackAndAPlaceWithoutObjectGets
     ASSERT_NE(OpenOn(kRathaus, u"Rathaus"), nullptr);
     CUIPOI_Info* popup = TapPointInfo();
     ASSERT_NE(popup, nullptr);
+    // A layout switch under the pop-up keeps its place.
+    session->UseScreen(480, 800);
+    session->Frame();
+    EXPECT_EQ(CUIPOI_Info::m_infoMyPOI.point.x, kRathaus.x);
+    session->UseScreen(800, 480);
+    session->Frame();
     ASSERT_NE(popup->GetDrawerMenu(), nullptr);
     ASSERT_TRUE(screentest::TapViewObject(session->Host(), *popup->GetDrawerMenu(), CUIPOI_Info::kCloseButtonID));
     session->Frame();
