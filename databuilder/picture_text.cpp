@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "drawing/font_host.h"
-#include "drawing/freetype_font.h"
-#include "drawing/glyph_image.h"
+#include "drawing/text/font_host.h"
+#include "drawing/text/freetype_font.h"
+#include "drawing/text/glyph_image.h"
 #include "platform/unicode/convert_utf.h"
 #include "raster/dib.h"
 

@@ -186,6 +186,66 @@ void Route(const CIconPen& pen) {
     pen.Dot({19, 4}, 2.6);
 }
 
+void Info(const CIconPen& pen) {
+    pen.Ring({12, 12}, 9);
+    pen.Dot({12, 7.5}, 1.4);
+    pen.Line({{12, 11}, {12, 17}});
+}
+
+void Locate(const CIconPen& pen) {
+    // Cross hairs round the car's place: back to where the car is.
+    pen.Ring({12, 12}, 6);
+    pen.Dot({12, 12}, 2.2);
+    pen.Line({{12, 2}, {12, 5}});
+    pen.Line({{12, 19}, {12, 22}});
+    pen.Line({{2, 12}, {5, 12}});
+    pen.Line({{19, 12}, {22, 12}});
+}
+
+void Move(const CIconPen& pen) {
+    // Four arrows out from the middle: the map moves under the finger.
+    pen.Line({{12, 3}, {12, 21}});
+    pen.Line({{3, 12}, {21, 12}});
+    for (const Path& head : {Path{{9, 6}, {12, 3}, {15, 6}}, Path{{9, 18}, {12, 21}, {15, 18}},
+                             Path{{6, 9}, {3, 12}, {6, 15}}, Path{{18, 9}, {21, 12}, {18, 15}}}) {
+        pen.Line(head);
+    }
+}
+
+void Rotate(const CIconPen& pen) {
+    // An arrow round the middle: the map turns under the finger. Its head at the arc's end points
+    // along the arc (clockwise).
+    constexpr double kEnd = 220;
+    const Path arc = Arc({12, 12}, 8, -50, kEnd);
+    pen.Line(arc);
+    const ArtPoint tip = arc.back();
+    const double along = (kEnd + 90) * kPi / 180;
+    const ArtPoint d{std::cos(along), std::sin(along)};
+    const ArtPoint n{-d.y, d.x};
+    pen.Line({{tip.x - 3.5 * d.x + 3 * n.x, tip.y - 3.5 * d.y + 3 * n.y},
+              tip,
+              {tip.x - 3.5 * d.x - 3 * n.x, tip.y - 3.5 * d.y - 3 * n.y}});
+}
+
+void View3D(const CIconPen& pen) {
+    // "3D" in strokes: the perspective view.
+    Path three = Arc({7.5, 8.5}, 3.5, 200, 450);
+    const Path lower = Arc({7.5, 15.5}, 3.5, -90, 160);
+    three.insert(three.end(), lower.begin(), lower.end());
+    pen.Line(three);
+    Path d{{14, 5}, {14, 19}, {16, 19}};
+    const Path bow = Arc({16, 12}, 7, 90, -90);
+    d.insert(d.end(), bow.begin(), bow.end());
+    d.push_back({14, 5});
+    pen.Line(d);
+}
+
+void Muted(const CIconPen& pen) {
+    pen.Closed({{2.5, 9.5}, {6.5, 9.5}, {11.5, 5}, {11.5, 19}, {6.5, 14.5}, {2.5, 14.5}});
+    pen.Line({{15, 9}, {21, 15}});
+    pen.Line({{21, 9}, {15, 15}});
+}
+
 struct SIcon {
     const char* name;
     std::function<void(const CIconPen&)> draw;
@@ -235,6 +295,12 @@ const std::vector<SIcon>& Icons() {
         {"power", Power},
         {"navigate", [](const CIconPen& p) { p.Closed({{20.5, 3.5}, {3.5, 11}, {11, 13}, {13, 20.5}}); }},
         {"route", Route},
+        {"info", Info},
+        {"locate", Locate},
+        {"move", Move},
+        {"rotate", Rotate},
+        {"view-3d", View3D},
+        {"muted", Muted},
     };
     return icons;
 }

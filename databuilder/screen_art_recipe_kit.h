@@ -78,5 +78,8 @@ void DrawSliderTrack(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& l
 void DrawSliderThumb(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look);
 void DrawProgress(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look);
 void DrawIcon(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look);
+// The navigation view's marks (screen_art_navi.cpp).
+void DrawCompass(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look);
+void DrawStatusIcon(CScreenArtCanvas& canvas, CArtKeys& keys, const SArtLook& look);
 
 }  // namespace databuilder

@@ -38,6 +38,13 @@ constexpr SArtRecipe kRecipes[] = {
     {"slider-thumb", DrawSliderThumb, "a slider's thumb: state=normal|pressed"},
     {"progress", DrawProgress, "a progress bar: value=0..100 (0)"},
     {"icon", DrawIcon, "a line icon: name=NAME, colour=NAME (text), stroke=N (an eleventh of the size)"},
+    {"compass", DrawCompass,
+     "the compass needle, red towards north: angle=0..359 clockwise from the top (0),\n"
+     "face=0|1 on a round map button (0), north=0|1 with the letter N (0), needle=0|1 (1),\n"
+     "state=normal|pressed"},
+    {"status", DrawStatusIcon,
+     "a status icon on a round chip: kind=battery|no-fix|muted|gps, level=0..6 the battery's\n"
+     "sixths (6), charge=none|charging|plugged, dim=0|1 the faded frame of a blinking icon (0)"},
 };
 
 }  // namespace

@@ -153,6 +153,19 @@ CScreenArtCanvas DrawArtSheet(EArtPalette palette) {
     for (const char* value : {"0", "35", "100"}) {
         layout.Add({"progress", {{"value", value}}, 200, 16, value});
     }
+    for (const char* angle : {"0", "45", "270"}) {
+        layout.Add({"compass", {{"angle", angle}, {"face", "1"}}, 56, 56, angle});
+    }
+    layout.Add({"compass", {{"face", "1"}, {"north", "1"}}, 56, 56, "north=1"});
+    for (const char* level : {"0", "2", "6"}) {
+        layout.Add({"status", {{"level", level}}, 40, 40, level});
+    }
+    layout.Add({"status", {{"level", "3"}, {"charge", "charging"}}, 40, 40, "charging"});
+    layout.Add({"status", {{"charge", "plugged"}}, 40, 40, "plugged"});
+    for (const char* kind : {"no-fix", "muted", "gps"}) {
+        layout.Add({"status", {{"kind", kind}}, 40, 40, kind});
+    }
+    layout.Add({"status", {{"kind", "no-fix"}, {"dim", "1"}}, 40, 40, "dim=1"});
     layout.Icons();
     return sheet;
 }

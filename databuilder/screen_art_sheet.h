@@ -9,7 +9,7 @@
 namespace databuilder {
 
 constexpr int kArtSheetWidth = 1280;
-constexpr int kArtSheetHeight = 1150;
+constexpr int kArtSheetHeight = 1260;
 
 // The sheet of the palette (kArtSheetWidth × kArtSheetHeight); needs graphics of at least that size.
 CScreenArtCanvas DrawArtSheet(EArtPalette palette);

@@ -7,15 +7,16 @@
 #include "ui/scenes/scene_base.h"
 #include "ui/views/dialog_base.h"
 
-CSceneBase* OpenScreenDialog(CSceneBase& screen, CDialogOwner& owner, int sceneID, void* param) {
+CSceneBase* OpenScreenDialog(CSceneBase& screen, CDialogOwner& owner, int sceneID, void* param, void* param2) {
     // The dialog goes with the job, as its owner does, so that it never answers a screen that is
-    // gone.
+    // gone: the job being set up when a screen opens one as its job starts, else the active one
+    // (the same job then).
     CForegroundJobInfo* jobs = g_obSystemFunctionApp.GetForegroundJobInfo();
     if (!jobs) {
         return nullptr;
     }
-    CSceneBase* scene = g_obSceneFunctionApp.OpenDetectedParamScene(static_cast<_ESceneID>(sceneID), param, nullptr, 1,
-                                                                    SCENE_ROOT, jobs->m_nActiveJob,
+    CSceneBase* scene = g_obSceneFunctionApp.OpenDetectedParamScene(static_cast<_ESceneID>(sceneID), param, param2, 1,
+                                                                    SCENE_ROOT, jobs->m_nRequestedJob,
                                                                     SCENE_INVALID_DESTROY);
     auto* dialog = dynamic_cast<CDialogBase*>(scene);
     if (!dialog) {

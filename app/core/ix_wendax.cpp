@@ -12,7 +12,7 @@
 #include "app/core/subsystem_links.h"
 #include "app/functions/system_function_app.h"
 #include "app/core/wendax_core_data.h"
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "foundation/block_cache.h"
 #include "foundation/math_tables.h"
 #include "foundation/pool_heap.h"

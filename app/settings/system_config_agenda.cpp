@@ -26,6 +26,17 @@ bool NamesAFile(const unsigned short* path) {
     return path && path[0];
 }
 
+bool HoldsBytes(FILE* stream) {
+    return std::fseek(stream, 0, SEEK_END) == 0 && std::ftell(stream) > 0;
+}
+
+// A file that holds bytes but no configuration this version reads (cut short, damaged, another
+// version's) is kept beside itself as path + ".bak", so that the next save does not replace the
+// only copy of what it held.
+void KeepDamagedFileAside(const unsigned short* path) {
+    CGFReadWrite::CopyFile(path, PathWithSuffix(path, ".bak").data());
+}
+
 }  // namespace
 
 CSystemConfigAgenda::CSystemConfigAgenda() {
@@ -142,7 +153,11 @@ int CSystemConfigAgenda::LoadFromFile(const unsigned short* path) {
         return 0;
     }
     const int applied = ReadMapSafeFile(stream);
+    const bool damaged = !applied && HoldsBytes(stream);
     CGFReadWrite::CloseFile(stream);
+    if (damaged) {
+        KeepDamagedFileAside(path);
+    }
     m_SysParamFile.Read(PathWithSuffix(path, ".kua").data());
     ReadSetting();
     return applied;

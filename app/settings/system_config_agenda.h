@@ -6,6 +6,7 @@
 // changes are announced to the configuration observers (CConfigServiceNote).
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/settings/ku_wrapper_file.h"
 #include "app/settings/system_config_blocks.h"
@@ -64,7 +65,8 @@ public:
     // the binary file at path (1 when its blocks were applied, 0 when its version or checksum is
     // wrong or it cannot be opened; a map file prefix that could name files outside the map folder
     // is not taken); unless it could not be opened, then loads its key file into the key store and
-    // overlays the keys.
+    // overlays the keys. A file not applied that holds bytes (cut short or damaged) leaves the
+    // record as it was and is copied whole to path + ".bak" first.
     int LoadFromFile(const unsigned short* path);
     // Writes the map-view keys into the key store, then saves the binary file at path and the key
     // file beside it as one save (config_file_pair.h): 1 when both were saved; 0 when the pair
@@ -77,7 +79,8 @@ public:
     // Version, checksum and the four stored blocks onto an open stream: 1 when all were written.
     int WriteFile(FILE* stream) const;
 
-    // Overlays the record's fields with the keys of the key store / writes the map-view keys.
+    // Overlays the record's fields with the keys of the key store / writes the map-view keys, and
+    // every other overlaying key the store holds, with the record's values.
     void ReadSetting();
     void WriteSetting();
 
@@ -91,6 +94,9 @@ public:
 
 private:
     void ReadPOILayers(const char* section, unsigned offset);
+    void WritePOILayers(const char* section, unsigned offset);
+    // Gives the key the value when the store holds it.
+    void UpdateHeldKey(const char* section, const char* key, const std::string& value);
     // ReadFile, but a map file prefix that is no plain file-name prefix (it could name files
     // outside the map folder) is refused: the prefix held before stays.
     int ReadMapSafeFile(FILE* stream);

@@ -1,7 +1,9 @@
 // The keys of the configuration's key store that overlay fields of the record: read after every
-// load, and the map-view keys written back before every save.
+// load, and written back before every save (the map-view keys always, every other key the store
+// holds with the record's value), so that a key never brings back a value the user changed since.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/settings/system_config_agenda.h"
 #include "foundation/str_token.h"
@@ -114,4 +116,25 @@ void CSystemConfigAgenda::WriteSetting() {
                       field.isByte ? general.Byte(field.offset) : static_cast<int>(general.Int(field.offset)));
         m_SysParamFile.Append(kInitSection, field.key, text);
     }
+    for (const SOptionKey& field : kOptionKeys) {
+        UpdateHeldKey(field.section, field.key, std::to_string(m_Config.option.Byte(field.offset)));
+    }
+    WritePOILayers(kNaviLayoutSection, SWendaxCfg_Option::kNaviPOILayers);
+    WritePOILayers(kViewLayoutSection, SWendaxCfg_Option::kViewPOILayers);
+}
+
+void CSystemConfigAgenda::UpdateHeldKey(const char* section, const char* key, const std::string& value) {
+    CKuStringData held;
+    if (m_SysParamFile.ReadKeyData(section, key, &held)) {
+        m_SysParamFile.Append(section, key, value.c_str());
+    }
+}
+
+// The layer flags as the comma-separated list ReadPOILayers reads, when the store holds one.
+void CSystemConfigAgenda::WritePOILayers(const char* section, unsigned offset) {
+    std::string flags;
+    for (unsigned i = 0; i < SWendaxCfg_Option::kPOILayerCount; ++i) {
+        flags += (i == 0 ? "" : ",") + std::to_string(m_Config.option.Byte(offset + i));
+    }
+    UpdateHeldKey(section, kPOILayersKey, flags);
 }

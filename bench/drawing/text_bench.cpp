@@ -22,15 +22,15 @@
 #include <vector>
 
 #include "drawing/batch_draw.h"
-#include "drawing/font_host.h"
-#include "drawing/font_lib.h"
-#include "drawing/font_paths.h"
-#include "drawing/freetype_font.h"
-#include "drawing/glyph_image.h"
-#include "drawing/glyph_render.h"
+#include "drawing/text/font_host.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/font_paths.h"
+#include "drawing/text/freetype_font.h"
+#include "drawing/text/glyph_image.h"
+#include "drawing/text/glyph_render.h"
 #include "drawing/shape_tables.h"
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 
 namespace {
 

@@ -1,13 +1,16 @@
 // The whole map frame of the map scene over a dense real view: the middle of Vaduz in the
-// Liechtenstein extract on an 800 x 480 RGB565 screen, with a planned route, road names in the
+// Liechtenstein extract on RGB565 screens of 800 x 480, 1280 x 720 and 1920 x 1080 (the same
+// ground scale, so a larger screen shows more of the map), with a planned route, road names in the
 // installed fonts (the main roads' on plates, the streets' written along them) and, tilted, the
 // houses extruded and the raised roads over their shadow. The frame is timed flat and tilted (the
 // gathering is done once before, as the map-fetch step does it only when the view changes),
-// against a memcpy of the frame and against Cairo drawing the same roads (the flat view's lines,
-// projected beforehand, border then fill, last to first as the road pass does), as many plates (a
-// filled box and the road's name in the toy font API) and as many characters of the streets'
-// names along the same paths (each turned along the road and stroked in the road's colour under
-// its fill, Cairo's haloed text) on an RGB16_565 surface. The ratios are printed after the run.
+// against a memcpy of the frame and against Cairo drawing the same content: the flat view's areas
+// (filled in their colours), roads (border then fill, last to first as the road pass does), the
+// route (border then fill), as many plates (a filled box and the road's name in the toy font API)
+// and as many characters of the streets' names along the same paths (each turned along the road
+// and stroked in the road's colour under its fill, Cairo's haloed text); Cairo draws on its own
+// 32-bit surface and, as the engine's frame, on a 16-bit one. The ratios are printed per size after
+// the run.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -26,10 +29,10 @@
 #include "app/settings/system_config_blocks.h"
 #include "bench/common/frame_ratios.h"
 #include "drawing/batch_draw.h"
-#include "drawing/font_lib.h"
-#include "drawing/font_paths.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/font_paths.h"
 #include "drawing/shape_tables.h"
-#include "drawing/text_state.h"
+#include "drawing/text/text_state.h"
 #include "foundation/mstring.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
@@ -49,9 +52,13 @@
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 480;
+struct ScreenSize {
+    int width;
+    int height;
+};
+constexpr ScreenSize kSizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
 constexpr tagPOINT kVaduz{9521800, 47139300};
+// The gathered square of the 800 x 480 screen; larger screens gather more, at the same scale.
 constexpr int32_t kGatherSpan = 16000;
 constexpr float kDistance = 4000;
 constexpr int kTiltDegrees = 50;
@@ -101,22 +108,36 @@ struct ScreenRoad {
     }
 };
 
-// The map, its style, the screen and the map scene, made once for the whole run.
+// An area of the flat view as Cairo gets it: screen points and the fill colour.
+struct ScreenArea {
+    std::vector<tagPOINT> points;
+    unsigned fill;
+};
+
+// The route's lines in the flat view on the screen, with the route's width and colours.
+struct ScreenRoute {
+    std::vector<std::vector<tagPOINT>> lines;
+    int width;
+    unsigned fill;
+    unsigned border;
+};
+
+// The map, its style, one screen size and the map scene, made once a size.
 class MapFrame {
 public:
-    MapFrame() {
+    explicit MapFrame(ScreenSize size) : m_size(size) {
         m_extract = fixtures::WriteExtractMapFolder(m_folder.Folder());
         if (!m_extract || !m_folder.Open(m_extract->layout)) {
             return;
         }
-        MGraphShapeInit(kWidth, kHeight);
+        MGraphShapeInit(m_size.width, m_size.height);
         m_fonts = MissingFonts({kMFTDebianDroidFont, kMFTDebianMicroHeiFont}).empty();
         if (m_fonts) {
             MGraphFontInit();
         }
         Style();
         m_root = std::make_unique<CScreenScene>(nullptr, CScreenScene::kSceneID, 1);
-        if (!m_root->CreateBufferDevice(nullptr, nullptr, kWidth, kHeight, 16, 0) || !m_root->InitRes()) {
+        if (!m_root->CreateBufferDevice(nullptr, nullptr, m_size.width, m_size.height, 16, 0) || !m_root->InitRes()) {
             return;
         }
         m_scene = new CMapAtlasScene(m_root.get(), SCENE_MAP_ATLAS, 1);
@@ -135,19 +156,21 @@ public:
     }
 
     bool Ready() const { return m_ready; }
+    ScreenSize Size() const { return m_size; }
     bool Fonts() const { return m_fonts; }
 
     // The camera over Vaduz and the engine's gathering for it.
     void LookAt(int tiltDegrees) {
         threed_test::UseTiltedCamera(m_view, kVaduz, tiltDegrees * kRadiansPerDegree, 0.0f, kDistance, 1.0f,
-                                     kWidth, kHeight);
+                                     m_size.width, m_size.height);
         m_zoom.m_nPitch = tiltDegrees;
         SMapViewParam& param = *m_folder.engine.GetMapViewParam();
         param = SMapViewParam{};
         param.centreX = kVaduz.x;
         param.centreY = kVaduz.y;
-        param.width = kGatherSpan;
-        param.height = kGatherSpan;
+        const double wider = std::max(m_size.width / 800.0, m_size.height / 480.0);
+        param.width = static_cast<int32_t>(kGatherSpan * wider);
+        param.height = static_cast<int32_t>(kGatherSpan * wider);
         for (unsigned category = 0; category < 3; ++category) {
             m_layers[category].assign(m_folder.engine.GetLayerNum(category) + 1, 1);
             param.enable[category] = m_layers[category].data();
@@ -209,11 +232,55 @@ public:
         return roads;
     }
 
+    // The areas of the current (flat) view on the screen, in their palette colours.
+    std::vector<ScreenArea> ScreenAreas() {
+        std::vector<ScreenArea> areas;
+        const SMapViewElements* elements = Elements();
+        const MM6_PROFILE_COLOR_PALETTE& palette = m_profile->ColorPalette[0];
+        for (uint32_t i = 0; elements && i < elements->polygonCount; ++i) {
+            const SLine& polygon = elements->polygons[i];
+            if (polygon.layer >= 3 || polygon.pointCount < 3) {
+                continue;
+            }
+            ScreenArea area{{}, palette.PolyRGBBrush[polygon.layer]};
+            for (uint16_t p = 0; p < polygon.pointCount; ++p) {
+                area.points.push_back(m_view.ProjectGis(polygon.points[p].x, polygon.points[p].y, 0));
+            }
+            areas.push_back(std::move(area));
+        }
+        return areas;
+    }
+
+    // The planned route's lines in the current (flat) view on the screen, gathered as the route
+    // pass gathers them.
+    ScreenRoute ScreenRouteLines() {
+        const MM6_PROFILE_COLOR_PALETTE& palette = m_profile->ColorPalette[0];
+        ScreenRoute route{{}, m_zoom.m_ScaleSet.RouteLineWidth, palette.LineRouteRGB, palette.RouteLineRGB};
+        const SRoutingPath* leg = m_route.GetNavigatorResult(0);
+        if (!leg || leg->records.empty()) {
+            return route;
+        }
+        const SRoutingResult result{leg->start, leg->end, leg->searchOptions,
+                                    const_cast<SRoutingResultRec*>(leg->records.data()), leg->Count()};
+        if (!m_folder.engine.GetMapViewElements_RtRstPath(m_folder.engine.GetMapViewParam(), &result)) {
+            return route;
+        }
+        const SMapViewElements_SLine* lines = m_folder.engine.GetSMapViewElementsSLineStut_RtRst_Ptr();
+        for (uint32_t i = 0; lines && i < lines->lineCount; ++i) {
+            std::vector<tagPOINT> points;
+            for (uint16_t p = 0; p < lines->lines[i].pointCount; ++p) {
+                points.push_back(m_view.ProjectGis(lines->lines[i].points[p].x, lines->lines[i].points[p].y, 0));
+            }
+            route.lines.push_back(std::move(points));
+        }
+        return route;
+    }
+
 private:
     void Style() {
         m_profile = std::make_unique<MM6_PROFILE_SCALEOBJECT>();
         m_zoom.m_pProfile = m_profile.get();
-        m_zoom.m_rcValid = tagRECT{0, 0, kWidth, kHeight};
+        m_zoom.m_rcValid = tagRECT{0, 0, m_size.width, m_size.height};
         MM6_PROFILE_COLOR_PALETTE& palette = m_profile->ColorPalette[0];
         SZoomScaleSet& set = m_zoom.m_ScaleSet;
         for (unsigned c = 0; c < kRoadClasses; ++c) {
@@ -248,7 +315,7 @@ private:
         set.MaxTextRoadLen = 30;
         m_profile->ScaleBasePixel = 10;
         m_zoom.m_nScale = 55;
-        const tagRECT labels{0, 30, kWidth, kHeight};
+        const tagRECT labels{0, 30, m_size.width, m_size.height};
         m_labels.SetBoundary(&labels);
         m_status.m_byRoadNameShow = m_fonts ? 1 : 0;
     }
@@ -295,17 +362,24 @@ private:
     CRouteCtrl m_route{1};
     std::unique_ptr<CScreenScene> m_root;
     CMapAtlasScene* m_scene = nullptr;
+    ScreenSize m_size;
     bool m_fonts = false;
     bool m_ready = false;
 };
 
-MapFrame& Frame() {
-    static MapFrame frame;
-    return frame;
+// The frame of a screen size: one at a time, as the shape tables and fonts are global; the
+// benchmarks run size by size.
+MapFrame& Frame(ScreenSize size) {
+    static std::unique_ptr<MapFrame> frame;
+    if (!frame || frame->Size().width != size.width || frame->Size().height != size.height) {
+        frame.reset();
+        frame = std::make_unique<MapFrame>(size);
+    }
+    return *frame;
 }
 
-void TimeMapFrame(benchmark::State& state, int tiltDegrees) {
-    MapFrame& frame = Frame();
+void TimeMapFrame(benchmark::State& state, ScreenSize size, int tiltDegrees) {
+    MapFrame& frame = Frame(size);
     if (!frame.Ready()) {
         state.SkipWithError("the Liechtenstein extract is not in the shared data");
         return;
@@ -322,19 +396,10 @@ void TimeMapFrame(benchmark::State& state, int tiltDegrees) {
     state.counters["plates"] = frame.PlacedPlates();
 }
 
-void BM_MapFrame2D(benchmark::State& state) {
-    TimeMapFrame(state, 0);
-}
-BENCHMARK(BM_MapFrame2D)->Unit(benchmark::kMillisecond);
-
-void BM_MapFrame3D(benchmark::State& state) {
-    TimeMapFrame(state, kTiltDegrees);
-}
-BENCHMARK(BM_MapFrame3D)->Unit(benchmark::kMillisecond);
 
 // The road names of a frame alone: plates and names along the roads.
-void TimeRoadNames(benchmark::State& state, int tiltDegrees) {
-    MapFrame& frame = Frame();
+void TimeRoadNames(benchmark::State& state, ScreenSize size, int tiltDegrees) {
+    MapFrame& frame = Frame(size);
     if (!frame.Ready()) {
         state.SkipWithError("the Liechtenstein extract is not in the shared data");
         return;
@@ -348,15 +413,6 @@ void TimeRoadNames(benchmark::State& state, int tiltDegrees) {
     state.counters["labels"] = frame.PlacedLabels();
 }
 
-void BM_RoadNames2D(benchmark::State& state) {
-    TimeRoadNames(state, 0);
-}
-BENCHMARK(BM_RoadNames2D)->Unit(benchmark::kMillisecond);
-
-void BM_RoadNames3D(benchmark::State& state) {
-    TimeRoadNames(state, kTiltDegrees);
-}
-BENCHMARK(BM_RoadNames3D)->Unit(benchmark::kMillisecond);
 
 void SetCairoColour(cairo_t* cairo, unsigned colour) {
     cairo_set_source_rgb(cairo, MGetRed(colour) / 255.0, MGetGreen(colour) / 255.0, MGetBlue(colour) / 255.0);
@@ -441,15 +497,60 @@ int DrawCairoNameAlong(cairo_t* cairo, const ScreenRoad& road, int budget) {
     return drawn;
 }
 
-// The background, every road (border, then fill one pixel in from each side), the plates of the
-// first named main roads and the names along the first named streets.
-void DrawCairoFrame(cairo_t* cairo, const std::vector<ScreenRoad>& roads, int plates, int characters) {
+void FillCairoArea(cairo_t* cairo, const ScreenArea& area) {
+    SetCairoColour(cairo, area.fill);
+    cairo_new_path(cairo);
+    cairo_move_to(cairo, area.points[0].x + 0.5, area.points[0].y + 0.5);
+    for (size_t p = 1; p < area.points.size(); ++p) {
+        cairo_line_to(cairo, area.points[p].x + 0.5, area.points[p].y + 0.5);
+    }
+    cairo_close_path(cairo);
+    cairo_fill(cairo);
+}
+
+void StrokeRouteLines(cairo_t* cairo, const ScreenRoute& route, unsigned colour, double width) {
+    SetCairoColour(cairo, colour);
+    cairo_set_line_width(cairo, width);
+    for (const std::vector<tagPOINT>& line : route.lines) {
+        if (line.size() < 2) {
+            continue;
+        }
+        cairo_new_path(cairo);
+        cairo_move_to(cairo, line[0].x + 0.5, line[0].y + 0.5);
+        for (size_t p = 1; p < line.size(); ++p) {
+            cairo_line_to(cairo, line[p].x + 0.5, line[p].y + 0.5);
+        }
+        cairo_stroke(cairo);
+    }
+}
+
+// What the flat frame shows, as Cairo gets it.
+struct CairoScene {
+    std::vector<ScreenArea> areas;
+    std::vector<ScreenRoad> roads;
+    ScreenRoute route;
+    int plates;
+    int characters;
+};
+
+// The background, the areas, every road (border, then fill one pixel in from each side), the
+// route (border, then fill), the plates of the first named main roads and the names along the
+// first named streets.
+void DrawCairoFrame(cairo_t* cairo, const CairoScene& scene) {
+    const std::vector<ScreenRoad>& roads = scene.roads;
+    const int plates = scene.plates;
+    const int characters = scene.characters;
     SetCairoColour(cairo, MRGB(238, 234, 224));
     cairo_paint(cairo);
+    for (const ScreenArea& area : scene.areas) {
+        FillCairoArea(cairo, area);
+    }
     for (const ScreenRoad& road : roads) {
         StrokeRoad(cairo, road, road.style->border, road.style->width);
         StrokeRoad(cairo, road, road.style->fill, road.style->width - 2);
     }
+    StrokeRouteLines(cairo, scene.route, scene.route.border, scene.route.width + 2);
+    StrokeRouteLines(cairo, scene.route, scene.route.fill, scene.route.width);
     int plated = 0;
     int written = 0;
     for (const ScreenRoad& road : roads) {
@@ -466,8 +567,8 @@ void DrawCairoFrame(cairo_t* cairo, const std::vector<ScreenRoad>& roads, int pl
     cairo_surface_flush(cairo_get_target(cairo));
 }
 
-void BM_MapFrameCairo(benchmark::State& state) {
-    MapFrame& frame = Frame();
+void TimeCairoFrame(benchmark::State& state, ScreenSize size, cairo_format_t format) {
+    MapFrame& frame = Frame(size);
     if (!frame.Ready()) {
         state.SkipWithError("the Liechtenstein extract is not in the shared data");
         return;
@@ -476,42 +577,81 @@ void BM_MapFrameCairo(benchmark::State& state) {
     // As many plates and characters along the roads as the flat frame places.
     frame.Render();
     const int plates = frame.PlacedPlates();
-    const int characters = frame.PlacedLabels() - plates;
-    const std::vector<ScreenRoad> roads = frame.ScreenRoads();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, kWidth, kHeight);
+    const CairoScene scene{frame.ScreenAreas(), frame.ScreenRoads(), frame.ScreenRouteLines(), plates,
+                           frame.PlacedLabels() - plates};
+    cairo_surface_t* surface = cairo_image_surface_create(format, size.width, size.height);
     cairo_t* cairo = cairo_create(surface);
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_select_font_face(cairo, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo, kNameSize);
     for (auto _ : state) {
-        DrawCairoFrame(cairo, roads, plates, characters);
+        DrawCairoFrame(cairo, scene);
         benchmark::ClobberMemory();
     }
-    state.counters["roads"] = static_cast<double>(roads.size());
-    state.counters["plates"] = plates;
-    state.counters["characters"] = characters;
+    state.counters["areas"] = static_cast<double>(scene.areas.size());
+    state.counters["roads"] = static_cast<double>(scene.roads.size());
+    state.counters["route_lines"] = static_cast<double>(scene.route.lines.size());
+    state.counters["plates"] = scene.plates;
+    state.counters["characters"] = scene.characters;
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 }
-BENCHMARK(BM_MapFrameCairo)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(bench_frames::BM_FrameMemcpy)->Args({kWidth, kHeight})->Unit(benchmark::kMillisecond);
+std::string SizeName(ScreenSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
 
-// The ratios the frame's targets are stated in.
+// Every benchmark of one size before the next size, so that each size's frame is made once.
+void RegisterFrameBenchmarks() {
+    for (const ScreenSize size : kSizes) {
+        const std::string at = "/" + SizeName(size);
+        benchmark::RegisterBenchmark(("BM_MapFrame2D" + at).c_str(),
+                                     [size](benchmark::State& state) { TimeMapFrame(state, size, 0); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_MapFrame3D" + at).c_str(), [size](benchmark::State& state) {
+            TimeMapFrame(state, size, kTiltDegrees);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RoadNames2D" + at).c_str(),
+                                     [size](benchmark::State& state) { TimeRoadNames(state, size, 0); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RoadNames3D" + at).c_str(), [size](benchmark::State& state) {
+            TimeRoadNames(state, size, kTiltDegrees);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_MapFrameCairo32" + at).c_str(), [size](benchmark::State& state) {
+            TimeCairoFrame(state, size, CAIRO_FORMAT_RGB24);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_MapFrameCairo16" + at).c_str(), [size](benchmark::State& state) {
+            TimeCairoFrame(state, size, CAIRO_FORMAT_RGB16_565);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("bench_frames::BM_FrameMemcpy" + at).c_str(), bench_frames::BM_FrameMemcpy)
+            ->Args({size.width, size.height})
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The ratios the frame's targets are stated in, size by size.
 void PrintRatios(const bench_frames::RatioReporter& times) {
-    const double flat = times.Time("BM_MapFrame2D");
-    const double cairo = times.Time("BM_MapFrameCairo");
-    const double memcpy = times.Time("bench_frames::BM_FrameMemcpy");
-    if (flat > 0 && cairo > 0 && memcpy > 0) {
-        std::printf("2-D frame / Cairo frame: %.3f (target at most 0.5)\n", flat / cairo);
-        std::printf("3-D frame / 2-D frame: %.3f (target at most 2)\n", times.Time("BM_MapFrame3D") / flat);
-        std::printf("2-D frame / memcpy of the frame: %.1f\n", flat / memcpy);
+    for (const ScreenSize size : kSizes) {
+        const std::string at = "/" + SizeName(size);
+        const double flat = times.Time("BM_MapFrame2D" + at);
+        const double cairo32 = times.Time("BM_MapFrameCairo32" + at);
+        const double cairo16 = times.Time("BM_MapFrameCairo16" + at);
+        if (flat <= 0 || cairo32 <= 0) {
+            continue;
+        }
+        std::printf("%s: 2-D frame / Cairo 32-bit frame: %.3f (target at most 0.5)", SizeName(size).c_str(),
+                    flat / cairo32);
+        if (cairo16 > 0) {
+            std::printf(", / Cairo 16-bit frame: %.3f", flat / cairo16);
+        }
+        std::printf("; 3-D frame / 2-D frame: %.3f (target at most 2)\n", times.Time("BM_MapFrame3D" + at) / flat);
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterFrameBenchmarks();
     return bench_frames::RunAndPrintRatios(argc, argv, PrintRatios);
 }

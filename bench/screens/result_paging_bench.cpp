@@ -16,7 +16,7 @@
 #include "app/search/search_result_file.h"
 #include "databuilder/ui_layout_reader.h"
 #include "databuilder/ui_package_writer.h"
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "drawing/shape_tables.h"
 #include "foundation/gfile.h"
 #include "screens/find/result_poi_list_box.h"

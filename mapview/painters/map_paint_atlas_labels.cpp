@@ -3,7 +3,7 @@
 // labels never cover each other, up to the scale's limit per frame.
 #include <cstdint>
 
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapengine/view/map_view_elements.h"
 #include "mapview/painters/map_paint_atlas.h"

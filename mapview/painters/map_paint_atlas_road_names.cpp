@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "drawing/text_rotated.h"
+#include "drawing/text/text_rotated.h"
 #include "foundation/geometry.h"
 #include "foundation/mstring.h"
 #include "foundation/pool_heap.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/font_lib.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_state.h"
 #include "foundation/geometry.h"
 #include "mapengine/map_engine.h"
 #include "mapengine/style/zoom_ctrl.h"

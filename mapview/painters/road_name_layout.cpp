@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/text_cluster.h"
+#include "drawing/text/text_cluster.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The look of a pass's text for as long as the pass runs: font, style, text and border colour
 // are set when it begins and the previous ones restored when it ends, so that the passes of a
 // frame leave the text state as they found it.
-#include "drawing/font_lib.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_state.h"
 
 class CScopedTextLook {
 public:

@@ -6,7 +6,7 @@
 #include "app/core/navi_device_status.h"
 #include "app/settings/system_config_blocks.h"
 #include "drawing/batch_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/text_state.h"
 #include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "mapview/painters/map_view_state.h"

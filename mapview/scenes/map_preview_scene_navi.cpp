@@ -6,17 +6,8 @@
 #include "drawing/batch_draw.h"
 #include "ui/scenes/screen_scene.h"
 
-namespace {
-
-// The mediator of the root scene, or null without one.
-IMediator* RootMediator() {
-    return dynamic_cast<IMediator*>(CSceneBase::Find(CScreenScene::kSceneID));
-}
-
-}  // namespace
-
 CNaviPreviewScene::CNaviPreviewScene(CSceneBase* parent, int sceneId, int link)
-    : CPreviewMarkScene(parent, sceneId, link), IColleague(MEDIATOR_NAVI_MAP_PREVIEW, RootMediator()) {
+    : CPreviewMarkScene(parent, sceneId, link), IColleague(MEDIATOR_NAVI_MAP_PREVIEW, CScreenScene::FindMediator()) {
     SetToolShape(CMouseNaviPanTool::kShape);
     m_PanTool.Connect();
 }
@@ -59,7 +50,7 @@ void CNaviPreviewScene::SetPan(int on) {
 
 void CNaviPreviewScene::EnableNaviPlanning(int on, int force) {
     if (IMediator* mediator = GetMediator()) {
-        const unsigned char message = 0;
+        const unsigned char message = MEDIATOR_PAN_STARTS;
         if (force || (on && !IsPanning())) {
             mediator->SendToColleague(MEDIATOR_NAVI_TOOLBAR, &message);
         }

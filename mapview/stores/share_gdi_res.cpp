@@ -1,6 +1,6 @@
 #include "mapview/stores/share_gdi_res.h"
 
-#include "drawing/font_host.h"
+#include "drawing/text/font_host.h"
 #include "foundation/text_convert.h"
 
 CShareGDIRes::CShareGDIRes(void* /*owner*/) : m_entries{}, m_count(0) {}

@@ -70,8 +70,8 @@ public:
     static tagMYPOI_INFOQ3 m_infoMyPOI;
     // Clears the record (for tests, which run many cases in one process).
     static void ResetRecord();
-    // The home or office note of the category screen, acted on and cleared: the record, when it
-    // has a position, is stored as home or office (the free browse screen does this too).
+    // The home or office note of the category screen, acted on and cleared; the navigation
+    // toolbar acts on it too when it opens.
     static void StorePendingHomeOrOffice();
 
 private:

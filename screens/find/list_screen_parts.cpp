@@ -29,6 +29,19 @@ void CListScreenParts::SetUpList(CUIView* screen, CNUIFullDataFindListBox* listB
     m_pFindListBox = listBox;
     m_nRowLayoutGroupID = rowLayoutID;
     InitScene_PageInfo(screen, find, listBox);
+    SetUpDrawer(screen, find, menuGroupID);
+}
+
+void CListScreenParts::SetUpList(CUIView* screen, CNNUIListBox* listBox, unsigned short rowLayoutID,
+                                 unsigned short menuGroupID) {
+    CGFile* find = g_obSystemFunctionApp.GetMMFile_MainUI(PSU_FIND, 1);
+    m_pPlainListBox = listBox;
+    m_nRowLayoutGroupID = rowLayoutID;
+    InitScene_PageInfo(screen, find, find, listBox);
+    SetUpDrawer(screen, find, menuGroupID);
+}
+
+void CListScreenParts::SetUpDrawer(CUIView* screen, CGFile* find, unsigned short menuGroupID) {
     m_nMenuGroupID = menuGroupID;
     InitScene_Handler(screen, find, kVertical, kNotDraggable);
     // The open drawer lies over the list and the page buttons (which float on top themselves).
@@ -41,6 +54,10 @@ void CListScreenParts::ReleaseList() {
     if (m_pFindListBox) {
         m_pFindListBox->DestroyScene(1);
         m_pFindListBox = nullptr;
+    }
+    if (m_pPlainListBox) {
+        m_pPlainListBox->DestroyScene(1);
+        m_pPlainListBox = nullptr;
     }
     if (m_pDrawerMenu) {
         m_pDrawerMenu->DestroyScene(1);

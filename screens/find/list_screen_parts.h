@@ -9,6 +9,8 @@
 #include "ui/lists/result_page_control.h"
 #include "ui/screenkit/drawer_utility.h"
 
+class CGFile;
+class CNNUIListBox;
 class CNUIFullDataFindListBox;
 
 class CListScreenParts : public CDraggingUtility, public CResultPageInfoImpQ9_KVO {
@@ -33,6 +35,8 @@ public:
     // the menu group is set up over the screen.
     void SetUpList(CUIView* screen, CNUIFullDataFindListBox* listBox, unsigned short rowLayoutID,
                    unsigned short menuGroupID);
+    // The same for a plain list box (a short list of choices, without page buttons).
+    void SetUpList(CUIView* screen, CNNUIListBox* listBox, unsigned short rowLayoutID, unsigned short menuGroupID);
     // Destroys the list box and the drawer's menu and releases the page controls.
     void ReleaseList();
     // The drawer button opens or closes the drawer; any other control goes to the page buttons.
@@ -42,7 +46,11 @@ public:
     void DisableMenuObject(unsigned short id);
     // The list box given to SetUpList; null once released.
     CNUIFullDataFindListBox* GetFindListBox() const { return m_pFindListBox; }
+    CNNUIListBox* GetPlainListBox() const { return m_pPlainListBox; }
 
 private:
+    void SetUpDrawer(CUIView* screen, CGFile* find, unsigned short menuGroupID);
+
     CNUIFullDataFindListBox* m_pFindListBox = nullptr;
+    CNNUIListBox* m_pPlainListBox = nullptr;
 };

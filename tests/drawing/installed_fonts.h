@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/font_paths.h"
+#include "drawing/text/font_paths.h"
 #include "tests/fixtures/required.h"
 
 // Names the fonts of those paths that are not installed; empty when all are.

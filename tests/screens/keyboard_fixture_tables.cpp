@@ -10,7 +10,7 @@
 #include <string>
 
 #include "databuilder/qpin_table_writer.h"
-#include "tests/fixtures/province_table_writer.h"
+#include "databuilder/province_table_writer.h"
 #include "tests/screens/qpin_fixture_words.h"
 
 namespace {

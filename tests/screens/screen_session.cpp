@@ -1,10 +1,8 @@
 #include "tests/screens/screen_session.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <thread>
 
 #include "app/core/foreground_job_info.h"
@@ -13,12 +11,12 @@
 #include "app/functions/function_apps.h"
 #include "app/functions/process_function_app.h"
 #include "app/functions/system_function_app.h"
-#include "app/settings/system_param_runtime.h"
 #include "host/host_bridge.h"
 #include "host/process_core.h"
 #include "mapengine/database/map_key_file.h"
 #include "tests/drawing/installed_fonts.h"
 #include "tests/fixtures/wide_text.h"
+#include "tests/screens/screen_ui_set.h"
 #include "ui/scenes/screen_scene.h"
 #include "ui/views/ui_view.h"
 
@@ -120,6 +118,7 @@ void CScreenSession::InstallData() {
     CopyTree(SCREENS_PROFILES_DIR, maps);
     CopyTree(SCREENS_UI_DIR, m_root);
     CopyTree(SCREENS_QPIN_DIR, fs::path(m_root) / "QPin");
+    CopyTree(SCREENS_TRAVEL_BOOK_DIR, fs::path(m_root) / "TravelBook");
 }
 
 void CScreenSession::RunStartUp() {
@@ -173,28 +172,24 @@ void CScreenSession::UseScreen(int width, int height) {
 }
 
 void CScreenSession::UseUISet(const std::string& name) {
-    CSystemConfigAgenda& config = g_pCoreData->m_SystemConfig;
-    SWendaxCfg_Runtime& runtime = config.GetConfig().runtime;
-    SSystemParam_Map map = ReadMapParam(runtime);
-    map.languageCount = static_cast<int32_t>(std::size(kUISets));
-    int selected = -1;
-    for (int i = 0; i < map.languageCount; ++i) {
-        SSystemParamLanguage& set = map.languages[i];
-        set = SSystemParamLanguage{};
-        std::snprintf(set.code, sizeof(set.code), "%s", kUISets[i]);
-        std::snprintf(set.name, sizeof(set.name), "%s", kUISets[i]);
-        selected = name == kUISets[i] ? i : selected;
-    }
-    ASSERT_GE(selected, 0) << "no UI set " << name;
-    WriteMapParam(map, &runtime);
-    config.SetSelectedUISet(selected);
-    // The strings first: the screens take theirs again as the layout switch remakes them.
-    unsigned short path[CWendaxCoreData::kPathUnits];
-    g_pCoreData->m_LangStringFile.Close();
-    ASSERT_EQ(g_pCoreData->GetCfgPath_LangResource(path), 1) << fixtures::Narrow(path);
-    g_pCoreData->m_LangStringFile.Open(path);
+    const std::string problem = SelectUISet(name);
+    ASSERT_EQ(problem, "");
     m_host.CallVoid("jniUpdateLayout", "()V");
     Frame();
+}
+
+bool CScreenSession::Restart(const std::function<void()>& whileStopped) {
+    m_host.ShutDown();
+    if (whileStopped) {
+        whileStopped();
+    }
+    if (m_host.StartUp().first != 1 || !g_pCoreData) {
+        return false;
+    }
+    m_startupFrames.clear();
+    g_problem.clear();
+    RunStartUp();
+    return g_problem.empty();
 }
 
 bool CScreenSession::OpenJob(uint32_t job, void* param) {

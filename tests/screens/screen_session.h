@@ -3,13 +3,15 @@
 // per test program a short data root in the system's temporary folder gets the map built from
 // the Liechtenstein extract (with its key file and the data root's style profiles), the packages
 // of data/ui and the language strings of data/strings in every UI set of both screen sizes, as
-// the build drew them, and the map's pinyin tables; the application starts on it at 800 x 480 and
-// runs its start-up to the end while every frame it shows is recorded. Tests then choose the
-// screen size and the UI set, open jobs, tap objects and compare frames with golden pictures.
+// the build drew them, the map's pinyin tables and the travel book of the extract's sights; the
+// application starts on it at 800 x 480 and runs its start-up to the end while every frame it
+// shows is recorded. Tests then choose the screen size and the UI set, open jobs, tap objects and
+// compare frames with golden pictures.
 // Time runs on a fake clock, one 40 ms frame per host tick.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "tests/fixtures/process_harness.h"
 #include "tests/host/jvm/jvm_host.h"
 #include "tests/fixtures/required.h"
+#include "tests/screens/screen_ui_set.h"
 
 namespace screentest {
 
@@ -30,11 +33,6 @@ struct SStartupFrame {
     bool startupShown;
     bool blank;
 };
-
-// The UI sets of a screen folder in the order the configuration lists them: the index is
-// 2 × (Chinese) + (night), so that the configuration's reset index 2 is Chinese by day ("000",
-// the set the application opens when the configuration lists none).
-constexpr const char* kUISets[] = {"en-day", "en-night", "000", "zh-night"};
 
 class CScreenSession {
 public:
@@ -68,6 +66,11 @@ public:
     // false when it is not set up within 20 frames. A job that is set up already is left for the
     // help job (which opens nothing) first, so that its screens open afresh.
     bool OpenJob(uint32_t job, void* param = nullptr);
+    // The library shut down and started again through the host over the same data root (what a
+    // user's restart of the application does), until its start-up has ended; false when it did
+    // not start or its start-up did not end. whileStopped runs between (files changed as if by
+    // hand while the application is not running).
+    bool Restart(const std::function<void()>& whileStopped = {});
 
     // Every frame of the start-up, from the first one the application showed.
     const std::vector<SStartupFrame>& StartupFrames() const { return m_startupFrames; }

@@ -24,6 +24,8 @@
 #include "app/core/wendax_core_data.h"
 #include "app/functions/data_function_app.h"
 #include "app/functions/function_apps.h"
+#include "app/stores/province_table.h"
+#include "app/stores/travel_book.h"
 #include "databuilder/navi_scene_package.h"
 #include "foundation/gfile.h"
 #include "guidance/guidance_records.h"
@@ -171,8 +173,8 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::string& out = s_first->out;
     const std::vector<std::string> stages = {"map",      "profiles", "poi-icons", "junctions", "landmarks",
-                                             "pinyin",   "zhuyin",   "textures",  "voice",     "ui 0x0",
-                                             "ui 800x480", "ui 480x800"};
+                                             "pinyin",   "travelbook", "zhuyin",  "textures",  "provinces",
+                                             "voice",    "ui 0x0",   "ui 800x480", "ui 480x800"};
     std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
     ASSERT_EQ(told.size(), stages.size() + 1) << out;
     EXPECT_EQ(std::vector<std::string>(told.begin(), told.end() - 1), stages);
@@ -185,8 +187,9 @@ TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::vector<std::string> parts = LinesAfter(out, "  ");
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Maps/CN", " roads, "},           {"Maps/map.keys", "NAVCORE_MAP_KEY_FILE"},
-        {"QPin", "pinyin keyboard"},       {"morphemeXD.tbl", "Zhuyin"},
-        {"Organic", "textures"},           {"Sounds", " Mandarin prompt clips"},
+        {"QPin", "pinyin keyboard"},       {"TravelBook", "the travel book: 9 sights"},
+        {"morphemeXD.tbl", "Zhuyin"},
+        {"Organic", "province and city table"}, {"Sounds", " Mandarin prompt clips"},
         {"0x0", "navigation icons"},       {"800x480", "screens' packages"},
         {"480x800", "screens' packages"}};
     ASSERT_EQ(parts.size(), expected.size()) << out;
@@ -194,7 +197,7 @@ TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
         EXPECT_EQ(parts[i].rfind(expected[i].first + " ", 0), 0u) << parts[i];
         EXPECT_NE(parts[i].find(expected[i].second), std::string::npos) << parts[i];
     }
-    EXPECT_NE(parts[5].find("170 Mandarin prompt clips"), std::string::npos) << parts[5];
+    EXPECT_NE(parts[6].find("170 Mandarin prompt clips"), std::string::npos) << parts[6];
 }
 
 TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
@@ -206,6 +209,12 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
     EXPECT_TRUE(data.m_MapEngine.IsOpen());
     EXPECT_EQ(data.LoadMapLangFile(), 1);  // the navigation icons of the screen's UI folder
+    // The area choosers' province and city table.
+    unsigned short provinces[CWendaxCoreData::kPathUnits];
+    data.GetCfgPath_China3City(provinces);
+    CChinaProvTable table;
+    ASSERT_EQ(table.ReadFile(provinces), 1);
+    EXPECT_EQ(table.GetProvCount(), 31);
 
     const MM6_PROFILE_SCALEOBJECT& map = *data.m_MapProfile.GetProfile(1);
     // The textures of land and water follow the palette: by day and at night each is about as
@@ -267,6 +276,30 @@ std::unique_ptr<CUIDyGroupObject> LoadGroup(const std::string& package, int id) 
 // that the map stays visible. The screen of navigation sub-code 3 opens from the shared package.
 // The pinyin keyboard's tables of the data root find a real road of the map by the initials of
 // its name's beginning (Latin letters stand for themselves), and the Zhuyin table composes.
+// The travel book lists the extract's sights in the map's city, each with its own description.
+TEST_F(DataRootTest, TheTravelBookListsTheSightsWithTheirDescriptions) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    CTravelBook book(nullptr);
+    ASSERT_EQ(book.GetCount(), 9u) << "the named attractions, museums, castles and viewpoints of the extract";
+    std::set<std::string> names;
+    for (uint32_t i = 0; i < book.GetCount(); ++i) {
+        const STravelBookItem& entry = *book.GetItem(i);
+        EXPECT_NE(entry.GetCityName(), nullptr) << "a city of the map";
+        EXPECT_TRUE(entry.x != 0 && entry.y != 0);
+        names.insert(fixtures::Narrow(entry.GetSceneryName()));
+        unsigned short* description = nullptr;
+        entry.GetDescriptionString(&description);
+        const std::u16string text = fixtures::Text(description);
+        delete[] description;
+        EXPECT_EQ(text.rfind(u"位于", 0), 0u) << fixtures::Narrow(entry.GetSceneryName());
+    }
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.count("Liechtensteinisches Landesmuseum Vaduz"), 1u);
+}
+
 TEST_F(DataRootTest, ARealRoadIsFoundByItsInitialsAndTheZhuyinTableComposes) {
     StartedApplication core(Root());
     ASSERT_TRUE(core.Started());

@@ -2,7 +2,7 @@
 // The graphics library and the shared UI fonts over the installed fonts, for the length of a
 // golden test of screens and controls: the shape tables for a surface of the given size, the
 // glyph caches and the shared fonts at 160 dpi.
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "drawing/shape_tables.h"
 #include "ui/fonts/ui_font.h"
 

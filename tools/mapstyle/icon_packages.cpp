@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint16_t kPictureKind = 1;
 constexpr int kMarksPerGroup = 8;
+// The favourite-place categories' icons: the store's categories name icon numbers up to 25.
+constexpr int kFavouriteIcons = 32;
 constexpr int kTurnIcons = 61;
 // The distance units: white text standing on the row of their anchor that the distance's
 // baseline beside them crosses.
@@ -131,7 +133,7 @@ std::string PoiIconPackage() {
     AddSizeClasses(package, 6000, 100, false, 3, RouteNodeIcon);
     // Road-sign plates and their text plates share a group: ids from group + 1 and group + 5.
     AddSizeClasses(package, 6500, 100, true, 4 + kMarksPerGroup, MarkIcon);
-    AddSizeClasses(package, 7000, 100, true, kMarksPerGroup, FavouriteIcon);
+    AddSizeClasses(package, 7000, 100, true, kFavouriteIcons, FavouriteIcon);
     for (int group : {7900, 7600, 7500, 7700, 7800, 8100, 8000}) {
         package.files.push_back(IconFile(group, group + 1, kMarksPerGroup, 24, MarkIcon));
     }

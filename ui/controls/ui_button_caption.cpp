@@ -1,8 +1,8 @@
 // The caption of a button: made on demand and laid out against the shown picture by a placement
 // code, inside the picture (codes without bit 0x10) or beside it (codes with it).
-#include "drawing/font_lib.h"
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 #include "foundation/int_clamp.h"
 #include "foundation/mstring.h"
 #include "ui/controls/ui_button.h"

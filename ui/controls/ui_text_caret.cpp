@@ -2,7 +2,7 @@
 // format flags put the text, and its blink.
 #include <algorithm>
 
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "foundation/mstring.h"
 #include "raster/dib_fill.h"
 #include "ui/controls/ui_text.h"

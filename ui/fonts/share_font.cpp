@@ -1,6 +1,6 @@
 #include "ui/fonts/share_font.h"
 
-#include "drawing/font_host.h"
+#include "drawing/text/font_host.h"
 #include "foundation/text_convert.h"
 #include "host/host_bridge.h"
 

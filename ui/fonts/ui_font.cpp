@@ -1,9 +1,9 @@
 #include "ui/fonts/ui_font.h"
 
-#include "drawing/font_host.h"
-#include "drawing/font_lib.h"
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_host.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 #include "foundation/mstring.h"
 
 EUIFontCut g_eDefaultFontCut = UI_FONT_CUT_PLAIN;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "foundation/mstring.h"
 #include "ui/fonts/ui_font.h"
 

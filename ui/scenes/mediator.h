@@ -15,6 +15,14 @@ enum EGENERAL_MEDIATOR_ID : unsigned {
     MEDIATOR_NAVI_MAP_PREVIEW = 2,
 };
 
+// The messages, one byte each: panning of the navigation map starts (the navigation preview
+// sends it as the user drags the map) or ends (the toolbar's button that gives the map back to
+// the car sends it to the zoom panel).
+enum EMediatorMessage : unsigned char {
+    MEDIATOR_PAN_STARTS = 0,
+    MEDIATOR_PAN_ENDS = 1,
+};
+
 class IColleague;
 
 class IMediator {

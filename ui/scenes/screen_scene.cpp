@@ -46,3 +46,7 @@ void CScreenScene::SendToColleague(EGENERAL_MEDIATOR_ID id, const void* message)
         colleague->Notify(message);
     }
 }
+
+IMediator* CScreenScene::FindMediator() {
+    return dynamic_cast<IMediator*>(CSceneBase::Find(kSceneID));
+}

@@ -33,4 +33,7 @@ public:
     // device no flip surface of the old size is left for others to borrow.
     void ServiceNote() override;
     void SendToColleague(EGENERAL_MEDIATOR_ID id, const void* message) override;
+
+    // The mediator the colleague scenes register with: the root scene, or null without one.
+    static IMediator* FindMediator();
 };

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "foundation/mstring.h"
 #include "ui/screenkit/my_poi_info.h"
 #include "ui/screenkit/target_info_balloon.h"

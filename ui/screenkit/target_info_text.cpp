@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "drawing/font_lib.h"
-#include "drawing/text_draw.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_draw.h"
 #include "foundation/mstring.h"
 #include "ui/screenkit/target_info_services.h"
 

@@ -2,7 +2,7 @@
 // The text lines of a target information balloon: white-outlined black text, one line below the
 // other in a rectangle, in the shared fonts of a font resource set. The text settings in force
 // before (font, style, border and text colour) come back when the writer goes.
-#include "drawing/text_state.h"
+#include "drawing/text/text_state.h"
 #include "foundation/geometry_types.h"
 
 class CShareGDIRes;

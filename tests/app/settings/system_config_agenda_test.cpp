@@ -236,16 +236,56 @@ TEST_F(SystemConfigAgendaTest, AWrongVersionOrChecksumLeavesTheBlocksWhileTheKey
                                                          {"cut in the option block", good.substr(0, 1000)}};
     for (const auto& [what, bytes] : cases) {
         m_dir.Write("sys.cfg", bytes);
+        std::filesystem::remove(path + ".bak");
         CSystemConfigAgenda agenda;
         EXPECT_EQ(agenda.LoadFromFile(WideText(path.c_str())), 0) << what;
         EXPECT_EQ(agenda.GetOptionByte(SWendaxCfg_Option::kStartupNotice), 0) << what;
         EXPECT_EQ(agenda.GetConfig().general.Byte(SWendaxCfg_General::kNaviScale), 7) << what;
+        // What the file held is kept aside, so the next save does not replace the only copy.
+        EXPECT_EQ(ScratchDir::Read(path + ".bak"), bytes) << what;
+        ASSERT_EQ(agenda.SaveToFile(WideText(path.c_str())), 1) << what;
+        EXPECT_EQ(ScratchDir::Read(path + ".bak"), bytes) << what;
     }
+
+    // An empty file holds nothing to keep.
+    std::filesystem::remove(path + ".bak");
+    m_dir.Write("sys.cfg", "");
+    CSystemConfigAgenda empty;
+    EXPECT_EQ(empty.LoadFromFile(WideText(path.c_str())), 0);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
 
     std::filesystem::remove(path);
     CSystemConfigAgenda agenda;
     EXPECT_EQ(agenda.LoadFromFile(WideText(path.c_str())), 0);
     EXPECT_EQ(agenda.GetConfig().general.Byte(SWendaxCfg_General::kNaviScale), 0);
+}
+
+TEST_F(SystemConfigAgendaTest, AKeyTheStoreHoldsIsSavedWithTheRecordsValueSoAChangeSurvivesTheNextLoad) {
+    const std::string path = Path("sys.cfg");
+    WriteConfig(m_dir, path, [](SWendax_Config&) {},
+                {{"con_option", "AutoScale", "1"},
+                 {"con_option_layoutview", "ShowPOIByUser", "0"},
+                 {"con_option_layoutview", "ShowPOILayerByUserDefined", "1,1,1"}});
+    {
+        CSystemConfigAgenda agenda;
+        ASSERT_EQ(agenda.LoadFromFile(WideText(path.c_str())), 1);
+        SWendax_Config& config = agenda.GetConfig();
+        config.option.SetByte(SWendaxCfg_Option::kAutoScale, 0);
+        config.option.SetByte(SWendaxCfg_Option::kViewShowPOIByUser, 1);
+        config.option.SetByte(SWendaxCfg_Option::kViewPOILayers + 1, 0);
+        config.option.SetByte(SWendaxCfg_Option::kMap2North, 1);
+        ASSERT_EQ(agenda.SaveToFile(WideText(path.c_str())), 1);
+    }
+    CSystemConfigAgenda reader;
+    ASSERT_EQ(reader.LoadFromFile(WideText(path.c_str())), 1);
+    EXPECT_EQ(reader.GetOptionByte(SWendaxCfg_Option::kAutoScale), 0);
+    EXPECT_EQ(reader.GetOptionByte(SWendaxCfg_Option::kViewShowPOIByUser), 1);
+    EXPECT_EQ(reader.GetOptionByte(SWendaxCfg_Option::kViewPOILayers), 1);
+    EXPECT_EQ(reader.GetOptionByte(SWendaxCfg_Option::kViewPOILayers + 1), 0);
+    EXPECT_EQ(reader.GetOptionByte(SWendaxCfg_Option::kMap2North), 1);  // from the binary file
+    // A key the store did not hold is not added.
+    CKuStringData value;
+    EXPECT_EQ(reader.GetKeyStore().ReadKeyData("con_option", "Map2North", &value), 0);
 }
 
 TEST_F(SystemConfigAgendaTest, TheLayerListSetsGivenFlagsAndLeavesEmptyTokens) {

@@ -11,7 +11,7 @@
 #include "tests/fixtures/city_map.h"
 #include "tests/fixtures/find_map.h"
 #include "tests/fixtures/map_test_keys.h"
-#include "tests/fixtures/province_table_writer.h"
+#include "databuilder/province_table_writer.h"
 #include "tests/fixtures/required.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -6,7 +6,7 @@
 
 #include "app/stores/province_table.h"
 #include "mapengine/map_engine.h"
-#include "tests/fixtures/province_table_writer.h"
+#include "databuilder/province_table_writer.h"
 #include "tests/fixtures/shared_data.h"
 #include "tests/fuzz/fuzz_input_file.h"
 #include "tests/fuzz/fuzz_seeds.h"

@@ -13,7 +13,7 @@
 #include "app/core/ime_prcs_owner.h"
 #include "app/core/ix_wendax.h"
 #include "app/core/wendax_core_data.h"
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "foundation/math_tables.h"
 #include "foundation/pool_heap.h"
 #include "host/process_core.h"

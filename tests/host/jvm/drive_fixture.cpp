@@ -70,9 +70,9 @@ void DriveJvmFixture::SetUp() {
         << "no map built from the extract in " << NAVCORE_DRIVE_MAP << " (configure again)";
     // The keys the map builder made for the map, from the key file it wrote beside the folder.
     ASSERT_EQ(LoadMapKeyFile(NAVCORE_DRIVE_MAP ".keys"), 1);
-    host.SetScreen(800, 480);
-    host.SetInt("width", 800);
-    host.SetInt("height", 480);
+    host.SetScreen(m_screenWidth, m_screenHeight);
+    host.SetInt("width", m_screenWidth);
+    host.SetInt("height", m_screenHeight);
     ASSERT_NE(host.StartUp().first, 0);
     ASSERT_NE(g_pCoreData, nullptr);
     InstallMap();

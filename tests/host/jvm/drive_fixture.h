@@ -34,6 +34,12 @@ double Metres(tagPOINT a, tagPOINT b);
 
 class DriveJvmFixture : public ::testing::Test {
 protected:
+    // The screen the host gives the application when it starts it: the desktop host's landscape
+    // screen unless a derived fixture's constructor asks for another (the application starts once
+    // a process, so one program drives one screen).
+    DriveJvmFixture() = default;
+    DriveJvmFixture(int screenWidth, int screenHeight) : m_screenWidth(screenWidth), m_screenHeight(screenHeight) {}
+
     static void SetUpTestSuite();
     void SetUp() override;
     // Navigation ends and the route is cleared, so that the application is idle again.
@@ -92,6 +98,9 @@ protected:
 private:
     // The map folder and a style profile for the screen, where the configuration looks for them.
     void InstallMap();
+
+    int m_screenWidth = 800;
+    int m_screenHeight = 480;
 
     std::optional<tagPOINT> m_lastDriven;  // the drive's fix before
 };

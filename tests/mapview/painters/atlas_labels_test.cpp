@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 #include "mapview/stores/ani_poi_share_bitmaps.h"
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/mapview/atlas_painter_fixture.h"
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "mapview/stores/share_gdi_res.h"
 #include "tests/drawing/installed_fonts.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/mapview/painters/atlas_plate_fixture.h"
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "tests/fixtures/wide_text.h"
 
 namespace {

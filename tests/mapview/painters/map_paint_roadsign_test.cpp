@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/font_lib.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_state.h"
 #include "tests/mapview/ground_painter_fixture.h"
 #include "mapview/painters/map_paint_roadsign.h"
 #include "mapview/stores/rect_lmt_ctrl.h"

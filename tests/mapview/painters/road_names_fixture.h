@@ -6,7 +6,7 @@
 // middle, each bordered in white. The label area starts 30 pixels below the top of the screen.
 #include <gtest/gtest.h>
 
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "mapview/stores/share_gdi_res.h"
 #include "tests/drawing/installed_fonts.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 #include "foundation/geometry.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/mapview/painters/atlas_plate_fixture.h"

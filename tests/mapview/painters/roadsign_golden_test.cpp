@@ -6,7 +6,7 @@
 #include <iterator>
 #include <memory>
 
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "tests/mapview/painters/extract_view_fixture.h"
 #include "mapview/painters/map_paint_roadsign.h"
 #include "mapview/stores/rect_lmt_ctrl.h"

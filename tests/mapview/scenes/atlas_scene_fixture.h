@@ -14,7 +14,7 @@
 #include "app/functions/scene_function_app.h"
 #include "app/settings/system_config_blocks.h"
 #include "tests/mapview/atlas_extract_fixture.h"
-#include "drawing/font_lib.h"
+#include "drawing/text/font_lib.h"
 #include "foundation/tick_clock.h"
 #include "mapview/scenes/map_atlas_scene.h"
 #include "mapview/scenes/map_atlas_scene_pulse.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "drawing/font_host.h"
+#include "drawing/text/font_host.h"
 #include "mapview/stores/share_gdi_res.h"
 #include "tests/fixtures/wide_text.h"
 

@@ -153,7 +153,7 @@ TEST_F(SimpleKeyboardsTest, TheResultStripShowsTheKeywordAndTheChosenPlaceOrWhat
     record.SetResult(word.data(), 0);
     strip->UpdateKeyin();
     EXPECT_EQ(ObjectText(kResultStripScene, CUIImeFindQ9Result::kKeywordTextID), "Landstr");
-    EXPECT_EQ(ObjectText(kResultStripScene, CUIImeFindQ9Result::kNoteTextID), "请输入要查找的名称");
+    EXPECT_EQ(ObjectText(kResultStripScene, CUIImeFindQ9Result::kNoteTextID), "未找到结果");
     EXPECT_FALSE(strip->Find(CUIImeFindQ9Result::kChosenTextID)->GetVisible());
     const std::vector<unsigned short> name = fixtures::Wide(u"Landstrasse|Vaduz");
     std::copy(name.begin(), name.end(), record.m_obChosen.name);

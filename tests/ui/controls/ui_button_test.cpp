@@ -9,7 +9,7 @@
 #include "raster/dib_fill.h"
 #include "raster/dib_pixels.h"
 #include "tests/drawing/drawing_surface.h"
-#include "tests/drawing/fake_font_backend.h"
+#include "tests/drawing/text/fake_font_backend.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/ui/ui_object_loading.h"
 #include "ui/controls/ui_button.h"

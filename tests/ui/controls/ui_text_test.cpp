@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "drawing/text_draw.h"
+#include "drawing/text/text_draw.h"
 #include "tests/drawing/drawing_surface.h"
-#include "tests/drawing/fake_font_backend.h"
+#include "tests/drawing/text/fake_font_backend.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/fixtures/wide_text.h"
 #include "ui/controls/ui_text.h"

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "drawing/font_host.h"
-#include "drawing/font_lib.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_host.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_state.h"
 #include "foundation/mstring.h"
 #include "tests/drawing/drawing_surface.h"
-#include "tests/drawing/fake_font_backend.h"
+#include "tests/drawing/text/fake_font_backend.h"
 #include "tests/fixtures/wide_text.h"
 #include "ui/fonts/share_font.h"
 #include "ui/fonts/ui_font.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "drawing/batch_draw.h"
-#include "drawing/font_host.h"
-#include "drawing/font_lib.h"
-#include "drawing/text_draw.h"
-#include "drawing/text_state.h"
+#include "drawing/text/font_host.h"
+#include "drawing/text/font_lib.h"
+#include "drawing/text/text_draw.h"
+#include "drawing/text/text_state.h"
 #include "mapengine/database/gis_object.h"
 #include "mapengine/database/map_sub.h"
 #include "raster/dib_fill.h"

@@ -1,0 +1,32 @@
+#pragma once
+// CRouteBrowseScreen: what the route's browse screens over the map share (the overview, the fit
+// screen and the step screen): a transparent view with the browse family's drawer from the
+// BrowseMap package (drawer group 16041 with the closed place 16042 and the open place 16043,
+// the handle 16025; vertical, not draggable) showing the screen's menu group; the drawer button
+// 16021 opens or closes it as it is pressed.
+#include "ui/screenkit/drawer_utility.h"
+#include "ui/views/layout_mode_view.h"
+
+class CRouteBrowseScreen : public CUILayoutModeView, public CDraggingUtility {
+public:
+    static constexpr unsigned short kDrawerGroupID = 16041;
+    static constexpr unsigned short kClosedPlaceID = 16042;
+    static constexpr unsigned short kOpenPlaceID = 16043;
+    static constexpr unsigned short kHandleID = 16025;
+    static constexpr unsigned short kBrowseMenuID = 16034;
+    static constexpr unsigned short kDrawerButtonID = 16021;
+    static constexpr unsigned short kBackButtonID = 16020;
+
+    CRouteBrowseScreen(CSceneBase* parent, int sceneID, int link, unsigned short menuGroupID);
+
+    // Marks the resources ready and sets up the drawer. 1.
+    int InitRes() override;
+    // The view's release, then the drawer's menu goes.
+    void ReleaseRes() override;
+    // The drawer button opens or closes the drawer; other presses do nothing.
+    int DoMouseLDownFunction(CUIBase* object) override;
+    int DoMouseLUpFunction(CUIBase*) override { return 0; }
+    int CreateCallBack(CUIBase*) override { return 0; }
+    void DoBrowserMapCallback(long, long, unsigned char) override {}
+    int Render() override;
+};
