@@ -41,3 +41,12 @@ int CBrowseDrawer::PressDrawerButton(const CUIBase* object) {
     SwitchDrawer();
     return 1;
 }
+
+void SwitchOffMenuObjects(const CDraggingUtility& drawer, std::initializer_list<unsigned short> ids, int visible) {
+    for (const unsigned short id : ids) {
+        if (CUIBase* object = drawer.FindMenuObject(id)) {
+            object->SetEnabled(0, 1);
+            object->SetVisible(visible);
+        }
+    }
+}

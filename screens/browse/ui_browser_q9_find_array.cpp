@@ -13,7 +13,6 @@
 #include "mapengine/style/zoom_ctrl.h"
 #include "screens/browse/browse_pop_up.h"
 #include "screens/browse/browse_scale_bar.h"
-#include "screens/browse/ui_browser_q9_find.h"
 #include "screens/find/result_row_parts.h"
 #include "screens/screen_map_target_link.h"
 #include "screens/screen_registration.h"
@@ -55,12 +54,7 @@ void CUIBrowserQ9FindArray::InitParam(void*, void*) {
 int CUIBrowserQ9FindArray::InitRes() {
     CSceneBase::InitRes();
     SetUpDrawer(this, kMenuGroupID);
-    for (const unsigned short id : {CUIBrowserQ9Find::kGoHereButtonID, CUIBrowserQ9Find::kNearbyListButtonID,
-                                    CUIBrowserQ9Find::kFavouriteButtonID, CUIBrowserQ9Find::kSearchAroundButtonID}) {
-        if (CUIBase* object = FindMenuObject(id)) {
-            object->SetEnabled(0, 1);
-        }
-    }
+    SwitchOffMenuObjects(*this, kResultMenuPlaceButtons, 1);
     CMapTargetInfo::InitScene_Handler(this);
     return 1;
 }
