@@ -70,8 +70,9 @@ public:
     static tagMYPOI_INFOQ3 m_infoMyPOI;
     // Clears the record (for tests, which run many cases in one process).
     static void ResetRecord();
+
     // The home or office note of the category screen, acted on and cleared; the navigation
-    // toolbar acts on it too when it opens.
+    // toolbar and the free browse screen act on it too when they open.
     static void StorePendingHomeOrOffice();
 
 private:
