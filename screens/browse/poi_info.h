@@ -72,7 +72,7 @@ public:
     static void ResetRecord();
 
     // The home or office note of the category screen, acted on and cleared; the navigation
-    // toolbar acts on it too when it opens.
+    // toolbar and the free browse screen act on it too when they open.
     static void StorePendingHomeOrOffice();
 
 private:

@@ -3,6 +3,7 @@
 #include "app/core/psu_table.h"
 #include "app/functions/function_apps.h"
 #include "app/functions/system_function_app.h"
+#include "screens/browse/browse_drawer.h"
 #include "screens/screen_drawer_services.h"
 #include "screens/screen_render.h"
 #include "ui/screenkit/drawer_services.h"
@@ -27,6 +28,10 @@ CRouteBrowseScreen::CRouteBrowseScreen(CSceneBase* parent, int sceneID, int link
 int CRouteBrowseScreen::InitRes() {
     CSceneBase::InitRes();
     InitScene_Handler(this, g_obSystemFunctionApp.GetMMFile_MainUI(PSU_BROWSE_MAP, 1), kVertical, kNotDraggable);
+    // The route's screens act on none of the shared result menu's buttons about a place.
+    if (m_nMenuGroupID == kBrowseMenuID) {
+        SwitchOffMenuObjects(*this, kResultMenuPlaceButtons, 0);
+    }
     return 1;
 }
 
