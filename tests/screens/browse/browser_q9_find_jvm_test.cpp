@@ -21,9 +21,12 @@
 #include "screens/find/find_target_dialog.h"
 #include "screens/find/keyword_find_group.h"
 #include "screens/find/result_poi_screen.h"
+#include "screens/input/ime_q9_cmpy_sel.h"
+#include "screens/input/qpin_han_kb.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/screens/browse/browse_files.h"
 #include "tests/screens/find/result_files.h"
+#include "tests/screens/input/keyword_keyboard.h"
 #include "tests/screens/screen_dialogs.h"
 #include "tests/screens/screen_session.h"
 #include "tests/screens/screen_taps.h"
@@ -40,6 +43,7 @@ constexpr uint32_t kBrowseNearbyJob = 0x090B0000;
 constexpr uint32_t kBrowseArrayJob = 0x09030000;
 constexpr uint32_t kPoiKeywordJob = 0x40010000;
 constexpr uint32_t kPoiResultJob = 0x40220000;
+constexpr int kNextCharacterScene = 3061;
 constexpr uint32_t kNearbySearchJob = 0x40240000;
 constexpr uint32_t kHelpJob = 0x07020000;
 constexpr uint32_t kStartupNoticeJob = 0x60010000;
@@ -124,15 +128,15 @@ protected:
 };
 
 TEST_F(BrowserQ9FindTest, AKeywordSearchThroughTheScreensEndsInTheRouteToTheChosenPlace) {
-    // The keyword through the host's text input, the search, the result list.
+    // The keyword's initials on the pinyin keyboard, its word, the next-character screen's search
+    // key, the result list: every step a tap.
     ASSERT_TRUE(session->OpenJob(kPoiKeywordJob));
-    ASSERT_TRUE(screentest::TapObject(session->Host(), kKeywordGroup, CUIGroupFindQ9KW::kTextInputID));
-    session->Frame();
-    ASSERT_EQ(session->Host().CallInt("cbEditInput", "(Ljava/lang/String;)I", session->Host().String("Hotel")), 1);
-    auto* group = dynamic_cast<CUIGroupFindQ9KW*>(screentest::OpenScreen(kKeywordGroup));
-    ASSERT_NE(group, nullptr);
-    // The keyboards carry no search key: the group's search is its callback.
-    group->IMESearchCallBack();
+    keyboardtest::SetSearchArea(-1, 0, -1);
+    keyboardtest::TypeLetters(*session, "hotel");
+    ASSERT_EQ(keyboardtest::InlineTexts().empty(), false) << "the map has places named so";
+    ASSERT_TRUE(screentest::TapObject(session->Host(), keyboardtest::kKeyboardScene, CUIImeQPinHanKB::kFirstInlineID));
+    ASSERT_TRUE(session->FramesUntil([] { return screentest::OpenScreen(kNextCharacterScene) != nullptr; }, 20));
+    ASSERT_TRUE(screentest::TapObject(session->Host(), kNextCharacterScene, CUIImeQ9CmpySel::kSearchID));
     ASSERT_TRUE(session->FramesUntil([] { return Jobs().m_nActiveJob == kPoiResultJob; }, 20));
     session->Frame();
     auto* results = dynamic_cast<CUIFindQ9ResultPOI*>(screentest::OpenScreen(kPoiResults));
