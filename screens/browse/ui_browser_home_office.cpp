@@ -7,11 +7,10 @@
 #include "app/functions/system_function_app.h"
 #include "foundation/str_token.h"
 #include "mapengine/database/map_sub.h"
-#include "screens/browse/browse_balloon.h"
-#include "screens/browse/browse_pop_up.h"
 #include "screens/screen_dialogs.h"
 #include "screens/screen_map_target_link.h"
 #include "screens/screen_registration.h"
+#include "screens/screen_render.h"
 #include "screens/screen_target_info_services.h"
 #include "ui/controls/ui_base.h"
 
@@ -72,7 +71,8 @@ int CUIBrowserHomeOffice::InitRes() {
 }
 
 int CUIBrowserHomeOffice::Render() {
-    return RenderWithBalloon(*this, *this, m_pLabelGDIRes);
+    // The title bar covers the band where the balloon would name the place: the view alone.
+    return RenderScreenView(*this);
 }
 
 int CUIBrowserHomeOffice::CreateCallBack(CUIBase* object) {
@@ -103,7 +103,8 @@ void CUIBrowserHomeOffice::OpenConfirm(int sceneID) {
     // The confirmation stores the preview map's highlight: it follows the map to where the user
     // panned it.
     HighlightCentre();
-    OpenScreenDialog(*this, *this, sceneID, nullptr);
+    // The confirmation stores by the scene it is opened under.
+    OpenScreenDialogUnder(*this, *this, sceneID, nullptr);
 }
 
 int CUIBrowserHomeOffice::DialogEndCallback(CSceneBase*, unsigned int result) {

@@ -35,6 +35,7 @@ public:
     // The home or office group with clearing, then the back button; 0 (nothing loaded) with
     // neither flag set, else 1.
     int InitRes() override;
+    // The view only (no balloon).
     int Render() override;
     int CreateCallBack(CUIBase* object) override;
     // The set button opens its confirmation; back opens the main menu. 1.
