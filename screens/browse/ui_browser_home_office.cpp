@@ -41,8 +41,10 @@ void CUIBrowserHomeOffice::InitParam(void* p1, void*) {
 }
 
 void CUIBrowserHomeOffice::HighlightCentre() {
-    // The map answers for a ground point: the centre itself is asked for.
-    const tagPOINT centre = g_obMapFunctionApp.GetHeart();
+    // The centre the map is being moved to (the last drawn view lags a frame behind it, and as the
+    // job starts it still is the previous job's); the map answers for a ground point, so the
+    // centre itself is asked for.
+    const tagPOINT centre = GetHeart();
     m_Object = SGisObject{};
     unsigned short name[kNameUnits + 1] = {};
     unsigned short first[kFirstDetailUnits + 1] = {};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/functions/map_function_app.h"
+#include "guidance/route_ctrl.h"
 #include "mapengine/style/zoom_ctrl.h"
 #include "screens/browse/browser_home_office_confirm.h"
 #include "screens/browse/ui_browser_home_office.h"
@@ -45,6 +46,8 @@ class BrowserHomeOfficeTest : public screentest::FavouritesTest {
 protected:
     // The screen of the kind on the map centred on Vaduz.
     Screen* Open(const SKind& kind) {
+        g_pCoreData->m_RouteCtrl.SetCarPosition(screentest::kVaduz);
+        g_pCoreData->m_RouteCtrl.SetGpsPosition(screentest::kVaduz);
         screentest::CentreMapOnVaduz();
         if (!session->OpenJob(screentest::kStartupNoticeJob) || !session->OpenJob(kind.job)) {
             return nullptr;
@@ -117,7 +120,9 @@ TEST_F(BrowserHomeOfficeTest, GoldenPictures) {
                               SLook{&kOffice, "000"}, SLook{&kOffice, "en-day"}}) {
         session->UseUISet(look.set);
         ASSERT_NE(Open(*look.kind), nullptr);
-        session->Frame();
+        for (int i = 0; i < 5; ++i) {
+            session->Frame();
+        }
         const std::string name = look.kind == &kHome ? "browser_home" : "browser_office";
         EXPECT_EQ(CScreenSession::CompareScreen(screentest::GoldenName(name, 800, 480, look.set)), "");
     }

@@ -55,6 +55,7 @@ protected:
         }
         ASSERT_TRUE(screentest::ClearRoute(*session));
         g_pCoreData->m_RouteCtrl.SetCarPosition(screentest::kVaduz);
+        g_pCoreData->m_RouteCtrl.SetGpsPosition(screentest::kVaduz);
         screentest::FillStore({Place(u"Rathaus", 360, -1070), Place(u"Post", -800, 600), Place(u"Kunstmuseum", 0, 0)});
     }
     void TearDown() override {
