@@ -11,3 +11,6 @@ class CSceneBase;
 // and param2 are the dialog's two values.
 CSceneBase* OpenScreenDialog(CSceneBase& screen, CDialogOwner& owner, int sceneID, void* param,
                              void* param2 = nullptr);
+// The same dialog attached under the screen, for dialogs that act by the scene they are opened
+// under.
+CSceneBase* OpenScreenDialogUnder(CSceneBase& screen, CDialogOwner& owner, int sceneID, void* param);
