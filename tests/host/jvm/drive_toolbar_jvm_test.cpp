@@ -109,6 +109,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
+        // The start-up thread reads the configuration while it opens the map: the test changes it
+        // only once that thread is done.
+        ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
         ASSERT_NO_FATAL_FAILURE(InstallScreens());
         ASSERT_NO_FATAL_FAILURE(UseUISet("000"));
         SetStyle(CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY);
