@@ -61,6 +61,7 @@ private:
     void SetMenuObject(unsigned short id, int enabled, int visible);
 
     unsigned char m_byResultType = kFindResult;
-    SGisObject m_Result{};
+    // The shown result as a map object; no step of this screen reads it.
+    [[maybe_unused]] SGisObject m_Result{};
     tagMYPOI_INFOQ3 m_MyPOI{};
 };

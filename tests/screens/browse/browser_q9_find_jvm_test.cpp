@@ -49,7 +49,6 @@ constexpr uint32_t kHelpJob = 0x07020000;
 constexpr uint32_t kStartupNoticeJob = 0x60010000;
 constexpr int kSingle = CUIBrowserQ9Find::kSceneID;
 constexpr int kArray = CUIBrowserQ9FindArray::kSceneID;
-constexpr int kKeywordGroup = 3169;
 constexpr int kPoiResults = 3050;
 constexpr int kTargetDialog = CUIBrowserQ9Find::kTargetDialogID;
 constexpr tagPOINT kRathaus{9521360, 47139930};
