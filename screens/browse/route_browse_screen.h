@@ -4,17 +4,12 @@
 // BrowseMap package (drawer group 16041 with the closed place 16042 and the open place 16043,
 // the handle 16025; vertical, not draggable) showing the screen's menu group; the drawer button
 // 16021 opens or closes it as it is pressed.
-#include "ui/screenkit/drawer_utility.h"
+#include "screens/browse/browse_drawer.h"
 #include "ui/views/layout_mode_view.h"
 
-class CRouteBrowseScreen : public CUILayoutModeView, public CDraggingUtility {
+class CRouteBrowseScreen : public CUILayoutModeView, public CBrowseDrawer {
 public:
-    static constexpr unsigned short kDrawerGroupID = 16041;
-    static constexpr unsigned short kClosedPlaceID = 16042;
-    static constexpr unsigned short kOpenPlaceID = 16043;
-    static constexpr unsigned short kHandleID = 16025;
-    static constexpr unsigned short kBrowseMenuID = 16034;
-    static constexpr unsigned short kDrawerButtonID = 16021;
+    static constexpr unsigned short kBrowseMenuID = CBrowseDrawer::kMenuGroupID;
     static constexpr unsigned short kBackButtonID = 16020;
 
     CRouteBrowseScreen(CSceneBase* parent, int sceneID, int link, unsigned short menuGroupID);
@@ -29,4 +24,7 @@ public:
     int CreateCallBack(CUIBase*) override { return 0; }
     void DoBrowserMapCallback(long, long, unsigned char) override {}
     int Render() override;
+
+private:
+    unsigned short m_nScreenMenuID;
 };
