@@ -39,6 +39,14 @@ uint64_t FarthestSquaredDistance(const tagRECT& rect, const tagPOINT& p) {
     return static_cast<uint64_t>(dx * dx) + static_cast<uint64_t>(dy * dy);
 }
 
+// A province mask's stored bits 0-63 as one word (stored bit k is bit k % 8 of byte k / 8),
+// written out so that the compiler reads the eight bytes as one word.
+uint64_t StoredWord(const uint8_t* bytes) {
+    return uint64_t{bytes[0]} | uint64_t{bytes[1]} << 8 | uint64_t{bytes[2]} << 16 | uint64_t{bytes[3]} << 24 |
+           uint64_t{bytes[4]} << 32 | uint64_t{bytes[5]} << 40 | uint64_t{bytes[6]} << 48 |
+           uint64_t{bytes[7]} << 56;
+}
+
 int32_t ClampedCost(int64_t cost) {
     return static_cast<int32_t>(std::min<int64_t>(cost, kMaxCost));
 }
@@ -239,11 +247,7 @@ void CRouting::ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end
     SearchProvinces(start, end, m_weights.mode == kRoutingModeUnrestricted, a, b);
     const CProvinceMask& mask =
         GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
-    // The mask's stored bits 0-63 as one word (stored bit k is bit k % 8 of byte k / 8).
-    m_allowedProvinces = 0;
-    for (unsigned int byte = 0; byte < CProvinceMask::kMembers / 8; ++byte) {
-        m_allowedProvinces |= uint64_t{mask.Bytes()[byte]} << (8 * byte);
-    }
+    m_allowedProvinces = StoredWord(mask.Bytes());
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
