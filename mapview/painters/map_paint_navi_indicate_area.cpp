@@ -64,6 +64,8 @@ void CMapPaintIndicateArea::SetSpeedColours(uint16_t speed, CUIText* text) const
         face = kLight;
         border = kDark;
     }
+    // The face stands out by its border on whatever plate the UI set puts under it.
+    text->Font().SetStyle(UI_FONT_STYLE_OUTLINE);
     text->Font().SetColor(face);
     text->Font().SetShadowColor(border);
 }

@@ -134,6 +134,8 @@ bool CUINaviZoomCN::IsNightPalette() const {
 }
 
 void CUINaviZoomCN::SetRulerColours(bool night) const {
+    // Bordered, so that it reads on whatever plate the UI set puts under it.
+    m_pRuler->Font().SetStyle(UI_FONT_STYLE_OUTLINE);
     m_pRuler->Font().SetColor(night ? kLightText : kDarkText);
     m_pRuler->Font().SetShadowColor(night ? kDarkText : kLightText);
 }

@@ -140,6 +140,13 @@ void CScreenSession::RunStartUp() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     m_startupClosed = CSceneBase::Find(kStartupScene) == nullptr;
+    m_offeredUISets.clear();
+    const CSystemConfigAgenda& config = g_pCoreData->m_SystemConfig;
+    for (int i = 0; i < config.GetUISetCount(); ++i) {
+        char name[SWendaxCfg_Runtime::kUISetNameBytes + 1];
+        config.GetUISetName(i, name, sizeof(name));
+        m_offeredUISets.emplace_back(name);
+    }
     Frame();  // the job that follows the start-up is set up
     if (!Running(APP_PROCESS_MAP_FETCH)) {
         g_problem = "the map did not open";

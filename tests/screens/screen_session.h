@@ -1,9 +1,10 @@
 #pragma once
 // The application itself, driven through the real Java host for the tests of its screens: once
 // per test program a short data root in the system's temporary folder gets the map built from
-// the Liechtenstein extract (with its key file and the data root's style profiles), the packages
-// of data/ui and the language strings of data/strings in every UI set of both screen sizes, as
-// the build drew them, the map's pinyin tables and the travel book of the extract's sights; the
+// the Liechtenstein extract (with its key file, the data root's style profiles and the map's
+// parameter file, which lists the UI sets and the voices), the packages of data/ui and the
+// language strings of data/strings in every UI set of both screen sizes, as the build drew them,
+// the map's pinyin tables and the travel book of the extract's sights; the
 // application starts on it at 800 x 480 and runs its start-up to the end while every frame it
 // shows is recorded. Tests then choose the screen size and the UI set, open jobs, tap objects and
 // compare frames with golden pictures.
@@ -76,6 +77,9 @@ public:
     const std::vector<SStartupFrame>& StartupFrames() const { return m_startupFrames; }
     // Whether the start-up screen was gone once the start-up ended.
     bool StartupClosed() const { return m_startupClosed; }
+    // The names of the UI sets the configuration listed when the start-up last ended, as the
+    // application read them (a test's choice of a set comes later).
+    const std::vector<std::string>& OfferedUISets() const { return m_offeredUISets; }
     // Compares the first frame the application showed with tests/golden/screens/<name>.png.
     std::string CompareFirstFrame(const std::string& name) const;
     // Empty when the screen now shown matches tests/golden/screens/<name>.png (or the golden was
@@ -93,6 +97,7 @@ private:
     std::string m_root;
     std::vector<SStartupFrame> m_startupFrames;
     bool m_startupClosed = false;
+    std::vector<std::string> m_offeredUISets;
     M_DIB m_firstFrame;
 };
 

@@ -172,9 +172,10 @@ std::vector<std::string> LinesAfter(const std::string& text, const std::string& 
 // line for every part of the data root with what it holds.
 TEST_F(DataRootTest, ItTellsEachStageAndWhatItWrote) {
     const std::string& out = s_first->out;
-    const std::vector<std::string> stages = {"map",      "profiles", "poi-icons", "junctions", "landmarks",
-                                             "pinyin",   "travelbook", "zhuyin",  "textures",  "provinces",
-                                             "voice",    "ui 0x0",   "ui 800x480", "ui 480x800"};
+    const std::vector<std::string> stages = {"map",        "profiles",   "poi-icons", "junctions",
+                                             "landmarks",  "map-params", "pinyin",    "travelbook",
+                                             "zhuyin",     "textures",   "provinces", "voice",
+                                             "ui 0x0",     "ui 800x480", "ui 480x800"};
     std::vector<std::string> told = LinesAfter(out, "make-data-root: ");
     ASSERT_EQ(told.size(), stages.size() + 1) << out;
     EXPECT_EQ(std::vector<std::string>(told.begin(), told.end() - 1), stages);
@@ -257,6 +258,52 @@ TEST_F(DataRootTest, TheApplicationStartsOnItAndOpensEveryPack) {
     EXPECT_NE(data.m_LandmarkDB.SeekBuildingMesh(0, C3DLMDBManager::kCarGroup), nullptr);
     EXPECT_TRUE(fs::exists(Root() + "Sounds/StartUP.pav"));
     EXPECT_TRUE(fs::exists(Root() + "Sounds/VoiceCH"));
+}
+
+// The map's parameter file lists the UI sets of the screen folders, each with the strings of its
+// language and the screens' packages in both sizes, and the configuration starts on the Chinese day
+// set; the voices are the speech service and the recorded Mandarin clips of the sounds folder.
+TEST_F(DataRootTest, TheMapParameterFileOffersTheFourUISetsAndTheVoices) {
+    StartedApplication core(Root());
+    ASSERT_TRUE(core.Started());
+    ASSERT_EQ(g_obDataFunctionApp.InitDataCenter(), 1);
+    ASSERT_EQ(g_obDataFunctionApp.OpenMap(), 1);
+    CSystemConfigAgenda& config = core.Data().m_SystemConfig;
+    const struct {
+        const char* name;
+        const char16_t* routePreference;  // string 41009 of the set's language
+    } sets[] = {{"en-day", u"Route preference"}, {"en-night", u"Route preference"}, {"000", u"路线偏好"},
+                {"zh-night", u"路线偏好"}};
+    ASSERT_EQ(config.GetUISetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        char name[SWendaxCfg_Runtime::kUISetNameBytes + 1];
+        config.GetUISetName(i, name, sizeof(name));
+        EXPECT_STREQ(name, sets[i].name);
+        for (const char* size : {"800x480/", "480x800/"}) {
+            const std::string folder = Root() + size + sets[i].name + "/";
+            CLangUStringFile strings;
+            strings.Open(WideText((folder + "LangResource.bin").c_str()));
+            SIDStringTable record{};
+            ASSERT_TRUE(strings.GetString(41009, &record)) << folder;
+            EXPECT_EQ(fixtures::Text(record.text), sets[i].routePreference) << folder;
+            EXPECT_TRUE(fs::exists(folder + "NaviSence.psu")) << folder;
+        }
+    }
+    unsigned short sub[64];
+    core.Data().GetSubPath_UI(sub);
+    EXPECT_EQ(fixtures::Narrow(sub), "/000");
+    config.SetSelectedUISet(1);
+    core.Data().GetSubPath_UI(sub);
+    EXPECT_EQ(fixtures::Narrow(sub), "/en-night");
+
+    ASSERT_EQ(config.GetVoiceCount(), 2);
+    const int kinds[] = {4, 1};  // the speech service, then the Mandarin clips
+    for (int i = 0; i < 2; ++i) {
+        const SWendaxVoiceEntry voice = config.GetVoice(i);
+        EXPECT_EQ(voice.voiceId, i);
+        EXPECT_EQ(voice.kind, kinds[i]);
+        EXPECT_TRUE(fs::is_directory(Root() + "Sounds/" + voice.folder)) << voice.folder;
+    }
 }
 
 // A layout group of a package, opened and loaded as the scenes load theirs; null when it does not

@@ -50,6 +50,8 @@
 #include "tests/service/program_runner.h"
 #include "ui/controls/ui_animation.h"
 #include "ui/controls/ui_text.h"
+#include "raster/dib_pixels.h"
+#include "raster/pixel_convert.h"
 
 namespace {
 
@@ -688,6 +690,54 @@ TEST_F(DriveToolbarJvmTest, LosingTheFixStartsTheIconsOverAndTheirTapsOpenTheSta
     EXPECT_EQ(g_pCoreData->m_ForegroundJobInfo.m_pJobParam,
               reinterpret_cast<void*>(CSystemStatusBtnContainer::kStatusSettingsParam));
     Frame();
+}
+
+// Perceived brightness 0-255 of a pixel of the frame.
+double LumaAt(M_DIB* frame, int x, int y) {
+    unsigned colour = 0;
+    int mask = 0;
+    MDibGetPixel(frame, x, y, &colour, &mask);
+    return 0.299 * MGetRed(colour) + 0.587 * MGetGreen(colour) + 0.114 * MGetBlue(colour);
+}
+
+// The texts the map's palette colours, the speed and the ruler, stand out from their plates in
+// every UI set by day and at night: also with the day set's light plates on the night map (the set
+// is the configuration's choice, the palette the sun's), the darkest and the lightest pixel of the
+// middle of the text's box lie far apart.
+TEST_F(DriveToolbarJvmTest, TheSpeedAndTheRulerStandOutOnThePlatesOfEveryUISetByDayAndAtNight) {
+    ASSERT_NO_FATAL_FAILURE(DriveTo(kLookFix));
+    g_obMapFunctionApp.SetScale(kGoldenScale);
+    for (const char* set : screentest::kUISets) {
+        ASSERT_NO_FATAL_FAILURE(UseUISet(set));
+        for (int style : {CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY, CGPSProfileSwitchProcess::STYLE_ALWAYS_NIGHT}) {
+            SetStyle(style);
+            DriveOn(2);
+            Frame();
+            for (const auto& [scene, text] : {std::pair<int, unsigned short>{kToolbar, CUINaviToolbarCN::kSpeedText},
+                                              {kZoomPanel, CUINaviZoomCN::kRulerText}}) {
+                SCOPED_TRACE(testing::Message() << set << (style == CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY
+                                                               ? " by day, text "
+                                                               : " at night, text ")
+                                                << text);
+                tagRECT box{};
+                ASSERT_TRUE(screentest::ObjectScreenRect(scene, text, &box));
+                // The middle third across, which lies on the plate where the plate's round ends
+                // leave the map in the box's corners.
+                const int third = (box.right - box.left) / 3;
+                double darkest = 255, lightest = 0;
+                for (int y = box.top; y < box.bottom; ++y) {
+                    for (int x = box.left + third; x < box.right - third; ++x) {
+                        const double luma = LumaAt(ShownScreen(), x, y);
+                        darkest = std::min(darkest, luma);
+                        lightest = std::max(lightest, luma);
+                    }
+                }
+                EXPECT_GT(lightest - darkest, 150);
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(UseUISet("000"));
+    SetStyle(CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY);
 }
 
 // The navigation view as the driver sees it, heading up on the flat map (the compass on the

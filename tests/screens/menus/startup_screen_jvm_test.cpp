@@ -4,6 +4,10 @@
 // same in every UI set (it is read before the set is known), in both screen sizes.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "screens/menus/startup_screen.h"
 #include "tests/screens/screen_session.h"
 #include "ui/scenes/scene_base.h"
@@ -33,6 +37,13 @@ TEST_F(StartupScreenTest, TheStartUpScreenIsTheFirstFrameAndEveryFrameUntilStart
     EXPECT_EQ(session->CompareFirstFrame("startup_800x480"), "");
     EXPECT_TRUE(session->StartupClosed());
     EXPECT_EQ(CUIView::m_UIGroupManager.FindUIResource(CUIStartup::kGroupID), nullptr);
+}
+
+// The start-up opens the map with its parameter file, which offers the four UI sets of the screen
+// folders.
+TEST_F(StartupScreenTest, TheMapsParameterFileOffersTheFourUISets) {
+    EXPECT_EQ(session->OfferedUISets(), std::vector<std::string>(std::begin(screentest::kUISets),
+                                                                 std::end(screentest::kUISets)));
 }
 
 TEST_F(StartupScreenTest, TheNoticeJobShowsTheSamePictureInEveryUISetAndBothSizes) {
