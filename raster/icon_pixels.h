@@ -394,8 +394,10 @@ inline uint16_t HalvedFields(uint16_t p) {
     return static_cast<uint16_t>((p >> 1) & 0x7BEFu);
 }
 inline uint16_t LoweredFields(uint16_t p) {
+    // A field is a multiple of its level, so it is above 0 exactly when it reaches the level;
+    // written as a maximum and a subtraction, two vector instructions per field.
     const auto lowered = [](uint16_t field, uint16_t level) {
-        return static_cast<uint16_t>(field - (field != 0 ? level : 0));
+        return static_cast<uint16_t>(std::max(field, level) - level);
     };
     return static_cast<uint16_t>(lowered(p & 0xF800u, 0x0800u) | lowered(p & 0x07E0u, 0x0020u) |
                                  lowered(p & 0x001Fu, 0x0001u));
