@@ -108,9 +108,16 @@ private:
     // The turn arrow's base height: the highest batch record of its roads.
     int TurnArrowBase() const;
     void DrawTurnArrow(uint32_t roof, int base, int top);
+    // The turn arrow's outline on the map, in the order it is raised in, for the n points of its
+    // line at the width: made again only when the line or the width changes, not with the view.
+    std::vector<tagPOINT>& TurnArrowOutline(const tagPOINT* line, int n, int width);
     // Arrow heights from the batch record of the arrow's road.
     int ArrowHeight(uint32_t road, int* cached) const;
     void DrawNodeIcon(tagPOINT point, tagPOINT chosenFrom);
 
     std::deque<SKeptLine> m_KeptLines;
+    // The last turn arrow's line and width, and its outline.
+    std::vector<tagPOINT> m_TurnArrowLine;
+    int m_nTurnArrowWidth = -1;
+    std::vector<tagPOINT> m_TurnArrowOutline;
 };

@@ -225,6 +225,19 @@ int CMapPaintRoute::TurnArrowBase() const {
     return base;
 }
 
+std::vector<tagPOINT>& CMapPaintRoute::TurnArrowOutline(const tagPOINT* line, int n, int width) {
+    const auto samePoint = [](const tagPOINT& a, const tagPOINT& b) { return a.x == b.x && a.y == b.y; };
+    if (width == m_nTurnArrowWidth &&
+        std::equal(line, line + n, m_TurnArrowLine.begin(), m_TurnArrowLine.end(), samePoint)) {
+        return m_TurnArrowOutline;
+    }
+    m_TurnArrowLine.assign(line, line + n);
+    m_nTurnArrowWidth = width;
+    m_TurnArrowOutline = FatlineOutline(line, n, width);
+    std::reverse(m_TurnArrowOutline.begin(), m_TurnArrowOutline.end());
+    return m_TurnArrowOutline;
+}
+
 void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
     CLineIntersection& view = *m_pLineIntersection;
     const int n = g_nPntNum_AmpleTurn;
@@ -237,9 +250,8 @@ void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
     const int width = m_pZoomCtrl->m_ScaleSet.TurnArrow.Size0 & ~1;
     // The outline as a whole: an arrow through close or sharp turns may hold more corners than
     // its line has points.
-    std::vector<tagPOINT> outline =
-        FatlineOutline(g_pntAmpleLine, n, static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
-    std::reverse(outline.begin(), outline.end());
+    std::vector<tagPOINT>& outline =
+        TurnArrowOutline(g_pntAmpleLine, n, static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
     const STurnArrowColours c = TurnArrowColours(roof);
     RenderBoxFrame(outline.data(), static_cast<int>(outline.size()), nullptr, nullptr, base, top, c.roof, c.lit,
                    c.dark, c.last);
