@@ -3,6 +3,7 @@
 // a low raised band in the tilted view. Turns closer together than the arrow's reach share one
 // band.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "foundation/geodesic.h"
@@ -227,15 +228,26 @@ int CMapPaintRoute::TurnArrowBase() const {
 
 std::vector<tagPOINT>& CMapPaintRoute::TurnArrowOutline(const tagPOINT* line, int n, int width) {
     const auto samePoint = [](const tagPOINT& a, const tagPOINT& b) { return a.x == b.x && a.y == b.y; };
-    if (width == m_nTurnArrowWidth &&
-        std::equal(line, line + n, m_TurnArrowLine.begin(), m_TurnArrowLine.end(), samePoint)) {
-        return m_TurnArrowOutline;
+    for (STurnArrowOutline& kept : m_TurnArrowOutlines) {
+        if (kept.width == width && std::equal(line, line + n, kept.line.begin(), kept.line.end(), samePoint)) {
+            kept.used = true;
+            return kept.outline;
+        }
     }
-    m_TurnArrowLine.assign(line, line + n);
-    m_nTurnArrowWidth = width;
-    m_TurnArrowOutline = FatlineOutline(line, n, width);
-    std::reverse(m_TurnArrowOutline.begin(), m_TurnArrowOutline.end());
-    return m_TurnArrowOutline;
+    std::vector<tagPOINT> outline = FatlineOutline(line, n, width);
+    std::reverse(outline.begin(), outline.end());
+    m_TurnArrowOutlines.push_back(
+        STurnArrowOutline{std::vector<tagPOINT>(line, line + n), width, std::move(outline), true});
+    return m_TurnArrowOutlines.back().outline;
+}
+
+void CMapPaintRoute::AgeTurnArrowOutlines() {
+    m_TurnArrowOutlines.erase(std::remove_if(m_TurnArrowOutlines.begin(), m_TurnArrowOutlines.end(),
+                                             [](const STurnArrowOutline& kept) { return !kept.used; }),
+                              m_TurnArrowOutlines.end());
+    for (STurnArrowOutline& kept : m_TurnArrowOutlines) {
+        kept.used = false;
+    }
 }
 
 void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
@@ -268,6 +280,7 @@ void CMapPaintRoute::GisDrawRouteAmpleTurnArrow(SRoutingPath* leg, uint8_t) {
     if (first < 0 || last < 0 || !palette) {
         return;
     }
+    AgeTurnArrowOutlines();
     for (int k = first; k < last && k < leg->Count(); ++k) {
         tagPOINT node;
         if (!IsStepNode(leg->records[static_cast<size_t>(k)].node) || !TurnFlag(*leg, k) ||
