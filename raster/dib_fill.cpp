@@ -135,14 +135,28 @@ unsigned int GradientRowColour(const GradientChannel& red, const GradientChannel
     return MRGB(red.At(row) >> 10, green.At(row) >> 10, blue.At(row) >> 10);
 }
 
+// What a colour becomes in the target's pixels: its RGB565 form, or the colour itself.
+unsigned int StoredForm(unsigned int colour, int bitCount) {
+    return bitCount == 16 ? MColorToRGB565(colour) : colour;
+}
+
+// Rows whose colours are stored alike are filled as one solid run: a gradient over many rows
+// holds far fewer distinct 16-bit pixels than rows.
 void FillGradientArea(const FillTarget& target, const FillArea& area, unsigned int colour1,
                       unsigned int colour2) {
     const GradientChannel red(MGetRed(colour1), MGetRed(colour2), area.height);
     const GradientChannel green(MGetGreen(colour1), MGetGreen(colour2), area.height);
     const GradientChannel blue(MGetBlue(colour1), MGetBlue(colour2), area.height);
-    for (int64_t row = 0; row < area.height; ++row) {
-        const FillArea line{area.x, area.y + row, area.width, 1};
-        FillSolid(target, line, GradientRowColour(red, green, blue, row));
+    int64_t runStart = 0;
+    unsigned int runColour = GradientRowColour(red, green, blue, 0);
+    for (int64_t row = 1; row <= area.height; ++row) {
+        const unsigned int colour = row < area.height ? GradientRowColour(red, green, blue, row) : 0;
+        if (row < area.height && StoredForm(colour, target.bitCount) == StoredForm(runColour, target.bitCount)) {
+            continue;
+        }
+        FillSolid(target, FillArea{area.x, area.y + runStart, area.width, row - runStart}, runColour);
+        runStart = row;
+        runColour = colour;
     }
 }
 

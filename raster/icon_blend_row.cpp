@@ -1,6 +1,7 @@
-// The 16-bit constant-opacity row blend. The one loop is compiled twice on x86-64: for the
-// baseline instruction set and for AVX2, whose vectors hold twice the pixels; the processor's
-// support picks one once. Elsewhere the baseline vectors are all there is.
+// The 16-bit constant-opacity row blend, and the half-opacity blend of a row onto itself. Each
+// loop is compiled twice on x86-64: for the baseline instruction set and for AVX2, whose vectors
+// hold twice the pixels; the processor's support picks one once. Elsewhere the baseline vectors
+// are all there is.
 #include <cstdint>
 #include <cstring>
 
@@ -13,12 +14,14 @@ using icon_pixels::DoubledBlue;
 using icon_pixels::DoubledGreen;
 using icon_pixels::DoubledRed;
 using icon_pixels::kFieldFactors;
+using icon_pixels::LoweredFields;
 using icon_pixels::ScaleDoubledField;
 
 // Surfaces hold their 16-bit pixels little-endian, as the hosts do.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "16-bit pixels are read in host order");
 
 using BlendRowFn = void (*)(const unsigned char*, unsigned char*, int, unsigned);
+using LowerRowFn = void (*)(unsigned char*, int);
 
 inline __attribute__((always_inline)) void BlendRowAtHalf(const unsigned char* src, unsigned char* dst,
                                                           int width) {
@@ -56,8 +59,23 @@ inline __attribute__((always_inline)) void BlendRowBody(const unsigned char* src
     }
 }
 
+// A pixel blended onto itself at opacity 128 is its lowered fields: v / 2 + (v - 1) / 2 is v - 1
+// for every field value v above 0, and 0 stays.
+inline __attribute__((always_inline)) void LowerRowBody(unsigned char* row, int width) {
+    for (int j = 0; j < width; ++j) {
+        uint16_t p;
+        std::memcpy(&p, row + 2 * j, 2);
+        const uint16_t out = LoweredFields(p);
+        std::memcpy(row + 2 * j, &out, 2);
+    }
+}
+
 void BlendRowBaseline(const unsigned char* src, unsigned char* dst, int width, unsigned opacity) {
     BlendRowBody(src, dst, width, opacity);
+}
+
+void LowerRowBaseline(unsigned char* row, int width) {
+    LowerRowBody(row, width);
 }
 
 #if defined(__x86_64__)
@@ -66,13 +84,20 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const unsigned char* src, unsi
     BlendRowBody(src, dst, width, opacity);
 }
 
-BlendRowFn ChooseBlendRow() {
+__attribute__((target("avx2"))) void LowerRowAvx2(unsigned char* row, int width) {
+    LowerRowBody(row, width);
+}
+
+bool HasAvx2() {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? BlendRowAvx2 : BlendRowBaseline;
+    return __builtin_cpu_supports("avx2");
 }
 #else
-BlendRowFn ChooseBlendRow() {
-    return BlendRowBaseline;
+// Only the baseline loops exist.
+constexpr BlendRowFn BlendRowAvx2 = BlendRowBaseline;
+constexpr LowerRowFn LowerRowAvx2 = LowerRowBaseline;
+bool HasAvx2() {
+    return false;
 }
 #endif
 
@@ -81,8 +106,13 @@ BlendRowFn ChooseBlendRow() {
 namespace icon_pixels {
 
 void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity) {
-    static const BlendRowFn chosen = ChooseBlendRow();
+    static const BlendRowFn chosen = HasAvx2() ? BlendRowAvx2 : BlendRowBaseline;
     chosen(src, dst, width, opacity);
+}
+
+void BlendRowOntoItselfAtHalfRgb565(unsigned char* row, int width) {
+    static const LowerRowFn chosen = HasAvx2() ? LowerRowAvx2 : LowerRowBaseline;
+    chosen(row, width);
 }
 
 }  // namespace icon_pixels

@@ -394,8 +394,10 @@ inline uint16_t HalvedFields(uint16_t p) {
     return static_cast<uint16_t>((p >> 1) & 0x7BEFu);
 }
 inline uint16_t LoweredFields(uint16_t p) {
+    // A field is a multiple of its level, so it is above 0 exactly when it reaches the level;
+    // written as a maximum and a subtraction, two vector instructions per field.
     const auto lowered = [](uint16_t field, uint16_t level) {
-        return static_cast<uint16_t>(field - (field != 0 ? level : 0));
+        return static_cast<uint16_t>(std::max(field, level) - level);
     };
     return static_cast<uint16_t>(lowered(p & 0xF800u, 0x0800u) | lowered(p & 0x07E0u, 0x0020u) |
                                  lowered(p & 0x001Fu, 0x0001u));
@@ -409,6 +411,9 @@ inline uint16_t BlendAtHalf(uint16_t icon, uint16_t target) {
 // loop runs on whole vectors of pixels (raster/icon_blend_row.cpp). Each pixel is read before it
 // is written, so a row drawn onto itself is exact.
 void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity);
+// What BlendRowRgb565 at opacity 128 of a row onto itself leaves (BlendAtHalf(p, p) is
+// LoweredFields(p)), in place and without reading a second row.
+void BlendRowOntoItselfAtHalfRgb565(unsigned char* row, int width);
 
 // Draws the clipped rectangle row by row, top row first.
 template <unsigned Rule, int TargetBits, int BitCount>

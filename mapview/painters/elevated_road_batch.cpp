@@ -1,5 +1,6 @@
 // The elevated-road batch of a map frame: raised roads collected while the map is painted, drawn
 // together lowest first, and the car's height read off the raised road it is matched to.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -79,6 +80,14 @@ void CMapPaintGround::RenderBatchElevator(EElevatorType type, int trackCar) {
             carPlaced = TrackCarOn(*record);
         }
     }
+}
+
+tagRECT CMapPaintGround::BatchShadowBox() {
+    tagRECT box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (int i = 0; m_ppBatchElevator && i < m_nBatchElevator; ++i) {
+        ExtendByFlatLine(m_ppBatchElevator[i]->m_pLine, m_ppBatchElevator[i]->m_nWidth, &box);
+    }
+    return box;
 }
 
 bool CMapPaintGround::TrackCarOn(const SLineD3Attr& record) {

@@ -3,6 +3,7 @@
 // segment is drawn on its own with a width at each end that follows the perspective.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "drawing/overlay_lines.h"
 #include "drawing/wide_lines.h"
@@ -18,9 +19,15 @@ namespace {
 constexpr int kMaxEndWidth = 50;
 // Overlay half-width at depth factor 1 when the scale gives none.
 constexpr int kDefaultOverlayWidth = 5;
+// Pixels a road's anti-aliased edge may reach beyond its half-width, with a pixel to spare.
+constexpr int kEdgeReach = 2;
 
 bool Is3DView() {
     return g_mapViewState.m_n3DView != 0;
+}
+
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
 }
 
 tagRECT BoxOf(const SLine& line) {
@@ -92,7 +99,8 @@ float RaisedHalfWidth(CLineIntersection& view, const CMapPaintGround::SLineD3Att
 
 }  // namespace
 
-void CMapPaintGround::GisDrawFlatLine(SLine* line, int width, uint32_t fill, uint32_t border) {
+template <typename Piece>
+void CMapPaintGround::ForEachGroundPiece(SLine* line, Piece piece) {
     if (!IsDrawableRoad(line) || !m_pLineIntersection) {
         return;
     }
@@ -103,15 +111,34 @@ void CMapPaintGround::GisDrawFlatLine(SLine* line, int width, uint32_t fill, uin
     }
     // The trimmer only reads the points.
     tagPOINT* points = const_cast<tagPOINT*>(line->points);
-    const float halfWidth = static_cast<float>(width >> 1);
     ForEachTrimmedPiece(
         view, line->pointCount, line->pointCount,
         [&](unsigned start, unsigned remaining) {
             return view.MakeTrimLineGis(points + start, remaining, 0, trim, 1);
         },
-        [&](const tagPOINT* piece, const float* depth, int n) {
-            DrawRoadPiece(piece, depth, n, width, halfWidth, fill, border);
-        });
+        piece);
+}
+
+void CMapPaintGround::GisDrawFlatLine(SLine* line, int width, uint32_t fill, uint32_t border) {
+    const float halfWidth = static_cast<float>(width >> 1);
+    ForEachGroundPiece(line, [&](const tagPOINT* piece, const float* depth, int n) {
+        DrawRoadPiece(piece, depth, n, width, halfWidth, fill, border);
+    });
+}
+
+void CMapPaintGround::ExtendByFlatLine(SLine* line, int width, tagRECT* box) {
+    const float halfWidth = static_cast<float>(width >> 1);
+    ForEachGroundPiece(line, [&](const tagPOINT* piece, const float* depth, int n) {
+        for (int i = 0; i < n; ++i) {
+            // A flat polyline reaches at most its width from a point, a tilted segment its
+            // border's half-width at that end; the anti-aliased edge adds its pixels.
+            const int reach = (Is3DView() ? EndWidths(halfWidth, depth[i]).border : width) + kEdgeReach;
+            box->left = std::min(box->left, SaturatedSum(piece[i].x, -reach));
+            box->top = std::min(box->top, SaturatedSum(piece[i].y, -reach));
+            box->right = std::max(box->right, SaturatedSum(piece[i].x, reach + 1));
+            box->bottom = std::max(box->bottom, SaturatedSum(piece[i].y, reach + 1));
+        }
+    });
 }
 
 void CMapPaintGround::DrawD3Line(SLineD3Attr* record) {

@@ -69,6 +69,9 @@ public:
     // Sorts the batch and draws every record in the mode; trackCar non-zero also sets the car
     // height from the first record of the road the car is matched to.
     void RenderBatchElevator(EElevatorType type, int trackCar);
+    // The pixels the batch's shadow mode can write (right and bottom exclusive); empty (left at
+    // or past right) when the batch draws none.
+    tagRECT BatchShadowBox();
     void FreeBatchElevator();
     int BatchElevatorCount() const { return m_nBatchElevator; }
     SLineD3Attr* BatchElevatorRecord(int index) const;
@@ -86,6 +89,9 @@ public:
     void RenderElevator(SLine* line, int width, uint32_t fill, uint32_t border);
     void RenderElevatorOverlay(SLine* line, int width, uint32_t fill, uint32_t border);
     void GisDrawFlatLine(SLine* line, int width, uint32_t fill, uint32_t border);
+    // Widens box (right and bottom exclusive) to hold every pixel GisDrawFlatLine(line, width, ...)
+    // can write in the current view.
+    void ExtendByFlatLine(SLine* line, int width, tagRECT* box);
 
     // The visible ground widened for raised lines: save, widen for one record, restore.
     int InitVisPolyForElevator();
@@ -127,6 +133,9 @@ public:
 
 private:
     void DeleteBatchRecords();
+    // Hands every trimmed piece of a drawable road in view to piece(points, depths, count).
+    template <typename Piece>
+    void ForEachGroundPiece(SLine* line, Piece piece);
     // The faces of the mesh, each followed by its edges in *outline when outline is not null.
     void DrawModelFaces(tagPOINT pos, _SGFMesh* mesh, M_DIB* texture, float scale, const uint32_t* outline);
     // Writes the car height when the record is the matched road and its segment is valid.

@@ -108,9 +108,23 @@ private:
     // The turn arrow's base height: the highest batch record of its roads.
     int TurnArrowBase() const;
     void DrawTurnArrow(uint32_t roof, int base, int top);
+    // The turn arrow's outline on the map, in the order it is raised in, for the n points of its
+    // line at the width: kept from the last pass while the line and width stay, as they do while
+    // only the view changes.
+    std::vector<tagPOINT>& TurnArrowOutline(const tagPOINT* line, int n, int width);
+    // Forgets the outlines the last pass did not use and marks the others unused.
+    void AgeTurnArrowOutlines();
     // Arrow heights from the batch record of the arrow's road.
     int ArrowHeight(uint32_t road, int* cached) const;
     void DrawNodeIcon(tagPOINT point, tagPOINT chosenFrom);
 
     std::deque<SKeptLine> m_KeptLines;
+    // A turn arrow's line and width, and its outline.
+    struct STurnArrowOutline {
+        std::vector<tagPOINT> line;
+        int width;
+        std::vector<tagPOINT> outline;
+        bool used;
+    };
+    std::vector<STurnArrowOutline> m_TurnArrowOutlines;
 };

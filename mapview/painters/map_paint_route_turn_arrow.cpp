@@ -3,6 +3,7 @@
 // a low raised band in the tilted view. Turns closer together than the arrow's reach share one
 // band.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "foundation/geodesic.h"
@@ -225,6 +226,30 @@ int CMapPaintRoute::TurnArrowBase() const {
     return base;
 }
 
+std::vector<tagPOINT>& CMapPaintRoute::TurnArrowOutline(const tagPOINT* line, int n, int width) {
+    const auto samePoint = [](const tagPOINT& a, const tagPOINT& b) { return a.x == b.x && a.y == b.y; };
+    for (STurnArrowOutline& kept : m_TurnArrowOutlines) {
+        if (kept.width == width && std::equal(line, line + n, kept.line.begin(), kept.line.end(), samePoint)) {
+            kept.used = true;
+            return kept.outline;
+        }
+    }
+    std::vector<tagPOINT> outline = FatlineOutline(line, n, width);
+    std::reverse(outline.begin(), outline.end());
+    m_TurnArrowOutlines.push_back(
+        STurnArrowOutline{std::vector<tagPOINT>(line, line + n), width, std::move(outline), true});
+    return m_TurnArrowOutlines.back().outline;
+}
+
+void CMapPaintRoute::AgeTurnArrowOutlines() {
+    m_TurnArrowOutlines.erase(std::remove_if(m_TurnArrowOutlines.begin(), m_TurnArrowOutlines.end(),
+                                             [](const STurnArrowOutline& kept) { return !kept.used; }),
+                              m_TurnArrowOutlines.end());
+    for (STurnArrowOutline& kept : m_TurnArrowOutlines) {
+        kept.used = false;
+    }
+}
+
 void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
     CLineIntersection& view = *m_pLineIntersection;
     const int n = g_nPntNum_AmpleTurn;
@@ -237,9 +262,8 @@ void CMapPaintRoute::DrawTurnArrow(uint32_t roof, int base, int top) {
     const int width = m_pZoomCtrl->m_ScaleSet.TurnArrow.Size0 & ~1;
     // The outline as a whole: an arrow through close or sharp turns may hold more corners than
     // its line has points.
-    std::vector<tagPOINT> outline =
-        FatlineOutline(g_pntAmpleLine, n, static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
-    std::reverse(outline.begin(), outline.end());
+    std::vector<tagPOINT>& outline =
+        TurnArrowOutline(g_pntAmpleLine, n, static_cast<int>(static_cast<float>(width) * view.m_fScreenDotX));
     const STurnArrowColours c = TurnArrowColours(roof);
     RenderBoxFrame(outline.data(), static_cast<int>(outline.size()), nullptr, nullptr, base, top, c.roof, c.lit,
                    c.dark, c.last);
@@ -256,6 +280,7 @@ void CMapPaintRoute::GisDrawRouteAmpleTurnArrow(SRoutingPath* leg, uint8_t) {
     if (first < 0 || last < 0 || !palette) {
         return;
     }
+    AgeTurnArrowOutlines();
     for (int k = first; k < last && k < leg->Count(); ++k) {
         tagPOINT node;
         if (!IsStepNode(leg->records[static_cast<size_t>(k)].node) || !TurnFlag(*leg, k) ||

@@ -1,6 +1,7 @@
 // The map frame: every painter in its fixed order over the scene's back buffer.
 #include "mapview/scenes/map_atlas_scene.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/core/navi_device_status.h"
@@ -12,6 +13,7 @@
 #include "mapview/painters/map_view_state.h"
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "raster/dib_fill.h"
+#include "raster/half_blend.h"
 #include "raster/icon_select.h"
 #include "raster/icon_state.h"
 #include "ui/scenes/screen_scene.h"
@@ -29,22 +31,47 @@ bool CanTakeCopy(const M_DIB* dst, const M_DIB* src) {
            MDibHeight(dst) == MDibHeight(src) && MDibBitCount(dst) == MDibBitCount(src);
 }
 
-// The pixels of src into dst, both of the same size and depth.
-void CopyPixels(M_DIB* dst, const M_DIB* src) {
-    const int64_t bytes = MDibRowStride(MDibWidth(src), MDibBitCount(src)) * MDibHeight(src);
-    std::memcpy(dst->lpBits, src->lpBits, static_cast<size_t>(bytes));
+// The rectangle of a surface's pixels; empty when it lies outside them.
+tagRECT WithinSurface(const tagRECT& rect, const M_DIB* dib) {
+    return tagRECT{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, MDibWidth(dib)),
+                   std::min(rect.bottom, MDibHeight(dib))};
 }
 
-// Blends the whole of src over the batch-draw target at (0, 0). The source's mask plane is left
-// out, so every pixel is blended.
-void BlendWhole(M_DIB* src, unsigned char opacity) {
+bool IsEmpty(const tagRECT& rect) {
+    return rect.left >= rect.right || rect.top >= rect.bottom;
+}
+
+// The pixels of src inside the non-empty rect into dst, both of the same size and depth.
+void CopyPixels(M_DIB* dst, const M_DIB* src, const tagRECT& rect) {
+    const int64_t stride = MDibRowStride(MDibWidth(src), MDibBitCount(src));
+    const int64_t pixelBytes = MDibBitCount(src) / 8;
+    const int64_t bottomRow = MDibHeight(src) - 1;
+    const size_t bytes = static_cast<size_t>(pixelBytes * (rect.right - rect.left));
+    for (int64_t y = rect.top; y < rect.bottom; ++y) {
+        const int64_t offset = stride * (bottomRow - y) + pixelBytes * rect.left;
+        std::memcpy(dst->lpBits + offset, src->lpBits + offset, bytes);
+    }
+}
+
+// Blends the non-empty rect of src over the same place of the batch-draw target. The source's
+// mask plane is left out, so every pixel is blended.
+void BlendRect(M_DIB* src, const tagRECT& rect, unsigned char opacity) {
     unsigned char* mask = src->lpMask;
     src->lpMask = nullptr;
     if (MDibBeginIconOpacity(src, opacity)) {
-        MDibBitBlt(0, 0, 0, 0, MDibWidth(src), MDibHeight(src));
+        MDibBitBlt(rect.left, rect.top, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
         MDibEndIcon();
     }
     src->lpMask = mask;
+}
+
+// Blends the batch-draw target onto itself at half opacity everywhere but the rect, in bands
+// above and below it and pieces left and right of it.
+void BlendOntoItselfAround(const tagRECT& rect, int width, int height) {
+    MDibBlendOntoItselfAtHalf(0, 0, width, rect.top);
+    MDibBlendOntoItselfAtHalf(0, rect.bottom, width, height - rect.bottom);
+    MDibBlendOntoItselfAtHalf(0, rect.top, rect.left, rect.bottom - rect.top);
+    MDibBlendOntoItselfAtHalf(rect.right, rect.top, width - rect.right, rect.bottom - rect.top);
 }
 
 // Makes the surface the batch-draw target clipped to the view (a new batch clips to the surface).
@@ -157,13 +184,25 @@ void CMapAtlasScene::DrawElevatedRoads(M_DIB* back, const tagRECT& view) {
         RenderBatchElevator(kElevatorFlat, 1);
         return;
     }
+    // The shadows are drawn into a copy of the frame, which is blended back at half opacity. Only
+    // the shadows' box is copied and blended: everywhere else the copy would be the frame's own
+    // pixels, and blending the frame onto itself in place leaves what that blend would.
+    static_assert(kShadowOpacity == 128, "the frame is blended onto itself at half opacity");
     M_DIB* flip = GetFlipRecord();
-    CopyPixels(flip, back);
+    const tagRECT box = WithinSurface(BatchShadowBox(), back);
+    if (!IsEmpty(box)) {
+        CopyPixels(flip, back, box);
+    }
     if (BeginClippedBatch(flip, view)) {
         RenderBatchElevator(kElevatorShadow, 0);
     }
     BeginClippedBatch(back, view);
-    BlendWhole(flip, kShadowOpacity);
+    if (IsEmpty(box)) {
+        MDibBlendOntoItselfAtHalf(0, 0, MDibWidth(back), MDibHeight(back));
+    } else {
+        BlendRect(flip, box, kShadowOpacity);
+        BlendOntoItselfAround(box, MDibWidth(back), MDibHeight(back));
+    }
     Flip(FLIP_NORMAL);
     ReleaseFlip();
     RenderBatchElevator(kElevatorRaised, 1);

@@ -110,6 +110,7 @@ TEST_F(DibFillTest, GradientStepsOverTheClippedHeight) {
         {"clipped top still spans the whole gradient", 24, -2, 5, 0x0000FF, 0, {0x0000FF, 0x00007F, 0}},
         {"16 bits reaches colour2 when it divides evenly", 16, 1, 2, 0xFFFFFF, 0x000000, {0, 0xF8FCF8, 0}},
         {"16 bits truncates each field", 16, 0, 3, 0x0000FF, 0xFF0000, {0x0000F8, 0x780078, 0xF80000}},
+        {"16-bit rows stored alike, then another", 16, 0, 3, 0x000000, 0x00000F, {0, 0, 0x000008}},
     };
     for (const GradientCase& c : cases) {
         SCOPED_TRACE(c.what);

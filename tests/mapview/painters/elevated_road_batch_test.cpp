@@ -181,6 +181,50 @@ TEST_F(ElevatedRoadBatchTest, ModesChooseWhatIsDrawnAndInWhichColour) {
     }
 }
 
+// The frame copies and blends only the shadows' box, so the box must hold every pixel the shadow
+// mode writes: flat and tilted, wide and narrow, a curve, a road leaving the screen, none.
+TEST_F(ElevatedRoadBatchTest, ShadowBoxHoldsEveryPixelTheShadowsWrite) {
+    struct SCase {
+        const char* what;
+        bool tilted;
+        int width;
+        std::vector<tagPOINT> points;
+    };
+    const SCase cases[] = {
+        {"flat, narrow", false, 5, {AtCentre(-100, 30), AtCentre(90, -40)}},
+        {"flat, wide curve", false, 31, {AtCentre(-120, 0), AtCentre(0, 80), AtCentre(60, -70)}},
+        {"tilted, near and far", true, 40, {AtCentre(0, -300), AtCentre(20, 300)}},
+        {"tilted, across the screen edge", true, 24, {AtCentre(-900, -100), AtCentre(200, 50)}},
+        {"behind the camera", true, 24, {AtCentre(-50, -5000), AtCentre(50, -5000)}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tilted) {
+            UseTiltedView(0.9f);
+        } else {
+            UseFlatView();
+        }
+        drawing_test::DrawingSurface surface(mapview_test::kWidth, mapview_test::kHeight, 24,
+                                             mapview_test::kBackground);
+        TestLine road(c.points, 2, 1, 1);
+        m_painter.InitBatchElevator();
+        m_painter.InsertBatchElevator(road.Line(), c.width, MRGB(250, 200, 40), MRGB(90, 60, 10), 0);
+        const tagRECT box = m_painter.BatchShadowBox();
+        m_painter.RenderBatchElevator(kElevatorShadow, 0);
+        int written = 0;
+        for (int y = 0; y < mapview_test::kHeight; ++y) {
+            for (int x = 0; x < mapview_test::kWidth; ++x) {
+                if (surface.Pixel(x, y) != mapview_test::kBackground) {
+                    ++written;
+                    ASSERT_TRUE(x >= box.left && x < box.right && y >= box.top && y < box.bottom) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(written == 0, box.left >= box.right) << written;
+        m_painter.FreeBatchElevator();
+    }
+}
+
 // The car on a road from level 0 to level 2 along x; the height there by straight interpolation.
 class CarHeightTest : public ElevatedRoadBatchTest {
 protected:

@@ -158,4 +158,38 @@ TEST_F(RouteGoldenTest, OneTurnArrowThroughTwoCloseTurns) {
     EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
 }
 
+// The painter keeps the last turn arrow's outline: after the Schaan route's arrow, drawn wider,
+// the close turns' arrow is its own.
+TEST_F(RouteGoldenTest, TurnArrowOfAnotherRouteAndWidthIsMadeAfresh) {
+    const SROUTINGNODE_DATA schaanStart = Snapped({kSchaan.x - 2200, kSchaan.y - 1600});
+    const SROUTINGNODE_DATA schaanTarget = Snapped({kSchaan.x + 2200, kSchaan.y + 1600});
+    m_route.ctrl.SetStartRouteNode(&schaanStart);
+    m_route.ctrl.AddRouteNode(-1, &schaanTarget);
+    ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
+    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{12, 0, 0};
+    threed_test::UseTiltedCamera(m_view, kSchaan, 0.0f, 0.0f, kViewDistance);
+    {
+        DrawingSurface scratch(kWidth, kHeight, 24, kBackground);
+        DrawRouteOver(kSchaan, m_route.ctrl.GetNavigatorResult(0), scratch);
+    }
+
+    m_route.ctrl.ClearAllNodes();
+    m_route.ctrl.ClearResultPath();
+    const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
+    const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
+    m_route.ctrl.SetStartRouteNode(&start);
+    m_route.ctrl.AddRouteNode(-1, &target);
+    ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
+    SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
+    ASSERT_NE(leg, nullptr);
+    m_zoom.m_ScaleSet.RouteLineWidth = 8;
+    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
+    m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
+    const tagPOINT turns{9509500, 47165750};
+    threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
+    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+    DrawRouteOver(turns, leg, surface);
+    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
+}
+
 }  // namespace
