@@ -16,17 +16,21 @@ namespace {
 
 using map_build::Box;
 
-// The centre of everything placed on the map, the header's default initial map centre.
+// The header's default initial map centre: the centre of the roads, where the map has something
+// to show; an extract's areas come whole and may reach far beyond its roads (a river's banks into
+// the next country), so they count only on a map without roads, with the points of interest.
 tagPOINT SceneCentre(const MapScene& scene) {
     std::vector<tagPOINT> points;
-    for (const MapPoi& p : scene.pois) {
-        points.push_back(p.position);
-    }
     for (const MapRoad& r : scene.roads) {
         points.insert(points.end(), r.points.begin(), r.points.end());
     }
-    for (const MapPolygon& g : scene.polygons) {
-        points.insert(points.end(), g.points.begin(), g.points.end());
+    if (points.empty()) {
+        for (const MapPoi& p : scene.pois) {
+            points.push_back(p.position);
+        }
+        for (const MapPolygon& g : scene.polygons) {
+            points.insert(points.end(), g.points.begin(), g.points.end());
+        }
     }
     const Box box = map_build::BoxOfPoints(points);
     return {static_cast<int32_t>((int64_t{box.left} + box.right) / 2),

@@ -156,6 +156,34 @@ TEST(MapBuilderHeader, DefaultsToTheLastLineLayerAndTheSceneCentre) {
     EXPECT_EQ(I32(plain, 996), 39902500);
 }
 
+// The default centre is where the roads are: an area that reaches far beyond them (an extract's
+// river banks into the next country) does not move it; a map without roads centres on what it has.
+TEST(MapBuilderHeader, DefaultCentreIsTheRoadsCentre) {
+    const std::vector<tagPOINT> farArea = {{116400000, 39900000}, {116500000, 39900000}, {116500000, 40300000}};
+    struct Case {
+        const char* what;
+        bool roads;
+        tagPOINT centre;
+    };
+    const Case cases[] = {
+        {"roads and a far area", true, {116415000, 39902500}},
+        {"the area and the points of interest alone", false, {116450000, 40100000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapScene scene = SmallScene();
+        scene.polygonLayers.push_back({"River", 32, 1});  // shape deltas of a large area fit
+        scene.polygons.push_back({1, "Rhine", farArea, 0, 0, 4});
+        if (!c.roads) {
+            scene.roads.clear();
+        }
+        const std::string plain =
+            DecryptHeaderByBlocks(BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr"));
+        EXPECT_EQ(I32(plain, 992), c.centre.x);
+        EXPECT_EQ(I32(plain, 996), c.centre.y);
+    }
+}
+
 TEST(MapBuilderHeader, RefusesMoreThan1024CityCodesAndOtherSizes) {
     fixtures::MapHeaderFields fields;
     fields.cityCodes.assign(1025, 1);
