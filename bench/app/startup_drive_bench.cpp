@@ -95,8 +95,9 @@ int OneRun(const fs::path& source) {
         return 1;
     }
     const SHeartPoint& centre = g_pCoreData->m_ZoomCtrl.m_ptHeart;
-    std::printf("first map frame at the view centre %d,%d after %d host ticks\n", static_cast<int>(centre.x),
-                static_cast<int>(centre.y), startUp.frames);
+    std::printf("first map frame at the view centre %d,%d after %d host ticks (%.1f ms of them in the library)\n",
+                static_cast<int>(centre.x), static_cast<int>(centre.y), startUp.frames,
+                startUp.libraryFrames.meanMs * static_cast<double>(startUp.libraryFrames.frames));
     KeepFrame("first-map-frame");
     std::vector<double> figures = {loadMs, startUp.initMs, startUp.menuMs, startUp.firstMapMs, static_cast<double>(startUp.frames)};
     for (appbench::EDriveView view : {appbench::EDriveView::k3D, appbench::EDriveView::k2D}) {
