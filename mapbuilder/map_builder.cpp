@@ -1,5 +1,6 @@
 #include "mapbuilder/map_builder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "mapbuilder/map_builder_areas.h"
@@ -16,25 +17,38 @@ namespace {
 
 using map_build::Box;
 
-// The header's default initial map centre: the centre of the roads, where the map has something
-// to show; an extract's areas come whole and may reach far beyond its roads (a river's banks into
-// the next country), so they count only on a map without roads, with the points of interest.
+// The header's default initial map centre, where the map opens when nothing was saved: the middle
+// road point on each axis, so that the map opens where its roads are densest (a town, not the
+// empty middle of their box: mountains, a lake). An extract's areas come whole and may reach far
+// beyond its roads (a river's banks into the next country), so they count only on a map without
+// roads, with the points of interest.
 tagPOINT SceneCentre(const MapScene& scene) {
-    std::vector<tagPOINT> points;
+    std::vector<int32_t> xs;
+    std::vector<int32_t> ys;
+    auto add = [&](const tagPOINT& p) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    };
     for (const MapRoad& r : scene.roads) {
-        points.insert(points.end(), r.points.begin(), r.points.end());
+        std::for_each(r.points.begin(), r.points.end(), add);
     }
-    if (points.empty()) {
+    if (xs.empty()) {
         for (const MapPoi& p : scene.pois) {
-            points.push_back(p.position);
+            add(p.position);
         }
         for (const MapPolygon& g : scene.polygons) {
-            points.insert(points.end(), g.points.begin(), g.points.end());
+            std::for_each(g.points.begin(), g.points.end(), add);
         }
     }
-    const Box box = map_build::BoxOfPoints(points);
-    return {static_cast<int32_t>((int64_t{box.left} + box.right) / 2),
-            static_cast<int32_t>((int64_t{box.top} + box.bottom) / 2)};
+    if (xs.empty()) {
+        return {};
+    }
+    auto middle = [](std::vector<int32_t>& values) {
+        auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), at, values.end());
+        return *at;
+    };
+    return {middle(xs), middle(ys)};
 }
 
 std::string HeaderFile(const MapScene& scene, const MapKeySet& keys) {

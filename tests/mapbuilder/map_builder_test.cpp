@@ -151,29 +151,39 @@ TEST(MapBuilderHeader, DefaultsToTheLastLineLayerAndTheSceneCentre) {
         DecryptHeaderByBlocks(BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr"));
     EXPECT_EQ(U32(plain, 24), 0u);
     EXPECT_EQ(U32(plain, 228), 1u);
-    // Scene box: x 116400000..116430000, y 39900000..39905000.
-    EXPECT_EQ(I32(plain, 992), 116415000);
-    EXPECT_EQ(I32(plain, 996), 39902500);
+    // The middle of the five road points on each axis.
+    EXPECT_EQ(I32(plain, 992), 116420000);
+    EXPECT_EQ(I32(plain, 996), 39905000);
 }
 
-// The default centre is where the roads are: an area that reaches far beyond them (an extract's
-// river banks into the next country) does not move it; a map without roads centres on what it has.
-TEST(MapBuilderHeader, DefaultCentreIsTheRoadsCentre) {
+// The default centre is the middle road point on each axis, where the roads are densest: an area
+// that reaches far beyond them (an extract's river banks into the next country) does not move it,
+// nor does a long road out of town; a map without roads centres on what it has.
+TEST(MapBuilderHeader, DefaultCentreIsTheMiddleOfTheRoads) {
     const std::vector<tagPOINT> farArea = {{116400000, 39900000}, {116500000, 39900000}, {116500000, 40300000}};
+    fixtures::MapRoad farRoad;
+    farRoad.layer = 1;
+    farRoad.points = {{116430000, 39905000}, {116900000, 39905000}};
     struct Case {
         const char* what;
         bool roads;
+        bool longRoad;
         tagPOINT centre;
     };
     const Case cases[] = {
-        {"roads and a far area", true, {116415000, 39902500}},
-        {"the area and the points of interest alone", false, {116450000, 40100000}},
+        {"roads and a far area", true, false, {116420000, 39905000}},
+        {"and a long road out of town", true, true, {116420000, 39905000}},
+        {"the areas and the points of interest alone", false, false, {116401000, 39900200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MapScene scene = SmallScene();
         scene.polygonLayers.push_back({"River", 32, 1});  // shape deltas of a large area fit
         scene.polygons.push_back({1, "Rhine", farArea, 0, 0, 4});
+        if (c.longRoad) {
+            scene.lineLayers[1].multiplier = 32;
+            scene.roads.push_back(farRoad);
+        }
         if (!c.roads) {
             scene.roads.clear();
         }
