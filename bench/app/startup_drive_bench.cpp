@@ -39,7 +39,7 @@ constexpr int kDefaultRuns = 5;
 const std::vector<std::string> kColumns = {
     "virtual machine and library load (ms)", "jniInit (ms)", "jniInit to the main menu's first frame (ms)",
     "jniInit to the first map frame (ms)",
-    "host ticks to first map frame", "3-D drive: mean frame (ms)", "3-D drive: 95th percentile (ms)",
+    "host ticks to first map frame", "the library's time in those frames (ms)", "3-D drive: mean frame (ms)", "3-D drive: 95th percentile (ms)",
     "3-D drive: longest frame (ms)", "3-D drive: frames a second at the mean", "2-D drive: mean frame (ms)",
     "2-D drive: 95th percentile (ms)", "2-D drive: longest frame (ms)", "2-D drive: frames a second at the mean"};
 
@@ -95,11 +95,10 @@ int OneRun(const fs::path& source) {
         return 1;
     }
     const SHeartPoint& centre = g_pCoreData->m_ZoomCtrl.m_ptHeart;
-    std::printf("first map frame at the view centre %d,%d after %d host ticks (%.1f ms of them in the library)\n",
-                static_cast<int>(centre.x), static_cast<int>(centre.y), startUp.frames,
-                startUp.libraryFrames.meanMs * static_cast<double>(startUp.libraryFrames.frames));
+    std::printf("first map frame at the view centre %d,%d\n", static_cast<int>(centre.x), static_cast<int>(centre.y));
     KeepFrame("first-map-frame");
-    std::vector<double> figures = {loadMs, startUp.initMs, startUp.menuMs, startUp.firstMapMs, static_cast<double>(startUp.frames)};
+    std::vector<double> figures = {loadMs, startUp.initMs, startUp.menuMs, startUp.firstMapMs, static_cast<double>(startUp.frames),
+                                   startUp.libraryFrames.meanMs * static_cast<double>(startUp.libraryFrames.frames)};
     for (appbench::EDriveView view : {appbench::EDriveView::k3D, appbench::EDriveView::k2D}) {
         const appbench::SDriveFigures drive = appbench::DriveRoute(host, position, view);
         if (!drive.problem.empty()) {
