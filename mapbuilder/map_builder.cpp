@@ -17,38 +17,42 @@ namespace {
 
 using map_build::Box;
 
-// The header's default initial map centre, where the map opens when nothing was saved: the middle
-// road point on each axis, so that the map opens where its roads are densest (a town, not the
-// empty middle of their box: mountains, a lake). An extract's areas come whole and may reach far
-// beyond its roads (a river's banks into the next country), so they count only on a map without
-// roads, with the points of interest.
+// The header's default initial map centre, where the map opens when nothing was saved: the road
+// point nearest the middle road point on each axis, so that the map opens on a road where the
+// roads are densest (a town, not the empty middle of their box: mountains, a lake). An extract's
+// areas come whole and may reach far beyond its roads (a river's banks into the next country), so
+// they count only on a map without roads, with the points of interest.
 tagPOINT SceneCentre(const MapScene& scene) {
-    std::vector<int32_t> xs;
-    std::vector<int32_t> ys;
-    auto add = [&](const tagPOINT& p) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    };
+    std::vector<tagPOINT> points;
     for (const MapRoad& r : scene.roads) {
-        std::for_each(r.points.begin(), r.points.end(), add);
+        points.insert(points.end(), r.points.begin(), r.points.end());
     }
-    if (xs.empty()) {
+    if (points.empty()) {
         for (const MapPoi& p : scene.pois) {
-            add(p.position);
+            points.push_back(p.position);
         }
         for (const MapPolygon& g : scene.polygons) {
-            std::for_each(g.points.begin(), g.points.end(), add);
+            points.insert(points.end(), g.points.begin(), g.points.end());
         }
     }
-    if (xs.empty()) {
+    if (points.empty()) {
         return {};
     }
-    auto middle = [](std::vector<int32_t>& values) {
+    auto middle = [&](int32_t tagPOINT::*axis) {
+        std::vector<int32_t> values;
+        for (const tagPOINT& p : points) {
+            values.push_back(p.*axis);
+        }
         auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
         std::nth_element(values.begin(), at, values.end());
-        return *at;
+        return int64_t{*at};
     };
-    return {middle(xs), middle(ys)};
+    const int64_t x = middle(&tagPOINT::x);
+    const int64_t y = middle(&tagPOINT::y);
+    auto squaredDistance = [&](const tagPOINT& p) { return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y); };
+    return *std::min_element(points.begin(), points.end(), [&](const tagPOINT& a, const tagPOINT& b) {
+        return squaredDistance(a) < squaredDistance(b);
+    });
 }
 
 std::string HeaderFile(const MapScene& scene, const MapKeySet& keys) {
