@@ -7,6 +7,8 @@
 // (no Save/ folder: a first start, with no last position); the program prints each run's figures
 // and then their medians, least and greatest. RUNS is 5 unless given. With NAVCORE_BENCH_FRAMES=DIR
 // each run writes the first map frame and the last frame of each drive there as PNG files.
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,11 +72,9 @@ void AppendDrive(std::vector<double>& figures, const SFrameSummary& drive) {
     figures.insert(figures.end(), {drive.meanMs, drive.p95Ms, drive.longestMs, drive.framesPerSecond});
 }
 
-int OneRun(const fs::path& source) {
-    if (!std::getenv("NAVCORE_MAP_KEY_FILE")) {
-        setenv("NAVCORE_MAP_KEY_FILE", (source / "Maps/map.keys").c_str(), 1);
-    }
-    const fs::path root = RunDataRoot(source);
+// Starts the application on root, drives, and gives the figures in the order of kColumns; none,
+// with a line on standard error, when a step failed.
+std::vector<double> MeasureRun(const fs::path& root) {
     const auto loadStart = std::chrono::steady_clock::now();
     jvmtest::JvmHost& host = jvmtest::JvmHost::Get();
     const double loadMs =
@@ -87,50 +87,79 @@ int OneRun(const fs::path& source) {
                      host.String(position.name())) != 1 ||
         !position.AcceptClients()) {
         std::fprintf(stderr, "the position service stand-in was not reached\n");
-        return 1;
+        return {};
     }
     const appbench::SStartUpFigures startUp = appbench::StartToFirstMapFrame(host, root.string() + "/");
     if (!startUp.problem.empty()) {
         std::fprintf(stderr, "start-up: %s\n", startUp.problem.c_str());
-        return 1;
+        return {};
     }
     const SHeartPoint& centre = g_pCoreData->m_ZoomCtrl.m_ptHeart;
     std::printf("first map frame at the view centre %d,%d\n", static_cast<int>(centre.x), static_cast<int>(centre.y));
     KeepFrame("first-map-frame");
-    std::vector<double> figures = {loadMs, startUp.initMs, startUp.menuMs, startUp.firstMapMs, static_cast<double>(startUp.frames),
-                                   startUp.libraryFrames.meanMs * static_cast<double>(startUp.libraryFrames.frames)};
+    std::vector<double> figures = {
+        loadMs, startUp.initMs, startUp.menuMs, startUp.firstMapMs, static_cast<double>(startUp.frames),
+        startUp.libraryFrames.meanMs * static_cast<double>(startUp.libraryFrames.frames)};
     for (appbench::EDriveView view : {appbench::EDriveView::k3D, appbench::EDriveView::k2D}) {
         const appbench::SDriveFigures drive = appbench::DriveRoute(host, position, view);
         if (!drive.problem.empty()) {
             std::fprintf(stderr, "drive: %s\n", drive.problem.c_str());
-            return 1;
+            return {};
         }
         const char* name = view == appbench::EDriveView::k3D ? "3d" : "2d";
         std::printf("drive in %s: %zu fixes, %zu frames\n", name, drive.fixes, drive.frames.frames);
         KeepFrame(std::string("drive-") + name);
         AppendDrive(figures, drive.frames);
     }
-    std::printf("%s", kFiguresTag);
-    for (double figure : figures) {
-        std::printf(" %.3f", figure);
-    }
-    std::printf("\n");
-    std::fflush(stdout);
-    fs::remove_all(root);
-    // The virtual machine and the library's threads are left to the process's end.
-    std::_Exit(0);
+    return figures;
 }
 
-// Runs one run in a process of its own; its figures, or none when it failed.
+// One run in this process: its figures as one line on standard output.
+[[noreturn]] void OneRun(const fs::path& source) {
+    if (!std::getenv("NAVCORE_MAP_KEY_FILE")) {
+        setenv("NAVCORE_MAP_KEY_FILE", (source / "Maps/map.keys").c_str(), 1);
+    }
+    const fs::path root = RunDataRoot(source);
+    const std::vector<double> figures = MeasureRun(root);
+    fs::remove_all(root);
+    if (!figures.empty()) {
+        std::printf("%s", kFiguresTag);
+        for (double figure : figures) {
+            std::printf(" %.3f", figure);
+        }
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The virtual machine and the library's threads are left to the process's end.
+    std::_Exit(figures.empty() ? 1 : 0);
+}
+
+// Runs one run in a process of its own (this program, its arguments passed as they are, no
+// shell); its figures, or none when it failed. Every other line it prints is passed on.
 std::vector<double> ChildRun(const std::string& self, const std::string& source) {
-    const std::string command = "'" + self + "' " + kOneRun + " '" + source + "'";
-    FILE* child = popen(command.c_str(), "r");
     std::vector<double> figures;
-    if (!child) {
+    int out[2];
+    if (pipe(out) != 0) {
         return figures;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> args = {self, kOneRun, source};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    FILE* lines = fdopen(out[0], "r");
     char line[1024];
-    while (std::fgets(line, sizeof line, child)) {
+    while (lines && std::fgets(line, sizeof line, lines)) {
         std::istringstream words(line);
         std::string tag;
         words >> tag;
@@ -142,7 +171,14 @@ std::vector<double> ChildRun(const std::string& self, const std::string& source)
             figures.push_back(figure);
         }
     }
-    if (pclose(child) != 0 || figures.size() != kColumns.size()) {
+    if (lines) {
+        std::fclose(lines);
+    } else {
+        close(out[0]);
+    }
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        figures.size() != kColumns.size()) {
         figures.clear();
     }
     return figures;
@@ -170,10 +206,14 @@ void PrintTable(const std::vector<std::vector<double>>& runs) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == kOneRun) {
-        return OneRun(argv[2]);
+        OneRun(argv[2]);
     }
     if (argc < 2 || argc > 3 || !fs::is_directory(argv[1])) {
         std::fprintf(stderr, "usage: bench_app_startup_drive DATA_ROOT [RUNS]\n");
+        return 2;
+    }
+    if (!fs::is_directory(fs::path(argv[1]) / "Maps/CN")) {
+        std::fprintf(stderr, "%s holds no map (Maps/CN): write it with scripts/make-data-root\n", argv[1]);
         return 2;
     }
     const int runs = argc == 3 ? std::atoi(argv[2]) : kDefaultRuns;
