@@ -4,8 +4,10 @@
 
 #include "app/core/wendax_core_data.h"
 #include "app/functions/process_function_app.h"
+#include "app/processes/map_fetch_process.h"
 #include "host/host_bridge.h"
 #include "host/process_core.h"
+#include "mapengine/view/map_view_elements.h"
 #include "tests/screens/screen_taps.h"
 #include "ui/scenes/scene_base.h"
 
@@ -32,9 +34,12 @@ bool MenuShown(jvmtest::JvmHost& host) {
            !FrameIsOneColour(host);
 }
 
+// The map job's frame, with roads or areas of the map in view (the buttons over an empty place
+// would give more than one colour too).
 bool MapShown(jvmtest::JvmHost& host) {
     return (g_pCoreData->m_ForegroundJobInfo.m_nActiveJob & kJobFamilyMask) == kMapJobFamily &&
-           screentest::OpenScreen(kMainMenuScene) == nullptr && !FrameIsOneColour(host);
+           screentest::OpenScreen(kMainMenuScene) == nullptr && g_nFetchMapCount > 0 &&
+           line_num + polygon_num > 0 && !FrameIsOneColour(host);
 }
 
 double Ms(Clock::duration span) {

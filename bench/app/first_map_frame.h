@@ -5,7 +5,8 @@
 // once the start-up has ended, its screen is closed, the map is open and the host's frame buffer
 // holds more than one colour. At the next tick a person's tap on the menu's "返回地图" button (at
 // its place on the screen, through the host's touch entry) asks for the map, and the first map
-// frame is the first one after it that the map job draws, again in more than one colour.
+// frame is the first one after it that the map job draws with roads or areas of the map in view,
+// again in more than one colour.
 #include <string>
 
 #include "bench/app/frame_times.h"
