@@ -1,5 +1,6 @@
 #include "mapbuilder/map_builder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "mapbuilder/map_builder_areas.h"
@@ -16,21 +17,42 @@ namespace {
 
 using map_build::Box;
 
-// The centre of everything placed on the map, the header's default initial map centre.
+// The header's default initial map centre, where the map opens when nothing was saved: the road
+// point nearest the middle road point on each axis, so that the map opens on a road where the
+// roads are densest (a town, not the empty middle of their box: mountains, a lake). An extract's
+// areas come whole and may reach far beyond its roads (a river's banks into the next country), so
+// they count only on a map without roads, with the points of interest.
 tagPOINT SceneCentre(const MapScene& scene) {
     std::vector<tagPOINT> points;
-    for (const MapPoi& p : scene.pois) {
-        points.push_back(p.position);
-    }
     for (const MapRoad& r : scene.roads) {
         points.insert(points.end(), r.points.begin(), r.points.end());
     }
-    for (const MapPolygon& g : scene.polygons) {
-        points.insert(points.end(), g.points.begin(), g.points.end());
+    if (points.empty()) {
+        for (const MapPoi& p : scene.pois) {
+            points.push_back(p.position);
+        }
+        for (const MapPolygon& g : scene.polygons) {
+            points.insert(points.end(), g.points.begin(), g.points.end());
+        }
     }
-    const Box box = map_build::BoxOfPoints(points);
-    return {static_cast<int32_t>((int64_t{box.left} + box.right) / 2),
-            static_cast<int32_t>((int64_t{box.top} + box.bottom) / 2)};
+    if (points.empty()) {
+        return {};
+    }
+    auto middle = [&](int32_t tagPOINT::*axis) {
+        std::vector<int32_t> values;
+        for (const tagPOINT& p : points) {
+            values.push_back(p.*axis);
+        }
+        auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), at, values.end());
+        return int64_t{*at};
+    };
+    const int64_t x = middle(&tagPOINT::x);
+    const int64_t y = middle(&tagPOINT::y);
+    auto squaredDistance = [&](const tagPOINT& p) { return (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y); };
+    return *std::min_element(points.begin(), points.end(), [&](const tagPOINT& a, const tagPOINT& b) {
+        return squaredDistance(a) < squaredDistance(b);
+    });
 }
 
 std::string HeaderFile(const MapScene& scene, const MapKeySet& keys) {

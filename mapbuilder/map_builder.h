@@ -109,7 +109,7 @@ struct MapHeaderFields {
     std::optional<uint32_t> highestRoadLayer;  // offset 228; default: the last line layer
     uint16_t citySwitch = 0;                   // offset 236
     int32_t folderNumber = 0;                  // offset 268
-    std::optional<tagPOINT> centre;            // offsets 992/996; default: centre of the scene
+    std::optional<tagPOINT> centre;            // offsets 992/996; default: the middle of the roads
     std::vector<int32_t> cityCodes;            // offset 1256, at most 1,024 codes, rest zero
 };
 

@@ -151,9 +151,55 @@ TEST(MapBuilderHeader, DefaultsToTheLastLineLayerAndTheSceneCentre) {
         DecryptHeaderByBlocks(BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr"));
     EXPECT_EQ(U32(plain, 24), 0u);
     EXPECT_EQ(U32(plain, 228), 1u);
-    // Scene box: x 116400000..116430000, y 39900000..39905000.
-    EXPECT_EQ(I32(plain, 992), 116415000);
-    EXPECT_EQ(I32(plain, 996), 39902500);
+    // The road point at the middle of the five on each axis.
+    EXPECT_EQ(I32(plain, 992), 116420000);
+    EXPECT_EQ(I32(plain, 996), 39905000);
+}
+
+// The default centre is the road point nearest the middle road point on each axis, where the
+// roads are densest: an area that reaches far beyond them (an extract's river banks into the next
+// country) does not move it, nor does a long road out of town; where the middle lies off the roads
+// the nearest road point is taken; a map without roads centres on the point of what it has nearest
+// the middle.
+TEST(MapBuilderHeader, DefaultCentreIsTheMiddleOfTheRoads) {
+    auto road = [](std::vector<tagPOINT> points) {
+        fixtures::MapRoad r;
+        r.layer = 1;
+        r.points = std::move(points);
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(MapScene&)> change;
+        tagPOINT centre;
+    };
+    const Case cases[] = {
+        {"roads and a far area", [](MapScene&) {}, {116420000, 39905000}},
+        {"and a long road out of town",
+         [&](MapScene& s) { s.roads.push_back(road({{116430000, 39905000}, {116900000, 39905000}})); },
+         {116420000, 39905000}},
+        // The middle on each axis is (116402000, 39902000), off both roads.
+        {"two roads apart",
+         [&](MapScene& s) {
+             s.roads = {road({{116400000, 39902000}, {116401000, 39902000}}),
+                        road({{116402000, 39900000}, {116402000, 39900500}})};
+         },
+         {116401000, 39902000}},
+        {"the areas and the points of interest alone", [](MapScene& s) { s.roads.clear(); }, {116401000, 39900000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapScene scene = SmallScene();
+        scene.lineLayers[1].multiplier = 32;              // shape deltas of a long road fit
+        scene.polygonLayers.push_back({"River", 32, 1});  // and those of a large area
+        scene.polygons.push_back(
+            {1, "Rhine", {{116400000, 39900000}, {116500000, 39900000}, {116500000, 40300000}}, 0, 0, 4});
+        c.change(scene);
+        const std::string plain =
+            DecryptHeaderByBlocks(BuildMap(scene, fixtures::kMapTestKeys).files.at("SSC.hdr"));
+        EXPECT_EQ(I32(plain, 992), c.centre.x);
+        EXPECT_EQ(I32(plain, 996), c.centre.y);
+    }
 }
 
 TEST(MapBuilderHeader, RefusesMoreThan1024CityCodesAndOtherSizes) {
