@@ -7,6 +7,7 @@
 // end, by the clip names the host's sound calls play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "app/functions/process_function_app.h"
 #include "guidance/route_ctrl.h"
 #include "host/process_core.h"
+#include "screens/browse/ui_browser_map.h"
 #include "screens/browse/ui_browser_q9_find.h"
 #include "screens/browse/ui_dragging_menu.h"
 #include "screens/find/find_target_dialog.h"
@@ -58,6 +60,7 @@ constexpr uint32_t kRoadResultJob = 0x40020200;
 constexpr uint32_t kBrowseFindJob = 0x09020000;
 constexpr uint32_t kPlanningJob = 0x50030000;
 constexpr uint32_t kNavigationJob = 0x01020000;
+constexpr uint32_t kFreeBrowseJob = 0x09010000;
 constexpr int kMenuScene = 3020;
 constexpr int kNextCharacterScene = 3061;
 constexpr int kRoadResultScene = 3059;
@@ -73,8 +76,10 @@ constexpr char kRoad[] = "Landstrasse";
 constexpr double kFixSpacingMetres = 15.0;
 constexpr unsigned kDriveFrameMs = 125;
 constexpr int kFramesPerFix = 4;
-// Frames of the screens' fake clock (40 ms) in a second.
+// Frames of the screens' fake clock (40 ms) in a second; navigation finishes within this many
+// after the arrival (five seconds, and one for the job).
 constexpr int kFramesPerSecond = 1000 / screentest::kFrameMs;
+constexpr int kArrivalFrames = 6 * kFramesPerSecond;
 constexpr double kFixSeconds = kFramesPerFix * kDriveFrameMs / 1000.0;
 // How far the car may be from a reminder's distance window when it is heard: a fix's spacing, and
 // as much again for the match's lag behind the fix.
@@ -83,6 +88,8 @@ constexpr double kWindowSlackMetres = 2 * kFixSpacingMetres;
 // middle (with no route there are none).
 constexpr tagRECT kMapArea{240, 120, 700, 410};
 constexpr int kRouteLinePixels = 300;
+// The drive's frames looked at: one every so many fixes (20 s).
+constexpr size_t kFixesBetweenLooks = 40;
 
 CForegroundJobInfo& Jobs() {
     return g_pCoreData->m_ForegroundJobInfo;
@@ -117,6 +124,11 @@ int RouteLinePixels(const fixtures::RgbPicture& picture) {
         }
     }
     return count;
+}
+
+bool Shown(int scene, unsigned short id) {
+    const CUIBase* object = screentest::ScreenObject(scene, id);
+    return object && object->GetVisible();
 }
 
 std::string JobName(uint32_t job) {
@@ -158,13 +170,18 @@ protected:
         fs::copy(NAVCORE_DRIVE_SOUNDS, sounds, fs::copy_options::recursive | fs::copy_options::skip_existing);
         drive::SelectVoice(drive::kMandarinClips, 1);
         ASSERT_TRUE(m_feed.Connect(session->Host()));
-        // Every frame: the job it shows; and once a second, until the drive starts, the fix of the
-        // car standing at the start, as the position service sends it.
+        // Every frame: the job it shows and the progress the planning screen shows; and once a
+        // second, until the drive starts, the fix of the car standing at the start, as the position
+        // service sends it.
         m_jobs = {Jobs().m_nActiveJob};
         session->WatchFrames([this] {
             const uint32_t job = Jobs().m_nActiveJob;
-            if (m_jobs.empty() || m_jobs.back() != job) {
+            if (m_jobs.back() != job) {
                 m_jobs.push_back(job);
+            }
+            const auto* planning = dynamic_cast<CUIRouteProcessDlg*>(CSceneBase::Find(kPlanningScene));
+            if (planning && (m_progress.empty() || m_progress.back() != planning->GetProgress())) {
+                m_progress.push_back(planning->GetProgress());
             }
             if (m_standing && m_framesStanding++ % kFramesPerSecond == 0) {
                 EXPECT_TRUE(m_feed.Send(kStart, 0, 0));
@@ -189,8 +206,8 @@ protected:
         session->Frame();
     }
     // Frames until the job is set up, then one that draws its screens.
-    void UntilJob(uint32_t job) {
-        ASSERT_TRUE(session->FramesUntil([job] { return Jobs().m_nActiveJob == job; }, 40))
+    void UntilJob(uint32_t job, int frames = kFramesPerSecond) {
+        ASSERT_TRUE(session->FramesUntil([job] { return Jobs().m_nActiveJob == job; }, frames))
             << "no job " << JobName(job) << " after " << JobNames(m_jobs);
         session->Frame();
     }
@@ -200,6 +217,15 @@ protected:
         EXPECT_FALSE(OneColour(ShownPicture())) << "a blank frame";
         const CSceneBase* shown = CSceneBase::Find(scene);
         EXPECT_TRUE(shown && shown->IsVisible()) << "scene " << scene << " is not shown";
+    }
+
+    // A frame of the navigation view: the toolbar with its navigation row, the route drawn.
+    static void ExpectNavigationFrame(const std::string& step) {
+        SCOPED_TRACE(step);
+        ExpectFrame("navigation", kToolbarScene);
+        EXPECT_GT(RouteLinePixels(ShownPicture()), kRouteLinePixels) << "the route is drawn";
+        EXPECT_TRUE(Shown(kToolbarScene, CUINaviToolbarCN::kMapBrowserButton)) << "the navigation row";
+        EXPECT_FALSE(Shown(kToolbarScene, CUINaviToolbarCN::kPointInfoButton)) << "not the browse row";
     }
 
     // The drive along the track, a fix after the other, with the clips each fix made the host
@@ -225,10 +251,8 @@ protected:
             if (!fix.clips.empty()) {
                 sounds.push_back(fix);
             }
-            if (i % 40 == 10) {
-                SCOPED_TRACE("fix " + std::to_string(i));
-                ExpectFrame("driving", kToolbarScene);
-                EXPECT_GT(RouteLinePixels(ShownPicture()), kRouteLinePixels) << "the route is drawn";
+            if (i % kFixesBetweenLooks == 0) {
+                ExpectNavigationFrame("the drive at fix " + std::to_string(i));
             }
         }
         return sounds;
@@ -237,6 +261,7 @@ protected:
     CScreenSession* session = nullptr;
     drive::CPositionFeed m_feed;
     std::vector<uint32_t> m_jobs;
+    std::vector<int> m_progress;
     bool m_standing = true;
     int m_framesStanding = 0;
     static inline int s_runs = 0;
@@ -344,6 +369,10 @@ TEST_F(DriveToARoadTest, ARoadFoundByItsInitialsIsPlannedToAndDrivenToWithEveryT
     EXPECT_NE(screentest::ObjectText(kPlanningScene, CUIRouteProcessDlg::kDescriptionTextID).find(kRoad),
               std::string::npos);
     ASSERT_TRUE(screentest::PlanningDone(*session));
+    ASSERT_FALSE(m_progress.empty()) << "the planning screen showed its progress";
+    EXPECT_EQ(m_progress.front(), 0);
+    EXPECT_EQ(m_progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(m_progress.begin(), m_progress.end()));
     CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
     ASSERT_NE(route.GetNavigatorResult(0), nullptr) << "the route is planned";
     ASSERT_EQ(route.GetTargetCount(), 1);
@@ -351,24 +380,21 @@ TEST_F(DriveToARoadTest, ARoadFoundByItsInitialsIsPlannedToAndDrivenToWithEveryT
 
     // Navigation kicks off on the navigation view; the car drives the route to its end.
     ASSERT_NO_FATAL_FAILURE(UntilJob(kNavigationJob));
-    ASSERT_TRUE(session->FramesUntil([] { return g_ProcessCore.FindProcess(APP_PROCESS_NAVI_KICK_OFF, 1, 0); }, 40));
+    ASSERT_TRUE(session->FramesUntil([] { return g_ProcessCore.FindProcess(APP_PROCESS_NAVI_KICK_OFF, 1, 0); },
+                                     kFramesPerSecond));
     // The navigation view follows the car from the first fix navigation takes.
     ASSERT_TRUE(session->FramesUntil([] { return g_pCoreData->m_NaviCtrlData.fix.x == kStart.x; },
                                      2 * kFramesPerSecond));
     for (int frame = 0; frame < kFramesPerSecond; ++frame) {
         session->Frame();
     }
-    ExpectFrame("navigation", kToolbarScene);
-    EXPECT_GT(RouteLinePixels(ShownPicture()), kRouteLinePixels) << "the route is drawn";
+    ExpectNavigationFrame("navigation at the start");
     const std::vector<SCPS_BASE_RIPINFO> track = drive::PlannedRouteTrack(kFixSpacingMetres);
     ASSERT_GT(track.size(), 50u);
     const std::vector<SFixSounds> sounds = Drive(track);
     for (const SFixSounds& fix : sounds) {
         std::printf("fix %4zu: %s\n", fix.fix, Joined(fix.clips).c_str());
     }
-    EXPECT_EQ(JobNames(m_jobs), JobNames({kMainJob, kRoadKeywordJob, kNextCharacterRoadJob, kRoadResultJob,
-                                          kBrowseFindJob, kNavigationJob, kPlanningJob, kNavigationJob}));
-
     // Every turn in its reminders' order; the arrival prompt is the drive's last, at its end.
     ASSERT_FALSE(sounds.empty());
     ExpectEveryTurnInReminderOrder(sounds, track);
@@ -377,6 +403,15 @@ TEST_F(DriveToARoadTest, ARoadFoundByItsInitialsIsPlannedToAndDrivenToWithEveryT
     EXPECT_EQ(arrived.clips.front(), "O_APPROACH_TARGET") << Joined(arrived.clips);
     EXPECT_EQ(arrived.clips.back(), "O_VOICENAVI_END") << Joined(arrived.clips);
     EXPECT_GE(arrived.fix + 5, track.size()) << "the arrival is said at the end of the route";
+
+    // The route is done with; navigation finishes a few seconds later on the free map.
+    EXPECT_EQ(route.GetTargetCount(), 0);
+    EXPECT_EQ(route.GetNavigatorResult(0), nullptr);
+    ASSERT_NO_FATAL_FAILURE(UntilJob(kFreeBrowseJob, kArrivalFrames));
+    ExpectFrame("the map after the arrival", CUIBrowserMap::kSceneID);
+    EXPECT_EQ(JobNames(m_jobs), JobNames({kMainJob, kRoadKeywordJob, kNextCharacterRoadJob, kRoadResultJob,
+                                          kBrowseFindJob, kNavigationJob, kPlanningJob, kNavigationJob,
+                                          kFreeBrowseJob}));
 }
 
 }  // namespace
