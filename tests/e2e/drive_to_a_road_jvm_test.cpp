@@ -18,8 +18,6 @@
 #include "app/core/foreground_job_info.h"
 #include "app/core/ix_wendax.h"
 #include "app/core/wendax_core_data.h"
-#include "app/functions/function_apps.h"
-#include "app/functions/navi_function_app.h"
 #include "app/functions/process_function_app.h"
 #include "guidance/route_ctrl.h"
 #include "host/process_core.h"
@@ -49,7 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 using drive::AlongTrack;
 using drive::Joined;
-using drive::Metres;
 using drive::NearestAhead;
 using screentest::CScreenSession;
 
