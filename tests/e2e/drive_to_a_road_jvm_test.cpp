@@ -334,6 +334,8 @@ TEST_F(DriveToARoadTest, ARoadFoundByItsInitialsIsPlannedToAndDrivenToWithEveryT
     ASSERT_NO_FATAL_FAILURE(TapView(menu->GetDraggingMenu(), CUIMainMenu::kRoadButton));
     ASSERT_NO_FATAL_FAILURE(UntilJob(kRoadKeywordJob));
     ExpectFrame("keyboard", keyboardtest::kKeyboardScene);
+    ASSERT_NE(keyboardtest::Group(), nullptr);
+    EXPECT_EQ(keyboardtest::Group()->GetKind(), CUIGroupFindQ9KW::kKindRoad) << "the road search";
     keyboardtest::TypeLetters(*session, kInitials);
     EXPECT_EQ(screentest::ObjectText(keyboardtest::kKeyboardScene, CUIImeQPinHanKB::kLettersTextID), "LANDST");
     ASSERT_EQ(keyboardtest::InlineTexts(), std::vector<std::string>{"Landst"});
