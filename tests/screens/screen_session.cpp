@@ -162,9 +162,12 @@ void CScreenSession::KeepFirstFrame() {
                 static_cast<size_t>(MDibRowStride(MDibWidth(frame), MDibBitCount(frame)) * MDibHeight(frame)));
 }
 
-void CScreenSession::Frame() {
-    m_clock.Advance(kFrameMs);
+void CScreenSession::Frame(unsigned ms) {
+    m_clock.Advance(ms);
     m_host.CallInt("updateMap", "()I");
+    if (m_watcher) {
+        m_watcher();
+    }
 }
 
 void CScreenSession::UseScreen(int width, int height) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "raster/dib.h"
@@ -45,8 +46,11 @@ public:
     jvmtest::JvmHost& Host() { return m_host; }
     std::string DataRoot() const { return m_root; }
 
-    // One host tick: the clock moves a frame, then the host asks for the next frame.
-    void Frame();
+    // One host tick: the clock moves a frame (or ms), then the host asks for the next frame.
+    void Frame(unsigned ms = kFrameMs);
+    // Runs after every frame from now on (an empty function: no longer): what a test follows
+    // frame by frame, such as the jobs that open.
+    void WatchFrames(std::function<void()> watcher) { m_watcher = std::move(watcher); }
     template <typename Done>
     bool FramesUntil(Done done, int limit = 100) {
         for (int i = 0; i < limit; ++i) {
@@ -99,6 +103,7 @@ private:
     bool m_startupClosed = false;
     std::vector<std::string> m_offeredUISets;
     M_DIB m_firstFrame;
+    std::function<void()> m_watcher;
 };
 
 // The session for a test's SetUp: the test is skipped when the session cannot start, except

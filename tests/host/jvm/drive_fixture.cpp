@@ -1,8 +1,6 @@
 #include "tests/host/jvm/drive_fixture.h"
 
-#include <cmath>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 
 #include "app/core/scene_classes.h"
@@ -13,14 +11,11 @@
 #include "app/functions/process_function_app.h"
 #include "app/processes/route_planning_process.h"
 #include "app/processes/route_progress_view.h"
-#include "foundation/geodesic.h"
 #include "host/process_core.h"
-#include "host/socket_clients.h"
 #include "mapengine/database/map_key_file.h"
 #include "mapengine/style/map_profile.h"
 #include "tests/fixtures/required.h"
 #include "tests/fixtures/wide_text.h"
-#include "tests/fixtures/steady_track.h"
 #include "ui/scenes/scene_base.h"
 
 namespace drive {
@@ -29,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kIpcInit[] = "(Ljava/lang/String;Ljava/lang/String;)I";
 constexpr char kCommand[] = "(ILjava/lang/String;II)V";
 constexpr int kRunAtOnce = 10;
 // The start detection kicks navigation off within a few frames of the route's arrival.
@@ -55,10 +49,6 @@ bool PlanningIdle() {
 
 }  // namespace
 
-double Metres(tagPOINT a, tagPOINT b) {
-    return DistLoLa_WGS84_Haversine(a, b);
-}
-
 void DriveJvmFixture::SetUpTestSuite() {
     RegisterSceneClass(CRoutingPathProcess::kPlanningSceneID, &MakePlanningScreen);
 }
@@ -77,12 +67,7 @@ void DriveJvmFixture::SetUp() {
     ASSERT_NE(g_pCoreData, nullptr);
     InstallMap();
     // Every test meets the services afresh: a speech service of a test before has gone with it.
-    for (CIpcConnection* client : std::initializer_list<CIpcConnection*>{
-             &gps_source_client, &gps_encryption_client, &tts_send_client, &tts_receive_client}) {
-        client->Close();
-    }
-    ASSERT_EQ(host.CallInt("jniIPCGInit", kIpcInit, host.String(m_gps.dir()), host.String(m_gps.name())), 1);
-    ASSERT_TRUE(m_gps.AcceptClients());
+    ASSERT_TRUE(m_feed.Connect(host));
 }
 
 void DriveJvmFixture::TearDown() {
@@ -113,18 +98,11 @@ void DriveJvmFixture::Frame() {
 }
 
 void DriveJvmFixture::SendFix(tagPOINT p, int heading, int speedKmh) {
-    const int angle = (360 - heading) % 360;  // the service sends clockwise angles
-    ASSERT_TRUE(m_gps.SendToReceiver(
-        fixtures::LocationMessage('A', p.y, p.x, angle, 450, speedKmh, 5, IpcPeerCheckWord())));
+    ASSERT_TRUE(m_feed.Send(p, heading, speedKmh));
 }
 
 void DriveJvmFixture::DriveFix(const SCPS_BASE_RIPINFO& fix) {
-    const tagPOINT at{fix.x, fix.y};
-    constexpr double kFixSeconds = kFramesPerFix * kFrameMs / 1000.0;
-    const int speed =
-        m_lastDriven ? static_cast<int>(std::lround(Metres(*m_lastDriven, at) / kFixSeconds * 3.6)) : 0;
-    m_lastDriven = at;
-    SendFix(at, fix.heading, speed);
+    ASSERT_TRUE(m_feed.SendDriven(fix, kFramesPerFix * kFrameMs / 1000.0));
     for (int frame = 0; frame < kFramesPerFix; ++frame) {
         Frame();
     }
@@ -158,11 +136,7 @@ const std::vector<int>& DriveJvmFixture::ProgressShown() {
 }
 
 std::vector<SCPS_BASE_RIPINFO> DriveJvmFixture::RouteTrack() {
-    g_obDataFunctionApp.MakeSimulation();
-    std::vector<SCPS_BASE_RIPINFO> track =
-        fixtures::SteadyTrack(g_pCoreData->m_RouteSimulate, kFixSpacingMetres);
-    g_obDataFunctionApp.StopSimulation();
-    return track;
+    return PlannedRouteTrack(kFixSpacingMetres);
 }
 
 bool DriveJvmFixture::Running(int id) {

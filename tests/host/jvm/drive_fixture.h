@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "tests/fixtures/host_port.h"
 #include "tests/fixtures/process_harness.h"
 #include "tests/host/jvm/jvm_host.h"
+#include "tests/host/jvm/position_feed.h"
 
 namespace drive {
 
@@ -29,8 +29,6 @@ constexpr tagPOINT kDestination{9510000, 47166000};
 constexpr double kFixSpacingMetres = 15.0;
 constexpr int kFramesPerFix = 4;
 constexpr int kSpeedKmh = 108;
-
-double Metres(tagPOINT a, tagPOINT b);
 
 class DriveJvmFixture : public ::testing::Test {
 protected:
@@ -93,7 +91,8 @@ protected:
 
     jvmtest::JvmHost& host = jvmtest::JvmHost::Get();
     fixtures::FakeProcessClock m_clock;
-    fixtures::HostPort m_gps{"gps"};
+    CPositionFeed m_feed;
+    fixtures::HostPort& m_gps = m_feed.Port();
 
 private:
     // The map folder and a style profile for the screen, where the configuration looks for them.
@@ -101,8 +100,6 @@ private:
 
     int m_screenWidth = 800;
     int m_screenHeight = 480;
-
-    std::optional<tagPOINT> m_lastDriven;  // the drive's fix before
 };
 
 }  // namespace drive

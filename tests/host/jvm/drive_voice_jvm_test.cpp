@@ -26,18 +26,25 @@
 #include "tests/fixtures/scratch_dir.h"
 #include "tests/fixtures/wide_text.h"
 #include "tests/host/jvm/drive_fixture.h"
+#include "tests/host/jvm/voice_clips.h"
 #include "tests/host/services/installed_speaker.h"
 #include "tests/service/program_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using drive::AlongTrack;
+using drive::Joined;
 using drive::Metres;
+using drive::NearestAhead;
+using drive::ReminderLead;
+using drive::ReminderLeads;
+using drive::SelectVoice;
+using drive::SettledClipPaths;
+using drive::StartsWith;
+using drive::TakePlays;
 using fixtures::Narrow;
 
-constexpr char kVoiceFolder[] = "VoiceCH";
-constexpr int kMandarinClips = 1;
-constexpr int kSpeechService = 4;
 // Where on the route's track the drive's first fix lies: 45 m down the road from the start.
 constexpr long kFirstFixOnTrack = 3;
 constexpr double kPi = 3.14159265358979323846;
@@ -46,9 +53,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kWindowSlackMetres = 2 * drive::kFixSpacingMetres;
 // A bend of the route at a turn that the turn word must agree with.
 constexpr double kClearBendDegrees = 20.0;
-// The play thread is done with a fix's clips once the host has heard none for this many polls,
-// a millisecond apart.
-constexpr int kQuietPolls = 10;
 // The speech service's files are speech when their RMS amplitude is above this (full scale 1).
 constexpr double kSilenceRms = 0.01;
 
@@ -59,18 +63,6 @@ struct FixSounds {
     std::vector<std::string> clips;
 };
 
-std::string Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) {
-        text += (text.empty() ? "" : " ") + word;
-    }
-    return text;
-}
-
-bool StartsWith(const std::vector<std::string>& clips, const std::vector<std::string>& lead) {
-    return clips.size() >= lead.size() && std::equal(lead.begin(), lead.end(), clips.begin());
-}
-
 // The distance announcement of a far next turn: "then", its distance, the turn.
 bool IsFarTurnAnnouncement(const std::vector<std::string>& clips) {
     return clips.size() > 2 && clips[0] == "A_THEN" && clips[1].rfind("D_", 0) == 0;
@@ -78,26 +70,6 @@ bool IsFarTurnAnnouncement(const std::vector<std::string>& clips) {
 
 bool Contains(const std::vector<std::string>& clips, const std::string& clip) {
     return std::find(clips.begin(), clips.end(), clip) != clips.end();
-}
-
-// The distances along the track from its first point to each point.
-std::vector<double> AlongTrack(const std::vector<SCPS_BASE_RIPINFO>& track) {
-    std::vector<double> along(track.size(), 0.0);
-    for (size_t i = 1; i < track.size(); ++i) {
-        along[i] = along[i - 1] + Metres({track[i - 1].x, track[i - 1].y}, {track[i].x, track[i].y});
-    }
-    return along;
-}
-
-// The point of the track at or after from that lies nearest p.
-size_t NearestAhead(const std::vector<SCPS_BASE_RIPINFO>& track, size_t from, tagPOINT p) {
-    size_t best = from;
-    for (size_t i = from; i < track.size(); ++i) {
-        if (Metres({track[i].x, track[i].y}, p) < Metres({track[best].x, track[best].y}, p)) {
-            best = i;
-        }
-    }
-    return best;
 }
 
 // The bend of the track at point i in degrees, counter-clockwise (left) positive: between the
@@ -125,23 +97,6 @@ double BendDegrees(const std::vector<SCPS_BASE_RIPINFO>& track, const std::vecto
         bend += 360.0;
     }
     return bend;
-}
-
-// The leads of the three reminders of an ordinary turn and the distance windows (metres to the
-// turn) at which route following asks for them.
-struct ReminderLead {
-    int order;  // first 0, second 1, last 2
-    std::vector<std::string> clips;
-    double from;
-    double to;
-};
-const std::vector<ReminderLead>& ReminderLeads() {
-    static const std::vector<ReminderLead> leads = {
-        {0, {"A_FIXFOR"}, 450, 549},
-        {1, {"A_FOR", "D_300", "A_AFTER"}, 250, 349},
-        {2, {"A_AHEAD", "S_INTERSECTION", "A_PLEASE"}, 20, 139},
-    };
-    return leads;
 }
 
 // A service program of the test, ended with SIGTERM when the object goes.
@@ -193,48 +148,9 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::skip_existing);
     }
 
-    // The configuration's voice table holds one voice of kind, with the generated clips, and
-    // selects it; the core data makes its player at the next prompt.
-    static void SelectVoice(int kind, int id) {
-        SWendax_Config& config = g_pCoreData->m_SystemConfig.GetConfig();
-        SWendaxCfg_Runtime& runtime = config.runtime;
-        runtime.SetInt(SWendaxCfg_Runtime::kVoiceCount, 1);
-        uint8_t* entry = runtime.bytes + SWendaxCfg_Runtime::kVoices;
-        std::memset(entry, 0, SWendaxCfg_Runtime::kVoiceFolderBytes);
-        std::memcpy(entry, kVoiceFolder, sizeof(kVoiceFolder) - 1);
-        runtime.SetInt(SWendaxCfg_Runtime::kVoices + SWendaxCfg_Runtime::kVoiceFolderBytes, kind);
-        runtime.SetInt(SWendaxCfg_Runtime::kVoices + SWendaxCfg_Runtime::kVoiceFolderBytes + 4, id);
-        config.option.SetByte(SWendaxCfg_Option::kSelectedVoice, static_cast<uint8_t>(id));
-    }
-
-    // The arguments of the host calls of method taken now.
-    std::vector<std::string> TakePlays(const char* method) {
-        const std::string prefix = std::string(method) + " ";
-        std::vector<std::string> paths;
-        for (const std::string& call : host.TakeHostCalls()) {
-            if (call.compare(0, prefix.size(), prefix) == 0) {
-                paths.push_back(call.substr(prefix.size()));
-            }
-        }
-        return paths;
-    }
-
-    // The clips the play thread hands the host after a fix: it plays them one after the other as
-    // the host returns, so they are all there once it has been quiet for a while.
-    std::vector<std::string> SettledClipPaths() {
-        std::vector<std::string> paths;
-        for (int quiet = 0; quiet < kQuietPolls;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            std::vector<std::string> taken = TakePlays("PlaySoundBlock");
-            quiet = taken.empty() ? quiet + 1 : 0;
-            paths.insert(paths.end(), taken.begin(), taken.end());
-        }
-        return paths;
-    }
-
     // The whole drive; for each fix the voice node guidance speaks of and the clips it played.
     std::vector<FixSounds> DriveWithClips(const std::vector<SCPS_BASE_RIPINFO>& track) {
-        const std::string voiceFolder = m_sounds + "/" + kVoiceFolder + "/";
+        const std::string voiceFolder = m_sounds + "/" + drive::kVoiceFolder + "/";
         std::vector<FixSounds> sounds;
         for (size_t i = 0; i < track.size(); ++i) {
             DriveFix(track[i]);
@@ -242,7 +158,7 @@ protected:
             if (i == 0) {
                 m_firstStageDue = g_pCoreData->m_NaviCtrlData.turnInfo.stageDue;
             }
-            for (const std::string& path : SettledClipPaths()) {
+            for (const std::string& path : SettledClipPaths(host)) {
                 EXPECT_EQ(path.compare(0, voiceFolder.size(), voiceFolder), 0) << path;
                 EXPECT_TRUE(fs::exists(path)) << path;
                 const std::string name = fs::path(path).stem().string();
@@ -260,7 +176,7 @@ protected:
 };
 
 TEST_F(DriveVoiceJvmTest, MandarinClipsOfEveryTurnAndTheArrivalReachTheHostInOrder) {
-    SelectVoice(kMandarinClips, 1);
+    SelectVoice(drive::kMandarinClips, 1);
     ASSERT_NO_FATAL_FAILURE(StartNavigation());
     std::vector<SCPS_BASE_RIPINFO> track = RouteTrack();
     ASSERT_GT(track.size(), 50u);
@@ -365,7 +281,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
         },
         std::chrono::seconds(5)));
 
-    SelectVoice(kSpeechService, 2);
+    SelectVoice(drive::kSpeechService, 2);
     ASSERT_NO_FATAL_FAILURE(StartNavigation());
     const std::vector<SCPS_BASE_RIPINFO> track = RouteTrack();
     ASSERT_GT(track.size(), 50u);
@@ -373,7 +289,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
     std::vector<std::string> spoken;
     for (const SCPS_BASE_RIPINFO& fix : track) {
         DriveFix(fix);
-        const std::vector<std::string> played = TakePlays("PlayPCMBlock");
+        const std::vector<std::string> played = TakePlays(host, "PlayPCMBlock");
         spoken.insert(spoken.end(), played.begin(), played.end());
     }
     // The service speaks one sentence after the other; the host plays each reply on a frame. The
@@ -381,7 +297,7 @@ TEST_F(DriveVoiceJvmTest, SpeechServiceSpeaksTheDrivesSentencesIntoWavFilesThatA
     // so a busy machine that speaks slowly only makes it longer.
     auto lastReply = std::chrono::steady_clock::now();
     FramesUntilThreadDone([&] {
-        const std::vector<std::string> played = TakePlays("PlayPCMBlock");
+        const std::vector<std::string> played = TakePlays(host, "PlayPCMBlock");
         spoken.insert(spoken.end(), played.begin(), played.end());
         if (!played.empty()) {
             lastReply = std::chrono::steady_clock::now();
@@ -444,7 +360,7 @@ TEST_F(DriveVoiceJvmTest, SpeechPlayerSaysThePositionAndRouteNoticesAndNoUnsaved
         return std::vector<std::u16string>(said.begin() + static_cast<long>(from), said.end());
     };
 
-    SelectVoice(kSpeechService, 3);
+    SelectVoice(drive::kSpeechService, 3);
     ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
     loseFix(drive::kStart);
     ASSERT_NO_FATAL_FAILURE(StartNavigation());
