@@ -1,9 +1,11 @@
 // The host's scripted visit through the Java host: each step's taps, swipes, rows and letters reach
 // the library's touch entry at the centres of the controls the rectangle listings place (a UI file
 // placed in another object, its pages side by side), a shot is written where the visit keeps its
-// pictures, and a script that does not fit is reported with its line.
+// pictures, the car drives its track once the application navigates, and a script that does not
+// fit is reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,6 +115,36 @@ TEST_F(VisitTest, AShotIsKeptNumberedUnderItsName) {
     ASSERT_EQ(Run("frames 2\nshot first\nshot second\n"), "");
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("pictures/01-first.png")));
     EXPECT_TRUE(std::filesystem::exists(m_dir.File("pictures/02-second.png")));
+}
+
+TEST_F(VisitTest, TheCarStandsAtTheTracksStartUntilTheApplicationNavigatesAndThenDrivesIt) {
+    // Three fixes; navigation starts at frame 40: two seconds later (the route is planned) the
+    // fixes follow every half second (12 frames), and a second after the last the drive is over.
+    m_dir.Write("car.track", "9521500 47139500 0\n9521600 47139600 0\n9521700 47139700 0\n");
+    JNIEnv* env = host->env();
+    auto array = static_cast<jintArray>(env->CallStaticObjectMethod(
+        probe,
+        env->GetStaticMethodID(probe, "longitudes",
+                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;II)[I"),
+        host->String(m_dir.Write("visit.steps", "drive\nframes 1\n")), host->String(m_dir.File("rects")),
+        host->String(m_dir.File("car.track")), host->String(m_dir.File("pictures")), 40, 400));
+    ASSERT_FALSE(env->ExceptionCheck());
+    std::vector<jint> longitudes(static_cast<size_t>(env->GetArrayLength(array)));
+    env->GetIntArrayRegion(array, 0, static_cast<jsize>(longitudes.size()), longitudes.data());
+    env->DeleteLocalRef(array);
+    ASSERT_FALSE(longitudes.empty());
+    const int firstFix = 40 + 50;
+    ASSERT_GT(longitudes.size(), static_cast<size_t>(firstFix + 24)) << "the visit went on until the drive was over";
+    EXPECT_LT(longitudes.size(), 300u) << "the visit ended after the drive";
+    for (int frame : {0, 39, 40, firstFix - 1}) {
+        EXPECT_EQ(longitudes[static_cast<size_t>(frame)], 9521500) << "frame " << frame;
+    }
+    const auto firstAt = [&](jint longitude) {
+        return std::find(longitudes.begin(), longitudes.end(), longitude) - longitudes.begin();
+    };
+    EXPECT_EQ(firstAt(9521600), firstFix + 12) << "the second fix half a second after the first";
+    EXPECT_EQ(firstAt(9521700), firstFix + 24);
+    EXPECT_TRUE(std::filesystem::exists(m_dir.File("pictures/drive/frame-0000.png"))) << "a frame a second kept";
 }
 
 TEST_F(VisitTest, AScriptThatDoesNotFitIsReportedWithItsLine) {

@@ -288,7 +288,7 @@ public final class DesktopHost {
 
     // The library's calls into the host since the last frame, counted by method; the sounds are
     // shown as they come (the first guidance prompt tells that the route is planned and guidance runs).
-    private static void collectCalls() {
+    static void collectCalls() {
         for (String call : HostCalls.take()) {
             String method = call.split(" ", 2)[0];
             callCounts.merge(method, 1, Integer::sum);

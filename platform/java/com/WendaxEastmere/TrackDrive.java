@@ -136,7 +136,9 @@ final class TrackDrive {
             System.out.println(
                 "navigate command sent: " + destinationName + " at " + destinationX + "," + destinationY);
         }
-        if (frame % framesPerFix == 0) {
+        // Every half second: while the car stands counted from the first frame, on the way from
+        // the first fix of the track, so that each fix of the way follows the last by as much.
+        if ((frame < firstFixFrame ? frame : frame - firstFixFrame) % framesPerFix == 0) {
             sendFix(fixIndex(frame));
         }
         if (frame > firstFixFrame && (frame - firstFixFrame) % progressFrames == 0) {
