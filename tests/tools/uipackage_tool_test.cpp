@@ -1,7 +1,8 @@
 // The uipackage program run as a program: the help text, one-line errors with a non-zero exit that
 // leave any earlier package in place, a layout with PNG pictures that becomes a package the UI
 // readers load, and one layout of included files, expressions and orientation blocks with drawn
-// pictures that serves a landscape and a portrait screen in either palette.
+// pictures that serves a landscape and a portrait screen in either palette, and the listing of the
+// objects' rectangles for a screen.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -288,6 +289,40 @@ TEST_F(UIPackageToolTest, OneLayoutServesBothOrientationsAndBothPalettes) {
     }
     EXPECT_EQ(buttonColours[0], buttonColours[1]);  // the same recipe, the same palette
     EXPECT_NE(buttonColours[0], buttonColours[2]);  // the night's accent
+}
+
+TEST_F(UIPackageToolTest, RectsListEveryObjectWhereTheScreensOrientationPutsIt) {
+    m_dir.Write("screen.layout",
+                "group 4 Share\n"
+                "file 3002 screen\n"
+                "if landscape\n"
+                "  let SIDE W/3\n"
+                "else\n"
+                "  let SIDE W-16\n"
+                "end\n"
+                "object 21 2 ok W-8-SIDE H-56 SIDE 48\n"
+                "draw 0 button style=primary\n"
+                "file 3003 drawer\n"
+                "object 1001 7 bar 0 H-56 W 56\n");
+    struct SCase {
+        const char* size;
+        const char* listing;
+    };
+    for (const SCase& c : {SCase{"800x480", "3002 screen 2 ok 526 424 266 48\n3003 drawer 7 bar 0 424 800 56\n"},
+                           SCase{"480x800", "3002 screen 2 ok 8 744 464 48\n3003 drawer 7 bar 0 744 480 56\n"}}) {
+        SCOPED_TRACE(c.size);
+        const ProgramResult result = Run({"--rects", "--size", c.size, m_dir.File("screen.layout")});
+        ASSERT_EQ(result.exitStatus, 0) << result.err;
+        EXPECT_EQ(result.out, c.listing);
+        EXPECT_FALSE(std::filesystem::exists(m_dir.File("screen.psu"))) << "no package is written";
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--rects"}, {"--rects", "a", "b"}, {"--rects", "--sheet", "s.png", "a"}}) {
+        EXPECT_EQ(Run(args).exitStatus, 2);
+    }
+    const ProgramResult broken = Run({"--rects", m_dir.Write("bad.layout", "object 21 2 ok 0 0 1 1\n")});
+    EXPECT_EQ(broken.exitStatus, 1);
+    EXPECT_EQ(broken.err.rfind("uipackage: ", 0), 0u) << broken.err;
 }
 
 // The language strings the lookup knows: 7 and 9.

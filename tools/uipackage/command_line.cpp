@@ -12,12 +12,17 @@ namespace {
 constexpr const char kUsage[] = R"(Usage:
   uipackage [--size WxH] [--palette day|night] LAYOUT_FILE PACKAGE_FILE
   uipackage --sheet PNG_FILE [--palette day|night]
+  uipackage --rects [--size WxH] LAYOUT_FILE
   uipackage --help
 
 Writes the UI resource package PACKAGE_FILE (a .psu file) described by LAYOUT_FILE for a screen
 of W x H pixels (800x480 unless --size says otherwise) with the pictures drawn in the day or the
 night palette (day by default). The package is written aside and takes PACKAGE_FILE's place only
-when complete. --sheet writes the contact sheet of every drawn picture instead. Errors are one
+when complete. --sheet writes the contact sheet of every drawn picture instead. --rects writes
+no package but lists, for the screen, one line per object on standard output:
+  FILE_ID FILE_NAME OBJECT_ID OBJECT_NAME X Y WIDTH HEIGHT
+(X and Y relative to where the file is placed), so that a script can find where a control lies.
+Errors are one
 line "uipackage: ..." on standard error with exit status 1 (2 for a bad command line).
 
 Layout file: one statement a line; blank lines and lines starting with # are ignored. Numbers
@@ -102,11 +107,20 @@ Options ParseArguments(const std::vector<std::string>& args) {
             }
         } else if (arg == "--sheet") {
             options.sheetFile = args[++i];
+        } else if (arg == "--rects") {
+            options.rects = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             Usage("unknown option " + arg);
         } else {
             files.push_back(arg);
         }
+    }
+    if (options.rects) {
+        if (!options.sheetFile.empty() || files.size() != 1) {
+            Usage("--rects takes one layout file");
+        }
+        options.layoutFile = files[0];
+        return options;
     }
     if (!options.sheetFile.empty()) {
         if (!files.empty()) {

@@ -12,6 +12,8 @@ struct Options {
     std::string packageFile;
     // With a sheet file the tool writes the painter's contact sheet instead of a package.
     std::string sheetFile;
+    // With rects the tool lists every object's rectangle on the screen instead of writing a package.
+    bool rects = false;
     databuilder::SLayoutScreen screen;
 };
 

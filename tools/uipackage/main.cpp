@@ -1,5 +1,6 @@
 // uipackage: writes a UI resource package from a layout description, PNG pictures and pictures
-// drawn by the screen-art painter (format in --help), or the painter's contact sheet. Every
+// drawn by the screen-art painter (format in --help), the painter's contact sheet, or the list of
+// the layout's object rectangles for a screen. Every
 // failure is one line "uipackage: <what>" with exit status 1, and no half-written file is left in
 // the package's place.
 #include <cerrno>
@@ -61,6 +62,16 @@ void WriteSheet(const std::string& path, databuilder::EArtPalette palette) {
     std::printf("%s: the %s palette's contact sheet\n", path.c_str(), databuilder::ArtPaletteName(palette));
 }
 
+// Every object's rectangle, a line each, in the layout's order.
+void PrintRects(const fixtures::PackageGroup& group) {
+    for (const fixtures::PackageUIFile& uiFile : group.files) {
+        for (const fixtures::PackageObject& object : uiFile.objects) {
+            std::printf("%u %s %u %s %d %d %u %u\n", uiFile.id, uiFile.name.c_str(), object.id, object.name.c_str(),
+                        object.x, object.y, object.width, object.height);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +83,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         const fixtures::PackageGroup group = databuilder::ReadUILayoutFile(options.layoutFile, options.screen);
+        if (options.rects) {
+            PrintRects(group);
+            return 0;
+        }
         const std::string package = fixtures::BuildUIPackage(group);
         WriteWhole(options.packageFile, package);
         PrintSummary(options.packageFile, group, package.size());

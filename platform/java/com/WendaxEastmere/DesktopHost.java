@@ -4,6 +4,7 @@ import java.awt.GraphicsEnvironment;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.util.Map;
 import java.util.TreeMap;
 import java.util.function.IntPredicate;
@@ -28,6 +29,15 @@ import javax.imageio.ImageIO;
  * command asks for the route to the destination (map micro-degrees), and after two more seconds
  * one fix of the track follows every half second of frames. Headless the drive ends one second
  * after the last fix; with a window it goes on until the window is closed (seconds are not used).
+ * Without navcore.destination the car stands at the track's start until the library navigates (it
+ * asks the host to keep the screen on), as when a person chooses the place in the window; then
+ * one fix follows every half second.
+ *
+ * Visit mode, headless: -Dnavcore.visit=SCRIPT -Dnavcore.rects=DIR -Dnavcore.pictures=DIR with a
+ * drive without destination runs the steps of the script (Visit: taps at the controls whose
+ * rectangles DIR/PACKAGE.rects list, frames, pictures into the pictures folder, the drive) and
+ * ends after its last step.
+ *
  * -Dnavcore.frames=DIR writes every Nth frame (-Dnavcore.frame_every=N, 25 by default: one a
  * second) as DIR/frame-0000.png, frame-0001.png, ... in either mode. -Dnavcore.sounds=DIR keeps a
  * copy of every sound the library plays there, with the sentences in the order spoken
@@ -46,6 +56,7 @@ public final class DesktopHost {
     private static final int ROOT_REFUSED = -1;
     private static final Map<String, Integer> callCounts = new TreeMap<>();
     private static KeptSounds keptSounds;
+    private static boolean navigating;
 
     private DesktopHost() {}
 
@@ -61,6 +72,7 @@ public final class DesktopHost {
         WendaxJNI.setScreen(
             Integer.getInteger("navcore.width", 800), Integer.getInteger("navcore.height", 480));
         FrameWindow window = GraphicsEnvironment.isHeadless() ? null : FrameWindow.open("navcore");
+        Visit visit = window == null ? loadVisit(drive) : null;
         double seconds = args.length > 3 ? Double.parseDouble(args[3]) : (window == null ? 4.0 : 0.0);
         try {
             connectServices();
@@ -72,7 +84,7 @@ public final class DesktopHost {
             }
             System.out.println("start-up: " + startUpMeaning(started, args[1]));
             WendaxJNI.enableUI_Present(1);
-            runFrames(driveOf(drive, seconds, window, frameFiles), window, frameFiles);
+            runFrames(visit != null ? visitOf(visit) : driveOf(drive, seconds, window, frameFiles), window, frameFiles);
             writeFrame(new File(args[2]));
             System.out.println("frame written to " + new File(args[2]).getAbsolutePath());
         } finally {
@@ -110,11 +122,10 @@ public final class DesktopHost {
         }
         String destination = System.getProperty("navcore.destination");
         try {
-            if (destination == null) {
-                throw new IOException("navcore.drive needs navcore.destination=X,Y");
-            }
-            TrackDrive drive = TrackDrive.load(track, destination,
-                System.getProperty("navcore.destination_name", "Destination"), FRAMES_PER_SECOND);
+            TrackDrive drive = destination == null
+                ? TrackDrive.loadWhenNavigating(track, FRAMES_PER_SECOND)
+                : TrackDrive.load(track, destination,
+                    System.getProperty("navcore.destination_name", "Destination"), FRAMES_PER_SECOND);
             System.out.println("drive: " + drive.fixCount() + " fixes from " + track);
             return drive;
         } catch (IOException e) {
@@ -123,6 +134,39 @@ public final class DesktopHost {
             return null;
         }
     }
+
+    // The visit the properties ask for, or null; it needs a drive without destination. A script
+    // that is not usable ends the host with one line.
+    private static Visit loadVisit(TrackDrive drive) {
+        String script = System.getProperty("navcore.visit");
+        if (script == null) {
+            return null;
+        }
+        try {
+            if (drive == null || System.getProperty("navcore.destination") != null) {
+                throw new IOException("navcore.visit needs navcore.drive without navcore.destination");
+            }
+            return Visit.load(script, new File(System.getProperty("navcore.rects", ".")), drive,
+                new File(System.getProperty("navcore.pictures", "visit")), FRAMES_PER_SECOND);
+        } catch (IOException e) {
+            System.err.println("DesktopHost: " + e.getMessage());
+            System.exit(1);
+            return null;
+        }
+    }
+
+    private static IntPredicate visitOf(Visit visit) {
+        return frame -> {
+            try {
+                return visit.frame(frame);
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+        };
+    }
+
+    /** Whether the library navigates now: it has asked the host to keep the screen on. */
+    static boolean navigating() { return navigating; }
 
     // What happens at each frame before it is drawn; false ends the frames. A drive keeps a window
     // open after its last fix; without a drive the car drives east, a fix a second.
@@ -228,7 +272,7 @@ public final class DesktopHost {
         WendaxJNI.updateLocationInfo(STATUS_VALID);
     }
 
-    private static void writeFrame(File png) throws IOException {
+    static void writeFrame(File png) throws IOException {
         int w = WendaxJNI.width;
         int h = WendaxJNI.height;
         BufferedImage image = FrameImage.blank(w, h);
@@ -244,10 +288,14 @@ public final class DesktopHost {
 
     // The library's calls into the host since the last frame, counted by method; the sounds are
     // shown as they come (the first guidance prompt tells that the route is planned and guidance runs).
-    private static void collectCalls() {
+    static void collectCalls() {
         for (String call : HostCalls.take()) {
             String method = call.split(" ", 2)[0];
             callCounts.merge(method, 1, Integer::sum);
+            if (method.equals("KeepScreenOn")) {
+                navigating = call.endsWith(" 1");
+                System.out.println("library: " + call);
+            }
             if (method.startsWith("PlaySound") || method.equals("PlayPCMBlock")) {
                 System.out.println("library: " + call);
                 if (keptSounds != null) {

@@ -11,7 +11,7 @@ final class FrameFiles {
     private final int every;
     private int written;
 
-    private FrameFiles(File folder, int every) {
+    FrameFiles(File folder, int every) {
         this.folder = folder;
         this.every = every;
     }

@@ -15,6 +15,10 @@ import java.util.List;
  * asks for the route to the destination, the car stands on while the route is planned, then one
  * fix of the track follows every half second of frames. The drive is over one second after the
  * last fix.
+ *
+ * A drive without a destination sends no command: the car stands at the track's start until the
+ * library navigates (it asks the host to keep the screen on: a person or a visit chose the place
+ * and the route is planned), and the fixes follow from then on.
  */
 final class TrackDrive {
     private static final int COMMAND_RUN_AT_ONCE = 10;
@@ -30,9 +34,10 @@ final class TrackDrive {
     private final int destinationY;
     private final String destinationName;
     private final int framesPerFix;
+    private final int framesPerSecond;
     private final int commandFrame;
-    private final int firstFixFrame;
-    private final int endFrame;
+    private int firstFixFrame;
+    private int endFrame;
     private final int progressFrames;
 
     private TrackDrive(int[][] fixes, int x, int y, String name, int framesPerSecond) {
@@ -40,12 +45,24 @@ final class TrackDrive {
         destinationX = x;
         destinationY = y;
         destinationName = name;
+        this.framesPerSecond = framesPerSecond;
         framesPerFix = frames(FIX_SECONDS, framesPerSecond);
-        commandFrame = frames(MAP_OPEN_SECONDS, framesPerSecond);
-        firstFixFrame = commandFrame + frames(PLANNING_SECONDS, framesPerSecond);
+        progressFrames = frames(PROGRESS_SECONDS, framesPerSecond);
+        if (name != null) {
+            commandFrame = frames(MAP_OPEN_SECONDS, framesPerSecond);
+            startAt(commandFrame);
+        } else {
+            commandFrame = -1;
+            firstFixFrame = Integer.MAX_VALUE;
+            endFrame = Integer.MAX_VALUE;
+        }
+    }
+
+    // The fixes follow once the route of a request made at this frame is planned.
+    private void startAt(int frame) {
+        firstFixFrame = frame + frames(PLANNING_SECONDS, framesPerSecond);
         endFrame = firstFixFrame + (fixes.length - 1) * framesPerFix
             + frames(AFTER_LAST_FIX_SECONDS, framesPerSecond);
-        progressFrames = frames(PROGRESS_SECONDS, framesPerSecond);
     }
 
     // Whole frames of the time: at 25 frames a second a half second is 12 frames.
@@ -57,6 +74,15 @@ final class TrackDrive {
     static TrackDrive load(String trackFile, String destination, String name, int framesPerSecond)
         throws IOException {
         int[] point = parseInts(destination, ",", 2, "navcore.destination");
+        return new TrackDrive(readTrack(trackFile), point[0], point[1], name, framesPerSecond);
+    }
+
+    /** The drive of a track file that starts once the library navigates; a one-line message when it is not usable. */
+    static TrackDrive loadWhenNavigating(String trackFile, int framesPerSecond) throws IOException {
+        return new TrackDrive(readTrack(trackFile), 0, 0, null, framesPerSecond);
+    }
+
+    private static int[][] readTrack(String trackFile) throws IOException {
         List<String> lines;
         try {
             lines = Files.readAllLines(Path.of(trackFile), StandardCharsets.UTF_8);
@@ -74,7 +100,7 @@ final class TrackDrive {
         if (fixes.isEmpty()) {
             throw new IOException(trackFile + " holds no fix");
         }
-        return new TrackDrive(fixes.toArray(new int[0][]), point[0], point[1], name, framesPerSecond);
+        return fixes.toArray(new int[0][]);
     }
 
     private static int[] parseInts(String text, String separator, int count, String what) throws IOException {
@@ -101,12 +127,18 @@ final class TrackDrive {
         if (frame >= endFrame) {
             return false;
         }
+        if (destinationName == null && firstFixFrame == Integer.MAX_VALUE && DesktopHost.navigating()) {
+            startAt(frame);
+            System.out.println("navigation started: the car drives the track");
+        }
         if (frame == commandFrame) {
             WendaxJNI.commandxWendax(COMMAND_RUN_AT_ONCE, destinationName, destinationX, destinationY);
             System.out.println(
                 "navigate command sent: " + destinationName + " at " + destinationX + "," + destinationY);
         }
-        if (frame % framesPerFix == 0) {
+        // Every half second: while the car stands counted from the first frame, on the way from
+        // the first fix of the track, so that each fix of the way follows the last by as much.
+        if ((frame < firstFixFrame ? frame : frame - firstFixFrame) % framesPerFix == 0) {
             sendFix(fixIndex(frame));
         }
         if (frame > firstFixFrame && (frame - firstFixFrame) % progressFrames == 0) {
@@ -139,4 +171,7 @@ final class TrackDrive {
     }
 
     int fixCount() { return fixes.length; }
+
+    /** Whether the car is on its way (its fixes are being sent). */
+    boolean underWay(int frame) { return frame >= firstFixFrame; }
 }
