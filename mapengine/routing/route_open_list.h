@@ -126,7 +126,8 @@ private:
         entries[at] = entry;
         positions[entry.record] = at;
     }
-    void SiftDown(uint32_t at, const Entry& entry);
+    // Inline, as SiftUp: a call per add and take costs more than the sift on a short list.
+    [[gnu::always_inline]] void SiftDown(uint32_t at, const Entry& entry);
     // Moves the last node into the hole a take left at the top, if there is one; the slot it
     // leaves gets the highest key.
     void FillHole() {
@@ -153,3 +154,39 @@ private:
     uint32_t m_highWater = 0;
     uint32_t m_dropped = 0;
 };
+
+// The least of an entry's four children is found by two pairs and their lesser: the slots past
+// the last listed node hold the highest key, so a parent with fewer children needs no other test.
+inline void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
+    Entry* const entries = m_heap;
+    uint32_t* const positions = m_positions.get();
+    const uint32_t count = m_count;
+    const uint64_t key = entry.key;
+    for (;;) {
+        const uint32_t first = at * kArity + 1;
+        if (first >= count) {
+            break;
+        }
+        const Entry* const children = entries + first;
+        const uint64_t keys[kArity] = {children[0].key, children[1].key, children[2].key, children[3].key};
+        // Every choice by a mask, not a branch: either way is as likely.
+        const uint64_t lowMask = 0 - uint64_t{keys[1] < keys[0]};
+        const uint64_t highMask = 0 - uint64_t{keys[3] < keys[2]};
+        const uint64_t lowKey = keys[0] ^ ((keys[0] ^ keys[1]) & lowMask);
+        const uint64_t highKey = keys[2] ^ ((keys[2] ^ keys[3]) & highMask);
+        const uint64_t pairMask = 0 - uint64_t{highKey < lowKey};
+        const uint64_t leastKey = lowKey ^ ((lowKey ^ highKey) & pairMask);
+        const uint64_t low = lowMask & 1;
+        const uint64_t high = 2 | (highMask & 1);
+        const uint32_t least = first + static_cast<uint32_t>(low ^ ((low ^ high) & pairMask));
+        if (key <= leastKey) {
+            break;
+        }
+        const uint32_t movedRecord = entries[least].record;
+        entries[at] = entries[least];
+        positions[movedRecord] = at;
+        at = least;
+    }
+    entries[at] = entry;
+    positions[entry.record] = at;
+}
