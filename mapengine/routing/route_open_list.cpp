@@ -69,24 +69,3 @@ int CRouteOpenList::Update(uint32_t node, int32_t newCost) {
     SRtNodeRecord* record = m_records.Find(node);
     return record ? Update(node, *record, newCost) : 0;
 }
-
-int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost) {
-    FillHole();
-    const uint32_t index = m_records.IndexOf(record);
-    if (index >= m_positionCount) {
-        return 0;
-    }
-    const uint32_t at = m_positions[index];
-    if (at >= m_count || m_heap[at].node != node) {
-        return 0;
-    }
-    const bool lowered = newCost <= record.cost;
-    record.cost = newCost;
-    const Entry entry{Key(newCost, m_lowered--), node, index};
-    if (lowered) {
-        SiftUp(at, entry);
-    } else {
-        SiftDown(at, entry);
-    }
-    return 1;
-}

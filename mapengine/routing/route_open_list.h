@@ -78,7 +78,7 @@ public:
     // every node of the same cost; record, when given, is the node's. 0 (cost unchanged) when the
     // node is not listed.
     int Update(uint32_t node, int32_t newCost);
-    int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);
+    int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);  // inline: once per cheaper way found
 
     uint32_t Count() const { return m_count; }
     uint32_t HighWater() const { return m_highWater; }
@@ -189,4 +189,25 @@ inline void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
     }
     entries[at] = entry;
     positions[entry.record] = at;
+}
+
+inline int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost) {
+    FillHole();
+    const uint32_t index = m_records.IndexOf(record);
+    if (index >= m_positionCount) {
+        return 0;
+    }
+    const uint32_t at = m_positions[index];
+    if (at >= m_count || m_heap[at].node != node) {
+        return 0;
+    }
+    const bool lowered = newCost <= record.cost;
+    record.cost = newCost;
+    const Entry entry{Key(newCost, m_lowered--), node, index};
+    if (lowered) {
+        SiftUp(at, entry);
+    } else {
+        SiftDown(at, entry);
+    }
+    return 1;
 }
