@@ -76,9 +76,10 @@ public:
     }
     // Sets a listed node's cost to newCost (the search only ever lowers it) and places it before
     // every node of the same cost; record, when given, is the node's. 0 (cost unchanged) when the
-    // node is not listed.
+    // node is not listed. Inline with a record given: the search calls it for every cheaper way
+    // it finds to a listed node.
     int Update(uint32_t node, int32_t newCost);
-    int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);  // inline: once per cheaper way found
+    int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);
 
     uint32_t Count() const { return m_count; }
     uint32_t HighWater() const { return m_highWater; }
