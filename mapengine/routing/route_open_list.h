@@ -107,10 +107,22 @@ private:
     // Room for a heap position per record of the table, once it holds more records than there is
     // room for; false when it cannot be had.
     bool FitPositions();
+    // Moves an entry one step of a sift and notes its new heap position. Its record is read from
+    // where the entry was, not from where it was just stored, so that the position's store does
+    // not wait for the entry's.
+    static void Move(Entry* entries, uint32_t* positions, uint32_t from, uint32_t to) {
+        const uint32_t movedRecord = entries[from].record;
+        entries[to] = entries[from];
+        positions[movedRecord] = to;
+    }
+    // Stores the entry a sift ends with and its heap position.
+    static void Place(Entry* entries, uint32_t* positions, const Entry& entry, uint32_t at) {
+        entries[at] = entry;
+        positions[entry.record] = at;
+    }
     // The sifts work on local copies of the array and the count: a position stored through a
     // uint32_t pointer could otherwise alias the members and force them to be read again at every
-    // step. A moved entry's record is read from where the entry was, not from where it was just
-    // stored, so that the position's store does not wait for the entry's.
+    // step.
     void SiftUp(uint32_t at, const Entry& entry) {
         Entry* const entries = m_heap;
         uint32_t* const positions = m_positions.get();
@@ -119,13 +131,10 @@ private:
             if (entries[parent].key <= entry.key) {
                 break;
             }
-            const uint32_t movedRecord = entries[parent].record;
-            entries[at] = entries[parent];
-            positions[movedRecord] = at;
+            Move(entries, positions, parent, at);
             at = parent;
         }
-        entries[at] = entry;
-        positions[entry.record] = at;
+        Place(entries, positions, entry, at);
     }
     // Inline, as SiftUp: a call per add and take costs more than the sift on a short list.
     [[gnu::always_inline]] void SiftDown(uint32_t at, const Entry& entry);
@@ -183,13 +192,10 @@ inline void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
         if (key <= leastKey) {
             break;
         }
-        const uint32_t movedRecord = entries[least].record;
-        entries[at] = entries[least];
-        positions[movedRecord] = at;
+        Move(entries, positions, least, at);
         at = least;
     }
-    entries[at] = entry;
-    positions[entry.record] = at;
+    Place(entries, positions, entry, at);
 }
 
 inline int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost) {
