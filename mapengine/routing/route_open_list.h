@@ -76,7 +76,8 @@ public:
     }
     // Sets a listed node's cost to newCost (the search only ever lowers it) and places it before
     // every node of the same cost; record, when given, is the node's. 0 (cost unchanged) when the
-    // node is not listed.
+    // node is not listed. Inline with a record given: the search calls it for every cheaper way
+    // it finds to a listed node.
     int Update(uint32_t node, int32_t newCost);
     int Update(uint32_t node, SRtNodeRecord& record, int32_t newCost);
 
@@ -106,10 +107,22 @@ private:
     // Room for a heap position per record of the table, once it holds more records than there is
     // room for; false when it cannot be had.
     bool FitPositions();
+    // Moves an entry one step of a sift and notes its new heap position. Its record is read from
+    // where the entry was, not from where it was just stored, so that the position's store does
+    // not wait for the entry's.
+    static void Move(Entry* entries, uint32_t* positions, uint32_t from, uint32_t to) {
+        const uint32_t movedRecord = entries[from].record;
+        entries[to] = entries[from];
+        positions[movedRecord] = to;
+    }
+    // Stores the entry a sift ends with and its heap position.
+    static void Place(Entry* entries, uint32_t* positions, const Entry& entry, uint32_t at) {
+        entries[at] = entry;
+        positions[entry.record] = at;
+    }
     // The sifts work on local copies of the array and the count: a position stored through a
     // uint32_t pointer could otherwise alias the members and force them to be read again at every
-    // step. A moved entry's record is read from where the entry was, not from where it was just
-    // stored, so that the position's store does not wait for the entry's.
+    // step.
     void SiftUp(uint32_t at, const Entry& entry) {
         Entry* const entries = m_heap;
         uint32_t* const positions = m_positions.get();
@@ -118,15 +131,13 @@ private:
             if (entries[parent].key <= entry.key) {
                 break;
             }
-            const uint32_t movedRecord = entries[parent].record;
-            entries[at] = entries[parent];
-            positions[movedRecord] = at;
+            Move(entries, positions, parent, at);
             at = parent;
         }
-        entries[at] = entry;
-        positions[entry.record] = at;
+        Place(entries, positions, entry, at);
     }
-    void SiftDown(uint32_t at, const Entry& entry);
+    // Inline, as SiftUp: a call per add and take costs more than the sift on a short list.
+    [[gnu::always_inline]] void SiftDown(uint32_t at, const Entry& entry);
     // Moves the last node into the hole a take left at the top, if there is one; the slot it
     // leaves gets the highest key.
     void FillHole() {
@@ -153,3 +164,57 @@ private:
     uint32_t m_highWater = 0;
     uint32_t m_dropped = 0;
 };
+
+// The least of an entry's four children is found by two pairs and their lesser: the slots past
+// the last listed node hold the highest key, so a parent with fewer children needs no other test.
+inline void CRouteOpenList::SiftDown(uint32_t at, const Entry& entry) {
+    Entry* const entries = m_heap;
+    uint32_t* const positions = m_positions.get();
+    const uint32_t count = m_count;
+    const uint64_t key = entry.key;
+    for (;;) {
+        const uint32_t first = at * kArity + 1;
+        if (first >= count) {
+            break;
+        }
+        const Entry* const children = entries + first;
+        const uint64_t keys[kArity] = {children[0].key, children[1].key, children[2].key, children[3].key};
+        // Every choice by a mask, not a branch: either way is as likely.
+        const uint64_t lowMask = 0 - uint64_t{keys[1] < keys[0]};
+        const uint64_t highMask = 0 - uint64_t{keys[3] < keys[2]};
+        const uint64_t lowKey = keys[0] ^ ((keys[0] ^ keys[1]) & lowMask);
+        const uint64_t highKey = keys[2] ^ ((keys[2] ^ keys[3]) & highMask);
+        const uint64_t pairMask = 0 - uint64_t{highKey < lowKey};
+        const uint64_t leastKey = lowKey ^ ((lowKey ^ highKey) & pairMask);
+        const uint64_t low = lowMask & 1;
+        const uint64_t high = 2 | (highMask & 1);
+        const uint32_t least = first + static_cast<uint32_t>(low ^ ((low ^ high) & pairMask));
+        if (key <= leastKey) {
+            break;
+        }
+        Move(entries, positions, least, at);
+        at = least;
+    }
+    Place(entries, positions, entry, at);
+}
+
+inline int CRouteOpenList::Update(uint32_t node, SRtNodeRecord& record, int32_t newCost) {
+    FillHole();
+    const uint32_t index = m_records.IndexOf(record);
+    if (index >= m_positionCount) {
+        return 0;
+    }
+    const uint32_t at = m_positions[index];
+    if (at >= m_count || m_heap[at].node != node) {
+        return 0;
+    }
+    const bool lowered = newCost <= record.cost;
+    record.cost = newCost;
+    const Entry entry{Key(newCost, m_lowered--), node, index};
+    if (lowered) {
+        SiftUp(at, entry);
+    } else {
+        SiftDown(at, entry);
+    }
+    return 1;
+}
