@@ -10,6 +10,7 @@
 #include "app/search/find_function_app.h"
 #include "app/search/search_result_file.h"
 #include "app/settings/system_config_blocks.h"
+#include "app/core/load_string.h"
 #include "app/stores/province_table.h"
 #include "foundation/mstring.h"
 #include "foundation/str_token.h"
@@ -36,6 +37,10 @@ constexpr unsigned short kNameSeparator = '|';
 constexpr unsigned short kAreaKeywordSeparator = ',';
 // "page/pages": two numbers of at most five digits.
 constexpr int kPageTextUnits = 16;
+// A space that can follow the keyword is offered under its name (language string 306103), as an
+// empty caption would show a blank key.
+constexpr long kSpaceCaptionString = 306103;
+constexpr int kCaptionUnits = 16;
 
 void SetObjectText(CUIView& view, unsigned short id, const unsigned short* text) {
     CUIBase* object = view.Find(id);
@@ -132,8 +137,7 @@ void CUIImeQ9CmpySel::UpdatePage() {
         const int index = CandidateOfButton(id);
         SetObjectState(*this, id, index >= 0, index >= 0);
         if (index >= 0) {
-            const unsigned short character[] = {static_cast<unsigned short>(m_Candidates[index].character & 0xFFFF), 0};
-            SetObjectText(*this, id, character);
+            SetCandidateCaption(id, static_cast<unsigned short>(m_Candidates[index].character & 0xFFFF));
         }
     }
     char page[kPageTextUnits];
@@ -145,6 +149,14 @@ void CUIImeQ9CmpySel::UpdatePage() {
     SetObjectText(*this, kPageTextID, pageText);
     UpdateSelText();
     UpdateEditPhoneKeyIn();
+}
+
+void CUIImeQ9CmpySel::SetCandidateCaption(unsigned short buttonID, unsigned short character) {
+    unsigned short caption[kCaptionUnits + 1] = {character, 0};
+    if (character == ' ') {
+        LoadString(kSpaceCaptionString, caption, kCaptionUnits);  // a missing string keeps the space
+    }
+    SetObjectText(*this, buttonID, caption);
 }
 
 void CUIImeQ9CmpySel::GetSearchAreaName(unsigned short* out) {

@@ -79,6 +79,8 @@ public:
 
     // The page buttons, the candidate buttons of the page, the page text, the area and the keyword.
     void UpdatePage();
+    // The caption of a candidate button: the character, or the name of a space.
+    void SetCandidateCaption(unsigned short buttonID, unsigned short character);
     // The area name (disabled) into its text.
     void UpdateSelText();
     // The keyword into its text object.

@@ -145,6 +145,21 @@ TEST_F(NextCharacterTest, AKeywordNothingFollowsRunsTheSearchOfItsKindAtOnce) {
     }
 }
 
+// A space that can follow the keyword ("Hotel Martha ...") is a key named "空格", not a blank one;
+// tapping it extends the keyword by the space.
+TEST_F(NextCharacterTest, ASpaceThatCanFollowIsAKeyWithItsName) {
+    WriteState(FQ9_RESULT_POI_INPUT, u"Hotel");
+    ASSERT_TRUE(session->OpenJob(kPoiNextJob));
+    ASSERT_NE(Screen(), nullptr);
+    const std::vector<std::string> shown = ShownCandidates();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string()), 0);
+    const auto space = std::find(shown.begin(), shown.end(), "空格");
+    ASSERT_NE(space, shown.end());
+    Tap(static_cast<unsigned short>(CUIImeQ9CmpySel::kFirstButtonID + (space - shown.begin())));
+    session->Frame();
+    EXPECT_EQ(Keyword(), "Hotel ");
+}
+
 // Edge case: a keyword of one character, backspace: the keyword is empty and the screen goes back
 // to the job before; a second backspace does nothing.
 TEST_F(NextCharacterTest, BackspaceOnOneCharacterGoesBackOnce) {
