@@ -1,4 +1,5 @@
-// The 16-bit constant-opacity row blend, and the half-opacity blend of a row onto itself. Each
+// The 16-bit constant-opacity row blend, and the half-opacity blend of the pixels of a row that
+// differ from the target's. Each
 // loop is compiled twice on x86-64: for the baseline instruction set and for AVX2, whose vectors
 // hold twice the pixels; the processor's support picks one once. Elsewhere the baseline vectors
 // are all there is.
@@ -21,7 +22,7 @@ using icon_pixels::ScaleDoubledField;
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "16-bit pixels are read in host order");
 
 using BlendRowFn = void (*)(const unsigned char*, unsigned char*, int, unsigned);
-using LowerRowFn = void (*)(unsigned char*, int);
+using BlendChangesFn = void (*)(const unsigned char*, unsigned char*, int);
 
 inline __attribute__((always_inline)) void BlendRowAtHalf(const unsigned char* src, unsigned char* dst,
                                                           int width) {
@@ -59,14 +60,17 @@ inline __attribute__((always_inline)) void BlendRowBody(const unsigned char* src
     }
 }
 
-// A pixel blended onto itself at opacity 128 is its lowered fields: v / 2 + (v - 1) / 2 is v - 1
-// for every field value v above 0, and 0 stays.
-inline __attribute__((always_inline)) void LowerRowBody(unsigned char* row, int width) {
+// A pixel equal to the target's keeps the target's value (the table's rounding would lower it by
+// one level); the others blend at half opacity. Written as a select, so the loop stays vectors.
+inline __attribute__((always_inline)) void BlendChangesBody(const unsigned char* src, unsigned char* dst,
+                                                            int width) {
     for (int j = 0; j < width; ++j) {
-        uint16_t p;
-        std::memcpy(&p, row + 2 * j, 2);
-        const uint16_t out = LoweredFields(p);
-        std::memcpy(row + 2 * j, &out, 2);
+        uint16_t s;
+        uint16_t d;
+        std::memcpy(&s, src + 2 * j, 2);
+        std::memcpy(&d, dst + 2 * j, 2);
+        const uint16_t out = s == d ? d : BlendAtHalf(s, d);
+        std::memcpy(dst + 2 * j, &out, 2);
     }
 }
 
@@ -74,8 +78,8 @@ void BlendRowBaseline(const unsigned char* src, unsigned char* dst, int width, u
     BlendRowBody(src, dst, width, opacity);
 }
 
-void LowerRowBaseline(unsigned char* row, int width) {
-    LowerRowBody(row, width);
+void BlendChangesBaseline(const unsigned char* src, unsigned char* dst, int width) {
+    BlendChangesBody(src, dst, width);
 }
 
 #if defined(__x86_64__)
@@ -84,8 +88,9 @@ __attribute__((target("avx2"))) void BlendRowAvx2(const unsigned char* src, unsi
     BlendRowBody(src, dst, width, opacity);
 }
 
-__attribute__((target("avx2"))) void LowerRowAvx2(unsigned char* row, int width) {
-    LowerRowBody(row, width);
+__attribute__((target("avx2"))) void BlendChangesAvx2(const unsigned char* src, unsigned char* dst,
+                                                      int width) {
+    BlendChangesBody(src, dst, width);
 }
 
 bool HasAvx2() {
@@ -95,7 +100,7 @@ bool HasAvx2() {
 #else
 // Only the baseline loops exist.
 constexpr BlendRowFn BlendRowAvx2 = BlendRowBaseline;
-constexpr LowerRowFn LowerRowAvx2 = LowerRowBaseline;
+constexpr BlendChangesFn BlendChangesAvx2 = BlendChangesBaseline;
 bool HasAvx2() {
     return false;
 }
@@ -110,9 +115,9 @@ void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, uns
     chosen(src, dst, width, opacity);
 }
 
-void BlendRowOntoItselfAtHalfRgb565(unsigned char* row, int width) {
-    static const LowerRowFn chosen = HasAvx2() ? LowerRowAvx2 : LowerRowBaseline;
-    chosen(row, width);
+void BlendChangesAtHalfRgb565(const unsigned char* src, unsigned char* dst, int width) {
+    static const BlendChangesFn chosen = HasAvx2() ? BlendChangesAvx2 : BlendChangesBaseline;
+    chosen(src, dst, width);
 }
 
 }  // namespace icon_pixels

@@ -411,9 +411,9 @@ inline uint16_t BlendAtHalf(uint16_t icon, uint16_t target) {
 // loop runs on whole vectors of pixels (raster/icon_blend_row.cpp). Each pixel is read before it
 // is written, so a row drawn onto itself is exact.
 void BlendRowRgb565(const unsigned char* src, unsigned char* dst, int width, unsigned opacity);
-// What BlendRowRgb565 at opacity 128 of a row onto itself leaves (BlendAtHalf(p, p) is
-// LoweredFields(p)), in place and without reading a second row.
-void BlendRowOntoItselfAtHalfRgb565(unsigned char* row, int width);
+// BlendRowRgb565 at opacity 128 for the pixels of src that differ from dst's; where they are
+// equal dst keeps its pixel instead of the one level lower that the blend would leave.
+void BlendChangesAtHalfRgb565(const unsigned char* src, unsigned char* dst, int width);
 
 // Draws the clipped rectangle row by row, top row first.
 template <unsigned Rule, int TargetBits, int BitCount>

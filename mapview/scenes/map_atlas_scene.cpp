@@ -14,8 +14,6 @@
 #include "mapview/stores/rect_lmt_ctrl.h"
 #include "raster/dib_fill.h"
 #include "raster/half_blend.h"
-#include "raster/icon_select.h"
-#include "raster/icon_state.h"
 #include "ui/scenes/screen_scene.h"
 
 namespace {
@@ -51,27 +49,6 @@ void CopyPixels(M_DIB* dst, const M_DIB* src, const tagRECT& rect) {
         const int64_t offset = stride * (bottomRow - y) + pixelBytes * rect.left;
         std::memcpy(dst->lpBits + offset, src->lpBits + offset, bytes);
     }
-}
-
-// Blends the non-empty rect of src over the same place of the batch-draw target. The source's
-// mask plane is left out, so every pixel is blended.
-void BlendRect(M_DIB* src, const tagRECT& rect, unsigned char opacity) {
-    unsigned char* mask = src->lpMask;
-    src->lpMask = nullptr;
-    if (MDibBeginIconOpacity(src, opacity)) {
-        MDibBitBlt(rect.left, rect.top, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        MDibEndIcon();
-    }
-    src->lpMask = mask;
-}
-
-// Blends the batch-draw target onto itself at half opacity everywhere but the rect, in bands
-// above and below it and pieces left and right of it.
-void BlendOntoItselfAround(const tagRECT& rect, int width, int height) {
-    MDibBlendOntoItselfAtHalf(0, 0, width, rect.top);
-    MDibBlendOntoItselfAtHalf(0, rect.bottom, width, height - rect.bottom);
-    MDibBlendOntoItselfAtHalf(0, rect.top, rect.left, rect.bottom - rect.top);
-    MDibBlendOntoItselfAtHalf(rect.right, rect.top, width - rect.right, rect.bottom - rect.top);
 }
 
 // Makes the surface the batch-draw target clipped to the view (a new batch clips to the surface).
@@ -184,24 +161,18 @@ void CMapAtlasScene::DrawElevatedRoads(M_DIB* back, const tagRECT& view) {
         RenderBatchElevator(kElevatorFlat, 1);
         return;
     }
-    // The shadows are drawn into a copy of the frame, which is blended back at half opacity. Only
-    // the shadows' box is copied and blended: everywhere else the copy would be the frame's own
-    // pixels, and blending the frame onto itself in place leaves what that blend would.
-    static_assert(kShadowOpacity == 128, "the frame is blended onto itself at half opacity");
-    M_DIB* flip = GetFlipRecord();
+    // The shadows are drawn into a copy of the shadows' box, which is blended back at half
+    // opacity where the shadows changed it; the rest of the frame is left as it is.
+    static_assert(kShadowOpacity == 128, "the shadows' copy is blended back at half opacity");
     const tagRECT box = WithinSurface(BatchShadowBox(), back);
     if (!IsEmpty(box)) {
+        M_DIB* flip = GetFlipRecord();
         CopyPixels(flip, back, box);
-    }
-    if (BeginClippedBatch(flip, view)) {
-        RenderBatchElevator(kElevatorShadow, 0);
-    }
-    BeginClippedBatch(back, view);
-    if (IsEmpty(box)) {
-        MDibBlendOntoItselfAtHalf(0, 0, MDibWidth(back), MDibHeight(back));
-    } else {
-        BlendRect(flip, box, kShadowOpacity);
-        BlendOntoItselfAround(box, MDibWidth(back), MDibHeight(back));
+        if (BeginClippedBatch(flip, view)) {
+            RenderBatchElevator(kElevatorShadow, 0);
+        }
+        BeginClippedBatch(back, view);
+        MDibBlendChangesAtHalf(flip, box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
     Flip(FLIP_NORMAL);
     ReleaseFlip();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "tests/raster/icon_test_support.h"
 
@@ -26,6 +27,18 @@ void FillEveryValue(OwnedDib& dib) {
     }
 }
 
+// The copy changed in every other pixel of every third row, each to a value that differs from
+// the one it held.
+void ChangeSomePixels(OwnedDib& copy) {
+    for (int y = 0; y < kSide; y += 3) {
+        for (int x = y & 1; x < kSide; x += 2) {
+            const uint32_t value = icon_test::TargetPixel(copy, x, y);
+            const uint32_t other = copy.bitCount() == 16 ? 0xFFFFu - value : value ^ 0x0102F0u;
+            icon_test::SetTargetPixel(copy, x, y, other);
+        }
+    }
+}
+
 struct BlendCase {
     const char* what;
     int x, y, width, height;
@@ -33,9 +46,10 @@ struct BlendCase {
     int left, top, right, bottom;  // the blended area after clipping
 };
 
-// The in-place blend leaves exactly what blending a copy of the target over it at opacity 128
-// leaves, inside the clipped rectangle and nowhere else.
-TEST_F(IconTest, BlendOntoItselfInPlaceEqualsBlendingACopyOverIt) {
+// Inside the clipped rectangle a changed pixel is what blending the copy over the target at
+// opacity 128 leaves, and a pixel the copy holds unchanged keeps its value; nothing outside it
+// changes.
+TEST_F(IconTest, BlendChangesAtHalfBlendsOnlyThePixelsTheCopyChanged) {
     const BlendCase cases[] = {
         {"whole surface", 0, 0, kSide, kSide, 1, 0, 0, kSide, kSide},
         {"inner rectangle", 17, 40, 101, 3, 1, 17, 40, 118, 43},
@@ -51,25 +65,42 @@ TEST_F(IconTest, BlendOntoItselfInPlaceEqualsBlendingACopyOverIt) {
             FillEveryValue(surface);
             OwnedDib copy(kSide, kSide, depth, false);
             std::memcpy(copy.get()->lpBits, surface.get()->lpBits, surface.bitsSize());
-            OwnedDib expected(kSide, kSide, depth, false);
-            std::memcpy(expected.get()->lpBits, surface.get()->lpBits, surface.bitsSize());
-
-            ASSERT_EQ(MBeginBatchDraw(expected.get()), 1);
+            ChangeSomePixels(copy);
+            OwnedDib blended(kSide, kSide, depth, false);
+            std::memcpy(blended.get()->lpBits, surface.get()->lpBits, surface.bitsSize());
+            ASSERT_EQ(MBeginBatchDraw(blended.get()), 1);
             ASSERT_EQ(MDibBeginIconOpacity(copy.get(), 128), 1);
-            MDibBitBlt(c.left, c.top, c.left, c.top, c.right - c.left, c.bottom - c.top);
+            MDibBitBlt(0, 0, 0, 0, kSide, kSide);
             MDibEndIcon();
             MEndBatchDraw();
 
+            OwnedDib expected(kSide, kSide, depth, false);
+            std::memcpy(expected.get()->lpBits, surface.get()->lpBits, surface.bitsSize());
+            for (int y = c.top; y < c.bottom; ++y) {
+                for (int x = c.left; x < c.right; ++x) {
+                    if (icon_test::TargetPixel(copy, x, y) != icon_test::TargetPixel(surface, x, y)) {
+                        icon_test::SetTargetPixel(expected, x, y, icon_test::TargetPixel(blended, x, y));
+                    }
+                }
+            }
+
             ASSERT_EQ(MBeginBatchDraw(surface.get()), 1);
-            EXPECT_EQ(MDibBlendOntoItselfAtHalf(c.x, c.y, c.width, c.height), c.result);
+            EXPECT_EQ(MDibBlendChangesAtHalf(copy.get(), c.x, c.y, c.width, c.height), c.result);
             MEndBatchDraw();
             EXPECT_EQ(surface.bitsCopy(), expected.bitsCopy());
         }
     }
 }
 
-TEST_F(IconTest, BlendOntoItselfNeedsABatchDrawTarget) {
-    EXPECT_EQ(MDibBlendOntoItselfAtHalf(0, 0, 4, 4), 0);
+TEST_F(IconTest, BlendChangesAtHalfNeedsATargetAndACopyOfItsSizeAndDepth) {
+    OwnedDib copy(8, 8, 16, false);
+    EXPECT_EQ(MDibBlendChangesAtHalf(copy.get(), 0, 0, 4, 4), 0);
+    for (const auto& other : {std::make_pair(9, 16), std::make_pair(8, 24)}) {
+        OwnedDib target(other.first, 8, other.second, false);
+        ASSERT_EQ(MBeginBatchDraw(target.get()), 1);
+        EXPECT_EQ(MDibBlendChangesAtHalf(copy.get(), 0, 0, 4, 4), 0);
+        MEndBatchDraw();
+    }
 }
 
 }  // namespace

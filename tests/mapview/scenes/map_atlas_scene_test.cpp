@@ -131,6 +131,50 @@ TEST_F(AtlasSceneTest, RaisedRoadsBorrowTheSpareSurfaceOrFallBackToFlat) {
     }
 }
 
+// The shadow pass changes only the pixels of the shadows' box, the part of the spare surface it
+// copies the frame into: everywhere else the frame is the one drawn without the pass, whose
+// bridges lie flat inside that box. A whole-frame blend would lower every pixel by one level.
+TEST_F(AtlasSceneTest, TheShadowPassLeavesThePixelsOutsideTheShadowsAlone) {
+    for (const int depth : {16, 24}) {
+        SCOPED_TRACE(depth);
+        std::vector<unsigned> frames[2];
+        std::vector<bool> copied;
+        for (const bool spare : {true, false}) {
+            OpenScreen(kWidth, kHeight, depth, spare);
+            unsigned marker = 0;
+            if (spare) {
+                MDibFillRect(m_root->GetFlipRecord(), 0, 0, kWidth, kHeight, kMarker);
+                MDibGetPixel(m_root->GetFlipRecord(), 0, 0, &marker, nullptr);
+            }
+            LookAt(kBendern, 52, 6000, kTiltedSpan);
+            m_scene->Render();
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    unsigned c = 0;
+                    MDibGetPixel(Back(), x, y, &c, nullptr);
+                    frames[spare ? 0 : 1].push_back(c);
+                    if (spare) {
+                        MDibGetPixel(m_root->GetFlipRecord(), x, y, &c, nullptr);
+                        copied.push_back(c != marker);
+                    }
+                }
+            }
+        }
+        int outside = 0;
+        int changedInside = 0;
+        for (size_t i = 0; i < copied.size(); ++i) {
+            if (!copied[i]) {
+                ++outside;
+                ASSERT_EQ(frames[0][i], frames[1][i]) << i % kWidth << "," << i / kWidth;
+            } else if (frames[0][i] != frames[1][i]) {
+                ++changedInside;
+            }
+        }
+        EXPECT_GT(outside, kWidth * kHeight / 2);
+        EXPECT_GT(changedInside, 0);
+    }
+}
+
 TEST_F(AtlasSceneTest, RouteLinesAndArrowsOnlyWithARoute) {
     OpenScreen(kWidth, kHeight, 24);
     LookAt(kSchaan, 0, kFlatDistance, kSpan);
