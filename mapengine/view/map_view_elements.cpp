@@ -434,7 +434,7 @@ int CMapBrowse::AddRouteLine(const SRoutingResult& route, uint32_t road, const t
     }
     unsigned short count = 0;
     const tagPOINT* points = m_core->StaticBuf_GetPntFromHdr_SLine(&hdr, &count);
-    if (count > m_routePointCapacity - m_route.pointCount) {
+    if (!ReserveRoutePoints(count)) {
         return 0;
     }
     m_routeShape.assign(points, points + count);
@@ -462,6 +462,29 @@ int CMapBrowse::AddRouteLine(const SRoutingResult& route, uint32_t road, const t
     ++m_route.lineCount;
     m_lastRouteShape.swap(m_routeShape);
     return 1;
+}
+
+bool CMapBrowse::ReserveRoutePoints(uint32_t count) {
+    const uint64_t needed = uint64_t{m_route.pointCount} + count;
+    if (needed <= m_routePointCapacity) {
+        return true;
+    }
+    const uint64_t capacity = std::min<uint64_t>(std::max(needed, uint64_t{m_routePointCapacity} * 2), UINT32_MAX);
+    if (needed > capacity) {
+        return false;
+    }
+    std::unique_ptr<tagPOINT[]> grown(new (std::nothrow) tagPOINT[capacity]);
+    if (!grown) {
+        return false;
+    }
+    std::copy(m_routePoints.get(), m_routePoints.get() + m_route.pointCount, grown.get());
+    for (uint32_t i = 0; i < m_route.lineCount; ++i) {
+        m_routeLines[i].points = grown.get() + (m_routeLines[i].points - m_routePoints.get());
+    }
+    m_routePoints = std::move(grown);
+    m_routePointCapacity = static_cast<uint32_t>(capacity);
+    m_route.points = m_routePoints.get();
+    return true;
 }
 
 uint32_t CMapBrowse::PlaceRoutePoints(const std::vector<tagPOINT>& points) {

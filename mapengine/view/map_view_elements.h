@@ -101,7 +101,7 @@ public:
     static constexpr uint32_t kPolygonCapacity = 7000;
     static constexpr uint32_t kPointCapacity = 72000;
     static constexpr uint32_t kNameCapacity = 149600;
-    // Route point pool per route step.
+    // The route point pool's first size, per route step.
     static constexpr uint32_t kRoutePointsPerStep = 6;
 
     CMapBrowse();
@@ -121,7 +121,7 @@ public:
     int GetMapViewElements(const SMapViewParam* view, bool project);
     // Sets the map's transform to the view and gathers the route's lines that meet it, the first
     // and last cut at the route's start and end points. 0 without a route, when a line header
-    // cannot be read or the route point pool runs out (the lines gathered so far stay), else 1.
+    // cannot be read or the route point pool cannot grow (the lines gathered so far stay), else 1.
     int GetMapViewElements_RtRstPath(const SMapViewParam* view, const SRoutingResult* route, bool project);
 
     const SMapViewElements* GetSMapViewElementsStutPtr() const { return &m_elements; }
@@ -183,8 +183,12 @@ private:
 
     // Route gathering.
     bool PrepareRouteArrays(uint32_t steps);
-    // 1 added or skipped, 0 when the header cannot be read or the pool is full.
+    // 1 added or skipped, 0 when the header cannot be read or the pool cannot hold the line.
     int AddRouteLine(const SRoutingResult& route, uint32_t road, const tagSBndBox& box);
+    // Room in the route pool for count more points: the pool starts at its points per step and
+    // grows when the roads in view carry more shape points (winding roads do), the gathered lines
+    // moving with it. False only when the larger pool cannot be had.
+    bool ReserveRoutePoints(uint32_t count);
     // Copies points into the route pool (projecting when asked); the count taken.
     uint32_t PlaceRoutePoints(const std::vector<tagPOINT>& points);
     void CutLastRouteLine(const SRoutingResult& route);

@@ -108,21 +108,21 @@ void DriveJvmFixture::DriveFix(const SCPS_BASE_RIPINFO& fix) {
     }
 }
 
-void DriveJvmFixture::StartNavigation() {
+void DriveJvmFixture::StartNavigation(tagPOINT start, tagPOINT destination, const char* destinationName) {
     // Start-up: the loading thread opens the map and the standard processes start.
     ASSERT_TRUE(FramesUntilThreadDone([] { return !Running(APP_PROCESS_STARTUP); }));
     ASSERT_TRUE(Running(APP_PROCESS_MAP_FETCH)) << "the map did not open";
     ASSERT_TRUE(Running(APP_PROCESS_ROUTING_PATH));
 
     // The car stands at the start: its first fix is where route planning starts from.
-    SendFix(kStart, 0, 0);
+    SendFix(start, 0, 0);
     Frame();
 
     // Another app asks for navigation to the destination; the route is planned on the planning
     // thread, the planning screen shows the progress, then navigation kicks off.
     g_progressShown.clear();
-    host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String("Schaan"), kDestination.x,
-                  kDestination.y);
+    host.CallVoid("commandxWendax", kCommand, kRunAtOnce, host.String(destinationName), destination.x,
+                  destination.y);
     CRouteCtrl& route = g_pCoreData->m_RouteCtrl;
     // The route is there once the thread has stored it; the planning is over once the frame thread
     // has taken the result (its last progress, the prompt) and gone back to idle.

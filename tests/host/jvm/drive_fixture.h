@@ -78,9 +78,11 @@ protected:
     // that of a car standing at the start.
     void DriveFix(const SCPS_BASE_RIPINFO& fix);
 
-    // Start-up until the map is open, the car's first fix at the start, the navigate command,
-    // the planning until its result is taken, and the kick-off of navigation.
-    void StartNavigation();
+    // Start-up until the map is open, the car's first fix at the start, the navigate command to
+    // the named destination, the planning until its result is taken, and the kick-off of
+    // navigation.
+    void StartNavigation(tagPOINT start = kStart, tagPOINT destination = kDestination,
+                         const char* destinationName = "Schaan");
     // The percentages the planning screen was handed by the last StartNavigation.
     static const std::vector<int>& ProgressShown();
     // The fixes a car driving the planned route at a steady speed would send, one every

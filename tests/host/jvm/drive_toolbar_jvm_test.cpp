@@ -740,6 +740,51 @@ TEST_F(DriveToolbarJvmTest, TheSpeedAndTheRulerStandOutOnThePlatesOfEveryUISetBy
     SetStyle(CGPSProfileSwitchProcess::STYLE_ALWAYS_DAY);
 }
 
+// The navigation view draws the route line about the car, flat and in the 3-D view: to the hotel
+// above Vaduz from the old town and from the hillside, whose few winding roads carry many shape
+// points per route step.
+TEST_F(DriveToolbarJvmTest, TheRouteLineIsDrawnAboutTheCarInTheNavigationView) {
+    constexpr tagPOINT kHotel{9545078, 47117819};
+    constexpr tagPOINT kStarts[] = {drive::kStart, {9538000, 47125000}};
+    constexpr size_t kCarFixes = 3;
+    // A scale whose view holds the route's roads with more shape points than the route has steps
+    // to spare for them.
+    constexpr int kWideScale = 6;
+    // The 3-D view shades the ground a little.
+    constexpr int kTolerance = 24;
+    constexpr int kAround = 60;
+    for (const tagPOINT& start : kStarts) {
+        for (const auto& [plot, job] : {std::pair<uint8_t, uint32_t>{CUINaviToolbarCN::kFlatPlot, kFlatNavigationJob},
+                                        {CUINaviToolbarCN::kPerspectivePlot, kPerspectiveJob}}) {
+            SCOPED_TRACE(testing::Message() << "from " << start.x << "," << start.y << ", job " << std::hex << job);
+            g_obNaviFunctionApp.SwitchScenarioPlot(plot);
+            ASSERT_NO_FATAL_FAILURE(StartNavigation(start, kHotel, "Hotel"));
+            // The car's first fixes along the route: the view follows it from there.
+            m_track = RouteTrack();
+            m_next = 0;
+            DriveOn(kCarFixes);
+            ASSERT_TRUE(FramesUntil([job = job] { return g_pCoreData->m_ForegroundJobInfo.m_nActiveJob == job && Toolbar(); }, 20));
+            g_obMapFunctionApp.SetScale(kWideScale);
+            DriveOn(1);
+            const unsigned route = g_pCoreData->m_ZoomCtrl.GetColorPalette()->LineRouteRGB;
+            const tagPOINT at = g_obMapFunctionApp.GetSrnCoordinate(CarAt());
+            int near = 0;
+            for (int y = std::max(at.y - kAround, 0); y < std::min(at.y + kAround, DRIVE_SCREEN_HEIGHT); ++y) {
+                for (int x = std::max(at.x - kAround, 0); x < std::min(at.x + kAround, DRIVE_SCREEN_WIDTH); ++x) {
+                    unsigned c = 0;
+                    MDibGetPixel(ShownScreen(), x, y, &c, nullptr);
+                    near += std::abs(static_cast<int>(MGetRed(c)) - static_cast<int>(MGetRed(route))) <= kTolerance &&
+                            std::abs(static_cast<int>(MGetGreen(c)) - static_cast<int>(MGetGreen(route))) <= kTolerance &&
+                            std::abs(static_cast<int>(MGetBlue(c)) - static_cast<int>(MGetBlue(route))) <= kTolerance;
+                }
+            }
+            EXPECT_GT(near, 0);
+            ASSERT_NO_FATAL_FAILURE(ClearRoute());
+        }
+    }
+    g_obNaviFunctionApp.SwitchScenarioPlot(CUINaviToolbarCN::kFlatPlot);
+}
+
 // The navigation view as the driver sees it, heading up on the flat map (the compass on the
 // orientation button) and in the 3-D view, by day and by night: the toolbar with the strip (speed,
 // road, area), the zoom panel and the status icons beside the turn panel.

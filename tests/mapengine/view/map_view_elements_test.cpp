@@ -510,12 +510,17 @@ TEST_F(MapViewElements, RouteLinesAreCutAtTheStartAndEndPoints) {
     }
 }
 
-TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
-    std::vector<tagPOINT> longRoad;
+// A road of twenty points, more than the route point pool's first six per step.
+std::vector<tagPOINT> LongRoad() {
+    std::vector<tagPOINT> road;
     for (int32_t k = 0; k < 20; ++k) {
-        longRoad.push_back({kD + k * 100, kOriginY});
+        road.push_back({kD + k * 100, kOriginY});
     }
-    BrowsedMap map(RouteScene(false, false, longRoad));
+    return road;
+}
+
+TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
+    BrowsedMap map(RouteScene(false, false, LongRoad()));
     ASSERT_TRUE(map.opened);
     const std::vector<uint32_t>& ids = map.layout.roadIds;
     const struct {
@@ -531,8 +536,6 @@ TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
          {ids[0], 999999, ids[2]},
          0,
          1},
-        // Two steps give room for 12 points; the long road has 20.
-        {"a full route point pool ends with 0", map.View({kC, kOriginY}, 80000, 80000), {ids[3]}, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -546,6 +549,27 @@ TEST_F(MapViewElements, RouteGatheringKeepsWhatFitsAndReportsFailures) {
     const SMapViewParam view = map.View({kC, kOriginY}, 80000, 80000);
     EXPECT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, &none.result, false), 0);
     EXPECT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, nullptr, false), 0);
+}
+
+// Winding roads carry many shape points per step: the pool grows for them, and the lines gathered
+// before keep their points.
+TEST_F(MapViewElements, RoutePointPoolGrowsForRoadsWithManyPoints) {
+    BrowsedMap map(RouteScene(false, false, LongRoad()));
+    ASSERT_TRUE(map.opened);
+    // Three steps give the pool a first room of 18 points; the two roads have 23.
+    BuiltRoute route(map.layout, {map.layout.roadIds[1], map.layout.roadIds[3]});
+    const SMapViewParam view = map.View({kC, kOriginY}, 80000, 80000);
+    ASSERT_EQ(map.browse.GetMapViewElements_RtRstPath(&view, &route.result, false), 1);
+    const SMapViewRouteElements& r = *map.browse.GetSMapViewElementsSLineStut_RtRst_Ptr();
+    ASSERT_EQ(r.lineCount, 2u);
+    EXPECT_EQ(Xs(r.lines[0]), (std::vector<int32_t>{10000, 15000, 20000}));
+    std::vector<int32_t> longXs;
+    for (const tagPOINT& p : LongRoad()) {
+        longXs.push_back(p.x - kOriginX);
+    }
+    EXPECT_EQ(Xs(r.lines[1]), longXs);
+    EXPECT_EQ(r.pointCount, 23u);
+    EXPECT_EQ(r.points, r.lines[0].points);
 }
 
 // Projected route lines are the screen points of the view that the gathering set on the map.

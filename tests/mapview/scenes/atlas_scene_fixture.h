@@ -165,11 +165,13 @@ protected:
     M_DIB* Back() { return m_root->GetBackBuffer(); }
 
     // Pixels of the surface within tolerance of the colour in every channel, in the columns
-    // [left, right).
-    static int PixelsNear(M_DIB* dib, unsigned colour, int tolerance, int left = 0, int right = 1 << 30) {
+    // [left, right) and the rows [top, bottom).
+    static int PixelsNear(M_DIB* dib, unsigned colour, int tolerance, int left = 0, int right = 1 << 30,
+                          int top = 0, int bottom = 1 << 30) {
         int count = 0;
         right = std::min(right, MDibWidth(dib));
-        for (int y = 0; y < MDibHeight(dib); ++y) {
+        bottom = std::min(bottom, MDibHeight(dib));
+        for (int y = std::max(top, 0); y < bottom; ++y) {
             for (int x = std::max(left, 0); x < right; ++x) {
                 unsigned c = 0;
                 MDibGetPixel(dib, x, y, &c, nullptr);

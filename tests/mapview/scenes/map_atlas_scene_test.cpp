@@ -213,6 +213,34 @@ TEST_F(AtlasSceneTest, OnlyTheFirstLegGetsArrows) {
     EXPECT_GT(PixelsNear(Back(), mapview_test::kRouteColour, 6, split), 0);
 }
 
+// The route line runs from the car, flat and tilted as in navigation: planned from the hillside
+// above Vaduz, whose few winding roads carry many shape points per step, as from the old town.
+TEST_F(AtlasSceneTest, RouteLineIsDrawnAtTheCar) {
+    constexpr tagPOINT kHotel{9545078, 47117819};
+    constexpr tagPOINT kStarts[] = {{9538000, 47125000}, {9521500, 47139500}};
+    constexpr struct {
+        int pitchDegrees;
+        int32_t span;
+    } kViews[] = {{0, kSpan}, {50, kTiltedSpan}};
+    constexpr int kAround = 40;
+    OpenScreen(kWidth, kHeight, 24);
+    for (const tagPOINT& start : kStarts) {
+        m_route.ctrl.ClearResultPath();
+        m_route.ctrl.ClearAllNodes();
+        PlanRoute({start, kHotel});
+        const tagPOINT car = Snapped(start).point.snapped;
+        for (const auto& view : kViews) {
+            SCOPED_TRACE(testing::Message() << "from " << start.x << "," << start.y << ", pitch " << view.pitchDegrees);
+            LookAt(car, view.pitchDegrees, kFlatDistance, view.span);
+            m_scene->Render();
+            const tagPOINT onScreen = m_view.ProjectGis(car.x, car.y, 0);
+            EXPECT_GT(PixelsNear(Back(), mapview_test::kRouteColour, 6, onScreen.x - kAround, onScreen.x + kAround,
+                                 onScreen.y - kAround, onScreen.y + kAround),
+                      0);
+        }
+    }
+}
+
 // The arrow pulse needs no map: a fixture of the frame clock alone.
 class AtlasScenePulseTest : public ::testing::Test {
 protected:
