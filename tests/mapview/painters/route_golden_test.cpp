@@ -84,6 +84,25 @@ protected:
         palette.PolyRGBBrush[1] = MRGB(160, 200, 235);
     }
 
+    // The end of the demo drive into Schaan (right, then left 61 m on) drawn with the map scene's
+    // route width and turn arrow, against its golden.
+    void ExpectCloseTurnsArrow() {
+        const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
+        const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
+        m_route.ctrl.SetStartRouteNode(&start);
+        m_route.ctrl.AddRouteNode(-1, &target);
+        ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
+        SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
+        ASSERT_NE(leg, nullptr);
+        m_zoom.m_ScaleSet.RouteLineWidth = 8;
+        m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
+        m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
+        const tagPOINT turns{9509500, 47165750};
+        threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
+        DrawingSurface surface(kWidth, kHeight, 24, kBackground);
+        DrawRouteOver(turns, leg, surface);
+        EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
+    }
     // The map about centre, then the route of the leg over it as the map scene draws it.
     void DrawRouteOver(tagPOINT centre, SRoutingPath* leg, DrawingSurface& surface) {
         std::vector<std::vector<uint32_t>> enabled;
@@ -141,21 +160,7 @@ TEST_F(RouteGoldenTest, PlannedRouteThroughSchaan) {
 // one turn arrow covers both turns. The map scene's style draws the route 8 pixels wide and the
 // turn arrow of half-width 8, white, over a view of about 6 units a pixel.
 TEST_F(RouteGoldenTest, OneTurnArrowThroughTwoCloseTurns) {
-    const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
-    const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
-    m_route.ctrl.SetStartRouteNode(&start);
-    m_route.ctrl.AddRouteNode(-1, &target);
-    ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
-    SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
-    ASSERT_NE(leg, nullptr);
-    m_zoom.m_ScaleSet.RouteLineWidth = 8;
-    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
-    m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
-    const tagPOINT turns{9509500, 47165750};
-    threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
-    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
-    DrawRouteOver(turns, leg, surface);
-    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
+    ExpectCloseTurnsArrow();
 }
 
 // The painter keeps the last turn arrow's outline: after the Schaan route's arrow, drawn wider,
@@ -175,21 +180,7 @@ TEST_F(RouteGoldenTest, TurnArrowOfAnotherRouteAndWidthIsMadeAfresh) {
 
     m_route.ctrl.ClearAllNodes();
     m_route.ctrl.ClearResultPath();
-    const SROUTINGNODE_DATA start = Snapped({9508900, 47163900});
-    const SROUTINGNODE_DATA target = Snapped({9510000, 47166000});
-    m_route.ctrl.SetStartRouteNode(&start);
-    m_route.ctrl.AddRouteNode(-1, &target);
-    ASSERT_EQ(m_route.ctrl.MakeRouting(nullptr, 0, nullptr, 0), 1);
-    SRoutingPath* leg = m_route.ctrl.GetNavigatorResult(0);
-    ASSERT_NE(leg, nullptr);
-    m_zoom.m_ScaleSet.RouteLineWidth = 8;
-    m_zoom.m_ScaleSet.TurnArrow = MMF_PROFILE_ARROWDRAW_SETV4{8, 0, 0};
-    m_profile->ColorPalette[0].TurnArrowRGB = MRGB(255, 255, 255);
-    const tagPOINT turns{9509500, 47165750};
-    threed_test::UseTiltedCamera(m_view, turns, 0.0f, 0.0f, 2320.0f);
-    DrawingSurface surface(kWidth, kHeight, 24, kBackground);
-    DrawRouteOver(turns, leg, surface);
-    EXPECT_EQ(fixtures::CompareWithGolden(surface.Dib(), "mapview", "turn_arrow_close_turns"), "");
+    ExpectCloseTurnsArrow();
 }
 
 }  // namespace
