@@ -410,9 +410,13 @@ int CMapBrowse::GetMapViewElements_RtRstPath(const SMapViewParam* view, const SR
 bool CMapBrowse::PrepareRouteArrays(uint32_t steps) {
     m_route = {};
     m_routeLines.reset(new (std::nothrow) SViewLineElement[steps]);
-    m_routePointCapacity =
-        static_cast<uint32_t>(std::min<uint64_t>(uint64_t{steps} * kRoutePointsPerStep, UINT32_MAX));
-    m_routePoints.reset(new (std::nothrow) tagPOINT[m_routePointCapacity]);
+    // The point pool is kept from one gathering to the next when it is large enough already (a
+    // pool grown for winding roads stays grown while the view moves along them).
+    const auto wanted = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{steps} * kRoutePointsPerStep, UINT32_MAX));
+    if (!m_routePoints || m_routePointCapacity < wanted) {
+        m_routePoints.reset(new (std::nothrow) tagPOINT[wanted]);
+        m_routePointCapacity = wanted;
+    }
     if (!m_routeLines || !m_routePoints) {
         m_routeLines.reset();
         m_routePoints.reset();
