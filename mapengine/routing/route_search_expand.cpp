@@ -149,7 +149,7 @@ uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
         return kUnknownSparsity;  // the node map's page table cannot be had
     }
     origin->cost = 0;
-    m_openList.Add(endNode);
+    m_openList.Add(endNode, *origin);
     while (m_relaxations <= kProbeRelaxations && SparsityClass(widest) < reachableClass) {
         SRtNodeRecord* record = nullptr;
         const uint32_t node = m_openList.Take(&record);
@@ -439,7 +439,7 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     }
     first->cost = 0;
     m_openList.Reset();
-    m_openList.Add(start);
+    m_openList.Add(start, *first);
     do {
         SRtNodeRecord* record = nullptr;
         const uint32_t node = m_openList.Take(&record);
