@@ -83,8 +83,9 @@ void CRouting::BeginZones(const SRoutingPoint& to) {
     m_pendingGiven = to.given;
     // A remembered value, or a probe that has nothing to search, is taken at once.
     const SRouteNode* end = ReadNode(to.node);
-    if (m_sparsity.Find(to.node) || !end || ReachableSparsityClass(*end) == 0) {
-        WidenZonesForSparseEnd(m_weights, ZoneSparsity(to.node), to.given);
+    const uint64_t* known = m_sparsity.Find(to.node);
+    if (known || !end || ReachableSparsityClass(*end) == 0) {
+        WidenZonesForSparseEnd(m_weights, known ? *known : ZoneSparsity(to.node), to.given);
         return;
     }
     for (int c = 0; c <= kWidestSparsityClass; ++c) {
@@ -343,6 +344,13 @@ inline uint64_t CRouting::LinksToFollow(const SRouteLink* links, unsigned int co
     return true;
 }
 
+// Asked once per expanded node: defined here, before Relax, to be inlined.
+inline void CRouting::TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd) {
+    if (toEnd < kNearEnd && toEnd < m_nearest.squaredDistance) {
+        m_nearest = {node.id, position, toEnd};
+    }
+}
+
 // Outside fast mode the level limit depends on the node alone (see CRouteHierarchy::LevelLimit),
 // so it is found once for all its links. False when the record table is full or a step needed
 // zones not yet known. Always inlined into the search loop below (the compiler would not, for its
@@ -469,12 +477,6 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
 bool CRouting::IsStepRestricted(const SRouteLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
     return m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() && record.road != kNoTopologyId &&
            m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
-}
-
-void CRouting::TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd) {
-    if (toEnd < kNearEnd && toEnd < m_nearest.squaredDistance) {
-        m_nearest = {node.id, position, toEnd};
-    }
 }
 
 // The reported value runs from 0 to the total as the best distance to the end shrinks; the
