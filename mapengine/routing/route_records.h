@@ -79,10 +79,8 @@ private:
             return nullptr;
         }
         SRtNodeRecord& record = m_records[node];
+        // No room test: the table holds a record for every node.
         if (m_stamps[node] != m_stamp) {
-            if (m_used == m_size) {
-                return nullptr;
-            }
             m_stamps[node] = m_stamp;
             record = {-1, kNone, kNone};
             ++m_used;

@@ -246,9 +246,14 @@ void CRouting::ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end
     unsigned int a = 0;
     unsigned int b = 0;
     SearchProvinces(start, end, m_weights.mode == kRoutingModeUnrestricted, a, b);
-    const CProvinceMask& mask =
-        GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
-    m_allowedProvinces = StoredWord(mask.Bytes());
+    // The table's entries stay while the map is open: a pair asked again has the same mask.
+    const auto first = static_cast<unsigned char>(a);
+    const auto second = static_cast<unsigned char>(b);
+    const uint32_t pair = uint32_t{first} << 8 | second;
+    if (pair != m_provincePair) {
+        m_allowedProvinces = StoredWord(GetRoutingProvTable(first, second).Bytes());
+        m_provincePair = pair;
+    }
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
