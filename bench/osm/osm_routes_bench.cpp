@@ -6,7 +6,8 @@
 // on Liechtenstein 100,000 nearest-road snaps with a brute-force scan of every road. Prints
 // per-query medians, their ratios, the median of the per-pair ratios and the engine's route cost
 // over the optimal cost. Has its own main: the figures are medians and ratios of paired queries.
-// With --routes-only the snaps are left out (for profiling the route search alone).
+// With --routes-only the snaps are left out (for profiling the route search alone); with
+// --map=NAME only the extract of that name runs (e.g. --map="West Oakland").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -249,13 +250,29 @@ bool RunExtract(const Extract& extract, bool snaps, ExtractFigures& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool routesOnly = argc > 1 && std::string_view(argv[1]) == "--routes-only";
+    bool routesOnly = false;
+    std::string_view onlyMap;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        constexpr std::string_view kMapOption = "--map=";
+        if (arg == "--routes-only") {
+            routesOnly = true;
+        } else if (arg.substr(0, kMapOption.size()) == kMapOption) {
+            onlyMap = arg.substr(kMapOption.size());
+        } else {
+            std::fprintf(stderr, "usage: %s [--routes-only] [--map=NAME]\n", argv[0]);
+            return 2;
+        }
+    }
     MMathInit();
     MFileSystemInit(0xA00000);
     CRijndael::SetKeys(fixtures::kMapTestKey, fixtures::kMapTestSecondKey, fixtures::kMapTestChain);
     std::vector<ExtractFigures> figures(std::size(kExtracts));
     std::vector<bool> ran(std::size(kExtracts), false);
     for (std::size_t i = 0; i < std::size(kExtracts); ++i) {
+        if (!onlyMap.empty() && onlyMap != kExtracts[i].name) {
+            continue;
+        }
         if (!fixtures::SharedDataPresent(kExtracts[i].path)) {
             std::printf("skipped: %s is absent\n", fixtures::SharedData(kExtracts[i].path).c_str());
             continue;

@@ -133,7 +133,23 @@ void CRouteHierarchy::Begin(const SRoutingWeights* candidates, unsigned int coun
     m_far = false;
     m_minLevel = kNoLevelSeen;
     m_minToEnd = squaredSpan;
+    KeepLimitsFor(candidates, count);
+}
+
+void CRouteHierarchy::KeepLimitsFor(const SRoutingWeights* candidates, unsigned int count) {
+    const SRoutingZone* zones = candidates[0].zones;
+    const bool sameZones =
+        count == 1 && m_keptZonesValid &&
+        std::equal(zones, zones + SRoutingWeights::kZones, m_keptZones,
+                   [](const SRoutingZone& a, const SRoutingZone& b) {
+                       return a.squaredDistance == b.squaredDistance && a.levelLimit == b.levelLimit;
+                   });
+    if (sameZones) {
+        return;
+    }
     m_keptLimits[0] = m_keptLimits[1] = kNoKeptLimits;
+    m_keptZonesValid = count == 1;
+    std::copy(zones, zones + SRoutingWeights::kZones, m_keptZones);
 }
 
 // Before the far flag is set, a count other than these two changes nothing.

@@ -164,6 +164,8 @@ private:
         }
     };
     static constexpr SKeptLimits kNoKeptLimits = {1, 0, 0, {0, 0}};
+    // Forgets the kept limits unless a single candidate's zones are those they were found under.
+    void KeepLimitsFor(const SRoutingWeights* candidates, unsigned int count);
 
     // ZoneLevelLimits for a node whose nearer distance to the two ends is nearer, with its range.
     SKeptLimits FindZoneLevelLimits(int carried, uint64_t nearer) const;
@@ -205,8 +207,12 @@ private:
     uint64_t m_nearestInnerZone = 0;  // the smallest inner zone distance of any candidate
     uint64_t m_span = 0;              // squared distance between the two end nodes
     SInnerBounds m_innerBounds{};
-    // The last two zone level limits, the last one asked for first.
+    // The last two zone level limits, the last one asked for first. They depend on the zones
+    // alone, so with one candidate they are kept from one search to the next while its zones
+    // are the same (m_keptZones; m_keptZonesValid is false after a search of several candidates).
     SKeptLimits m_keptLimits[2] = {kNoKeptLimits, kNoKeptLimits};
+    SRoutingZone m_keptZones[SRoutingWeights::kZones] = {};
+    bool m_keptZonesValid = false;
     bool m_fast = false;
     bool m_far = false;
     int m_minLevel = 0;

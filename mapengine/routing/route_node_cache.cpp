@@ -212,17 +212,6 @@ void CRouteNodeCache::NoteLinkFacts(SRouteNode& node, const SNodeLink* links) co
                                           (shortcuts ? SRouteNode::kShortcuts : 0));
 }
 
-bool CRouteNodeCache::IsConnection(uint32_t a, uint32_t b) {
-    const SRouteNode* node = Find(a);
-    for (unsigned int i = 0; node && i < node->linkCount; ++i) {
-        const SRouteLink& link = node->Links()[i];
-        if (route_link::Target(link) == b && !route_link::IsRestricted(link)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 const tagRECT* CRouteNodeCache::Extent() {
     if (!m_extentKnown && m_path && m_count <= kExtentPassNodes) {
         SNodeFRT read;

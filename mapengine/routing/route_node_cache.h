@@ -97,8 +97,18 @@ public:
     // node it asked for.
     bool LostPage() const { return m_lostPage; }
 
-    // Whether node a has a usable (not restricted) link to node b.
-    bool IsConnection(uint32_t a, uint32_t b);
+    // Whether node a has a usable (not restricted) link to node b. Inline: a search asks it of
+    // both ends' roads.
+    bool IsConnection(uint32_t a, uint32_t b) {
+        const SRouteNode* node = Find(a);
+        for (unsigned int i = 0; node && i < node->linkCount; ++i) {
+            const route_link::SRouteLink& link = node->Links()[i];
+            if (route_link::Target(link) == b && !route_link::IsRestricted(link)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A rectangle holding every readable node (all zero without any); null for a network of more
     // than kExtentPassNodes nodes. Found at the first call after Prepare changed the network.

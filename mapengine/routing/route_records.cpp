@@ -36,29 +36,17 @@ void CRouteRecords::Release() {
     m_size = 0;
 }
 
-void CRouteRecords::Reset() {
+void CRouteRecords::ResetMapped() {
     if (!m_records) {
         return;
     }
-    if (!m_stamps) {
-        // Records past the used ones were never written since the table was last filled.
-        std::memset(static_cast<void*>(m_records.get()), 0xFF, sizeof(SRtNodeRecord) * m_used);
-    }
+    // Records past the used ones were never written since the table was last filled.
+    std::memset(static_cast<void*>(m_records.get()), 0xFF, sizeof(SRtNodeRecord) * m_used);
     m_used = 0;
-    DropPages();
+    m_indices.DropPages();
 }
 
-void CRouteRecords::DropPages() {
-    if (m_stamps) {
-        NextStamp();
-    } else {
-        m_indices.DropPages();
-    }
-}
-
-void CRouteRecords::NextStamp() {
-    if (++m_stamp == 0) {
-        std::fill(m_stamps.get(), m_stamps.get() + m_nodeCount, 0u);
-        m_stamp = 1;
-    }
+void CRouteRecords::RestartStamps() {
+    std::fill(m_stamps.get(), m_stamps.get() + m_nodeCount, 0u);
+    m_stamp = 1;
 }

@@ -29,10 +29,24 @@ public:
     bool Prepare(uint32_t nodeCount);
     void Release();
 
-    // Every record unreached again and no node mapped.
-    void Reset();
+    // Every record unreached again and no node mapped. Inline, as DropPages: with one record per
+    // node both only move to the next stamp, and a search asks for them several times.
+    void Reset() {
+        if (m_stamps) {
+            m_used = 0;
+            NextStamp();
+        } else {
+            ResetMapped();
+        }
+    }
     // Forgets which node holds which record; the records themselves stay.
-    void DropPages();
+    void DropPages() {
+        if (m_stamps) {
+            NextStamp();
+        } else {
+            m_indices.DropPages();
+        }
+    }
 
     // The node's record; null when it has none.
     SRtNodeRecord* Find(uint32_t node) const {
@@ -79,10 +93,8 @@ private:
             return nullptr;
         }
         SRtNodeRecord& record = m_records[node];
+        // No room test: the table holds a record for every node.
         if (m_stamps[node] != m_stamp) {
-            if (m_used == m_size) {
-                return nullptr;
-            }
             m_stamps[node] = m_stamp;
             record = {-1, kNone, kNone};
             ++m_used;
@@ -90,7 +102,15 @@ private:
         return &record;
     }
     // Every record of a network with one record per node untaken: the next stamp.
-    void NextStamp();
+    void NextStamp() {
+        if (++m_stamp == 0) {
+            RestartStamps();
+        }
+    }
+    // The stamps past their wrap: every node's cleared, the next stamp 1.
+    void RestartStamps();
+    // Reset for a network of more nodes than records.
+    void ResetMapped();
 
     std::unique_ptr<SRtNodeRecord[]> m_records;
     // One record per node: per node, the stamp its record was last taken under.

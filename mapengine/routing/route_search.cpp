@@ -67,6 +67,7 @@ void CRouting::Close() {
     m_result.count = 0;
     m_core = nullptr;
     m_nodePath = nullptr;
+    m_provincePair = kNoProvincePair;
 }
 
 int CRouting::SetRoutingWeight(int (*pairs)[2], float* factors, RoutingMode mode, float limit) {

@@ -255,8 +255,11 @@ private:
     const uint32_t* m_avoidRoads = nullptr;  // sorted ascending
     uint32_t m_avoidCount = 0;
     // The provinces the search may pass through: the stored bits of its province mask as one
-    // word, read once per search (provinces past the mask's members are never allowed).
+    // word (provinces past the mask's members are never allowed), read for the province pair it
+    // was last read for on the open map (kNoProvincePair: none yet).
     uint64_t m_allowedProvinces = 0;
+    static constexpr uint32_t kNoProvincePair = ~uint32_t{0};
+    uint32_t m_provincePair = kNoProvincePair;
     tagPOINT m_startPosition{};
     tagPOINT m_endPosition{};
     uint64_t m_span = 0;  // squared distance between the two end nodes

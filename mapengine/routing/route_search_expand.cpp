@@ -83,8 +83,9 @@ void CRouting::BeginZones(const SRoutingPoint& to) {
     m_pendingGiven = to.given;
     // A remembered value, or a probe that has nothing to search, is taken at once.
     const SRouteNode* end = ReadNode(to.node);
-    if (m_sparsity.Find(to.node) || !end || ReachableSparsityClass(*end) == 0) {
-        WidenZonesForSparseEnd(m_weights, ZoneSparsity(to.node), to.given);
+    const uint64_t* known = m_sparsity.Find(to.node);
+    if (known || !end || ReachableSparsityClass(*end) == 0) {
+        WidenZonesForSparseEnd(m_weights, known ? *known : ZoneSparsity(to.node), to.given);
         return;
     }
     for (int c = 0; c <= kWidestSparsityClass; ++c) {
@@ -149,7 +150,7 @@ uint64_t CRouting::ProbeSparsity(uint32_t endNode) {
         return kUnknownSparsity;  // the node map's page table cannot be had
     }
     origin->cost = 0;
-    m_openList.Add(endNode);
+    m_openList.Add(endNode, *origin);
     while (m_relaxations <= kProbeRelaxations && SparsityClass(widest) < reachableClass) {
         SRtNodeRecord* record = nullptr;
         const uint32_t node = m_openList.Take(&record);
@@ -245,9 +246,14 @@ void CRouting::ChooseProvinceMask(const SRouteNode& start, const SRouteNode& end
     unsigned int a = 0;
     unsigned int b = 0;
     SearchProvinces(start, end, m_weights.mode == kRoutingModeUnrestricted, a, b);
-    const CProvinceMask& mask =
-        GetRoutingProvTable(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
-    m_allowedProvinces = StoredWord(mask.Bytes());
+    // The table's entries stay while the map is open: a pair asked again has the same mask.
+    const auto first = static_cast<unsigned char>(a);
+    const auto second = static_cast<unsigned char>(b);
+    const uint32_t pair = uint32_t{first} << 8 | second;
+    if (pair != m_provincePair) {
+        m_allowedProvinces = StoredWord(GetRoutingProvTable(first, second).Bytes());
+        m_provincePair = pair;
+    }
 }
 
 // Whether the search, going the previous result's way along it, may take over the rest of it.
@@ -341,6 +347,13 @@ inline uint64_t CRouting::LinksToFollow(const SRouteLink* links, unsigned int co
     OfferReach(m_openList, reached, target, cost, node.id | (viaShortcut ? CRouteRecords::kShortcutBit : 0),
                Road(link));
     return true;
+}
+
+// Asked once per expanded node: defined here, before Relax, to be inlined.
+inline void CRouting::TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd) {
+    if (toEnd < kNearEnd && toEnd < m_nearest.squaredDistance) {
+        m_nearest = {node.id, position, toEnd};
+    }
 }
 
 // Outside fast mode the level limit depends on the node alone (see CRouteHierarchy::LevelLimit),
@@ -439,7 +452,7 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
     }
     first->cost = 0;
     m_openList.Reset();
-    m_openList.Add(start);
+    m_openList.Add(start, *first);
     do {
         SRtNodeRecord* record = nullptr;
         const uint32_t node = m_openList.Take(&record);
@@ -469,12 +482,6 @@ int CRouting::Dijkstra_Aux_ByNode(uint32_t start, uint32_t end, bool shortcuts, 
 bool CRouting::IsStepRestricted(const SRouteLink& link, const SRouteNode& node, const SRtNodeRecord& record) {
     return m_weights.mode != kRoutingModeUnrestricted && m_noTurn.IsOpen() && record.road != kNoTopologyId &&
            m_noTurn.IsNoTurnEx(Road(link), node.id, *this) == 1;
-}
-
-void CRouting::TrackNearest(const SRouteNode& node, const tagPOINT& position, uint64_t toEnd) {
-    if (toEnd < kNearEnd && toEnd < m_nearest.squaredDistance) {
-        m_nearest = {node.id, position, toEnd};
-    }
 }
 
 // The reported value runs from 0 to the total as the best distance to the end shrinks; the

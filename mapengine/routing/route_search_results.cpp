@@ -17,12 +17,13 @@ bool ReachedViaShortcut(const SRtNodeRecord& record) {
 
 }  // namespace
 
-const SRouteLink* CRouting::FindLink(uint32_t from, uint32_t to) {
+// Both asked once per step of a collected route: defined inline, as only this file asks.
+inline const SRouteLink* CRouting::FindLink(uint32_t from, uint32_t to) {
     const SRouteNode* node = ReadNode(from);
     return node ? LinkTo(*node, to) : nullptr;
 }
 
-uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
+inline uint32_t CRouting::LinkLength(uint32_t from, uint32_t to) {
     const SRouteLink* link = FindLink(from, to);
     return link ? link->length : 0;
 }

@@ -5,6 +5,7 @@
 // reroute, alternative and via leg towards the same end, so most probes are answered here. The
 // values are forgotten when the factors change or the network is closed.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "mapengine/routing/route_link.h"
@@ -13,8 +14,12 @@ class CRouteSparsityMemo {
 public:
     // Prepares for a network of nodeCount nodes searched with factors (one per road level),
     // forgetting every value when either differs from the last call. False when the memory cannot
-    // be had (nothing is then remembered).
-    bool Prepare(uint32_t nodeCount, const float* factors);
+    // be had (nothing is then remembered). Inline: a search asks this every time, and the factors
+    // are compared bit for bit (the same bits give the same probe).
+    bool Prepare(uint32_t nodeCount, const float* factors) {
+        return (m_values.size() == nodeCount && std::memcmp(factors, m_factors, sizeof m_factors) == 0) ||
+               Refill(nodeCount, factors);
+    }
     void Clear();
 
     // The value found around node; null when none is known.
@@ -29,6 +34,9 @@ public:
 
 private:
     static constexpr uint64_t kUnknown = ~uint64_t{0};
+
+    // Takes the network and the factors with no value known.
+    bool Refill(uint32_t nodeCount, const float* factors);
 
     std::vector<uint64_t> m_values;  // per node, kUnknown for none
     float m_factors[route_link::kLevels] = {};

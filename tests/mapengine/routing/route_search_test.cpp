@@ -341,7 +341,7 @@ TEST(RouteHierarchy, TheLevelGateNarrowsWithTheSpan) {
 
 // The zone level limits of a node under every candidate, whatever nodes came before it: the
 // hierarchy keeps its last answer for a range of distances, which must never outlive the range,
-// the carried limit or the search it was found in.
+// the carried limit or the zones it was found under (a search under the same zones may keep it).
 TEST(RouteHierarchy, ZoneLevelLimitsHoldUnderEveryCandidateWhateverCameBefore) {
     const uint64_t e9 = 1000000000ull;
     SRoutingWeights base;
@@ -385,20 +385,30 @@ TEST(RouteHierarchy, ZoneLevelLimitsHoldUnderEveryCandidateWhateverCameBefore) {
     walk.insert(walk.end(), distances.begin(), distances.end());
     const std::vector<uint64_t> once = walk;
     walk.insert(walk.end(), once.begin(), once.end());
-    for (const int count : {kWidestSparsityClass + 1, 1}) {
+    // Every candidate; the one of the search before (class 0 leaves the zones as they are); one
+    // with other zones than the search before.
+    struct Searched {
+        int first;
+        int count;
+    };
+    for (const Searched searched : {Searched{0, kWidestSparsityClass + 1}, Searched{0, 1},
+                                    Searched{kWidestSparsityClass, 1}}) {
+        const SRoutingWeights* weights = candidates + searched.first;
         CRouteHierarchy hierarchy;
         hierarchy.Begin(base, 0, false);
         hierarchy.ZoneLevelLimits(11, 50 * e9, 50 * e9);
-        hierarchy.Begin(candidates, static_cast<unsigned int>(count), 0, false);
+        hierarchy.Begin(weights, static_cast<unsigned int>(searched.count), 0, false);
         for (size_t i = 0; i < walk.size(); ++i) {
             // The other distance lies alternately beyond and at the nearer one; the carried
             // limit changes once, half way.
             const uint64_t other = i % 2 == 0 ? ~uint64_t{0} : walk[i];
             const int carried = i < walk.size() / 2 ? 11 : 4;
             const SLevelLimits got = hierarchy.ZoneLevelLimits(carried, other, walk[i]);
-            const SLevelLimits want = expected(candidates, count, carried, other, walk[i]);
-            EXPECT_EQ(got.low, want.low) << count << " candidates, node " << i << ", distance " << walk[i];
-            EXPECT_EQ(got.high, want.high) << count << " candidates, node " << i << ", distance " << walk[i];
+            const SLevelLimits want = expected(weights, searched.count, carried, other, walk[i]);
+            SCOPED_TRACE(testing::Message() << searched.count << " candidates from " << searched.first
+                                            << ", node " << i << ", distance " << walk[i]);
+            EXPECT_EQ(got.low, want.low);
+            EXPECT_EQ(got.high, want.high);
         }
     }
 }
