@@ -71,23 +71,56 @@ RowSpan SpanOnRow(const TriangleBands& triangle, int64_t y, bool rightEndBeforeE
     return RowSpan{CeilFixed(left), rightEndBeforeEdge ? CeilFixed(right) - 1 : FloorFixed(right)};
 }
 
-void WriteSpan(int64_t y, RowSpan span, const BandRows& rows) {
-    SelectRow(static_cast<int>(y));
-    rows.writer(ClampToInt(span.x0), ClampToInt(span.x1), rows.colour);
-}
-
-// Two spans of one row: as one where they meet or overlap, else each that is not empty.
-void WriteUnion(int64_t y, RowSpan one, RowSpan two, const BandRows& rows) {
+// Two spans of one row through write(span): as one where they meet or overlap, else each that is
+// not empty.
+template <typename Write>
+void WriteUnion(RowSpan one, RowSpan two, Write&& write) {
     if (one.Empty() || two.Empty() || two.x0 > one.x1 + 1 || one.x0 > two.x1 + 1) {
         if (!one.Empty()) {
-            WriteSpan(y, one, rows);
+            write(one);
         }
         if (!two.Empty()) {
-            WriteSpan(y, two, rows);
+            write(two);
         }
         return;
     }
-    WriteSpan(y, RowSpan{std::min(one.x0, two.x0), std::max(one.x1, two.x1)}, rows);
+    write(RowSpan{std::min(one.x0, two.x0), std::max(one.x1, two.x1)});
+}
+
+struct TrianglePair {
+    TriangleBands first;
+    TriangleBands second;
+    int64_t firstRow;
+    int64_t lastRow;
+};
+
+// The clipped twin: rows inside the clip box only, through the family's span writer.
+void FillClippedPair(const TrianglePair& pair, const BandRows& rows) {
+    const ClipBox box = CurrentClipBox();
+    for (int64_t y = std::max<int64_t>(pair.firstRow, box.top); y <= std::min<int64_t>(pair.lastRow, box.bottom - 1);
+         ++y) {
+        WriteUnion(SpanOnRow(pair.first, y, false), SpanOnRow(pair.second, y, false), [&](RowSpan span) {
+            SelectRow(static_cast<int>(y));
+            rows.writer(ClampToInt(span.x0), ClampToInt(span.x1), rows.colour);
+        });
+    }
+}
+
+// The unclipped twin writes its rows through the family's pixel policy itself, as the family's
+// span writer does, without a call and a row selection per span.
+template <typename Family>
+void FillUnclippedPair(const TrianglePair& pair, unsigned int colour) {
+    WithTargetPixels<Family>([&](auto format, auto family) {
+        using P = decltype(format);
+        using F = decltype(family);
+        for (int64_t y = pair.firstRow; y <= pair.lastRow; ++y) {
+            WriteUnion(SpanOnRow(pair.first, y, true), SpanOnRow(pair.second, y, true), [&](RowSpan span) {
+                const int row = static_cast<int>(y);
+                F::template Solid<P>(batch_pixels::PixelRow(row), F::kUsesMask ? batch_pixels::MaskRow(row) : nullptr,
+                                     ClampToInt(span.x0), ClampToInt(span.x1), colour);
+            });
+        }
+    });
 }
 
 }  // namespace
@@ -103,24 +136,27 @@ void FillTriangle(Vertex a, Vertex b, Vertex c, unsigned int colour, ShapeStyle 
 // the two triangles' spans of a row is all that counts: a thin quadrilateral, such as a road's
 // border, costs one pass over its rows instead of two, and its empty rows no writer call.
 void FillTrianglePair(Vertex a, Vertex b, Vertex c, Vertex d, unsigned int colour, ShapeStyle style) {
-    const TriangleBands first = MeasureTriangle(a, b, c);
-    const TriangleBands second = MeasureTriangle(a, c, d);
-    const BatchSpanFn writer = TriangleWriter(a, b, c, style);
-    const BatchSpanFn secondWriter = TriangleWriter(a, c, d, style);
-    // Either triangle may need the writer that cuts the columns; that writer leaves a span inside
-    // them as it is.
-    const BandRows rows{writer == secondWriter ? writer : SolidSpanWriter(style.family, true), style.clipped,
-                        !style.clipped, colour};
-    int64_t firstRow = std::min(first.upper.firstRow, second.upper.firstRow);
-    int64_t lastRow = std::max(first.lower.lastRow, second.lower.lastRow);
+    TrianglePair pair{MeasureTriangle(a, b, c), MeasureTriangle(a, c, d), 0, 0};
+    pair.firstRow = std::min(pair.first.upper.firstRow, pair.second.upper.firstRow);
+    pair.lastRow = std::max(pair.first.lower.lastRow, pair.second.lower.lastRow);
     if (style.clipped) {
-        const ClipBox box = CurrentClipBox();
-        firstRow = std::max<int64_t>(firstRow, box.top);
-        lastRow = std::min<int64_t>(lastRow, box.bottom - 1);
+        // Either triangle may need the writer that cuts the columns; that writer leaves a span
+        // inside them as it is.
+        const BatchSpanFn writer = TriangleWriter(a, b, c, style);
+        const bool same = writer == TriangleWriter(a, c, d, style);
+        FillClippedPair(pair, BandRows{same ? writer : SolidSpanWriter(style.family, true), true, false, colour});
+        return;
     }
-    for (int64_t y = firstRow; y <= lastRow; ++y) {
-        WriteUnion(y, SpanOnRow(first, y, rows.rightEndBeforeEdge), SpanOnRow(second, y, rows.rightEndBeforeEdge),
-                   rows);
+    switch (style.family) {
+        case MaskFamily::kPlain:
+            FillUnclippedPair<PlainFamily>(pair, colour);
+            break;
+        case MaskFamily::kMark:
+            FillUnclippedPair<MarkFamily>(pair, colour);
+            break;
+        case MaskFamily::kUnder:
+            FillUnclippedPair<UnderFamily>(pair, colour);
+            break;
     }
 }
 
