@@ -136,9 +136,10 @@ void FillTriangle(Vertex a, Vertex b, Vertex c, unsigned int colour, ShapeStyle 
 // the two triangles' spans of a row is all that counts: a thin quadrilateral, such as a road's
 // border, costs one pass over its rows instead of two, and its empty rows no writer call.
 void FillTrianglePair(Vertex a, Vertex b, Vertex c, Vertex d, unsigned int colour, ShapeStyle style) {
-    TrianglePair pair{MeasureTriangle(a, b, c), MeasureTriangle(a, c, d), 0, 0};
-    pair.firstRow = std::min(pair.first.upper.firstRow, pair.second.upper.firstRow);
-    pair.lastRow = std::max(pair.first.lower.lastRow, pair.second.lower.lastRow);
+    const TriangleBands first = MeasureTriangle(a, b, c);
+    const TriangleBands second = MeasureTriangle(a, c, d);
+    const TrianglePair pair{first, second, std::min(first.upper.firstRow, second.upper.firstRow),
+                            std::max(first.lower.lastRow, second.lower.lastRow)};
     if (style.clipped) {
         // Either triangle may need the writer that cuts the columns; that writer leaves a span
         // inside them as it is.
