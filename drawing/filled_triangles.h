@@ -20,3 +20,7 @@ void MTriangle(int ax, int ay, int bx, int by, int cx, int cy, unsigned int fill
 
 // Any family and twin, in 64-bit coordinates.
 void FillTriangle(Vertex a, Vertex b, Vertex c, unsigned int colour, ShapeStyle style);
+
+// The quadrilateral a b c d as the triangles a b c and a c d, pixel for pixel as FillTriangle
+// draws the two, in one pass over their rows.
+void FillTrianglePair(Vertex a, Vertex b, Vertex c, Vertex d, unsigned int colour, ShapeStyle style);

@@ -66,8 +66,7 @@ void PaintTaperedSide(Vertex a, Vertex b, Vertex aInner, Vertex aOuter, Vertex b
     const Vertex q2 = b + bOuter;
     const Vertex q3 = b + bInner;
     const Vertex q4 = a + aInner;
-    FillTriangle(q1, q2, q3, colour, style);
-    FillTriangle(q1, q3, q4, colour, style);
+    FillTrianglePair(q1, q2, q3, q4, colour, style);
     DrawAALine(q1, q2, colour, style);
 }
 

@@ -54,8 +54,7 @@ void PaintTaperedBody(Vertex a, int ra, Vertex b, int rb, unsigned int colour, S
     const Vertex p2 = b + ob;
     const Vertex p3 = b - ob;
     const Vertex p4 = a - oa;
-    FillTriangle(p1, p2, p3, colour, style);
-    FillTriangle(p1, p3, p4, colour, style);
+    FillTrianglePair(p1, p2, p3, p4, colour, style);
     DrawAALine(p1, p2, colour, style);
     DrawAALine(p3, p4, colour, style);
 }

@@ -72,6 +72,56 @@ TEST_F(FilledShapesTest, TriangleRowsAndRightEnds) {
     }
 }
 
+// The pair must draw exactly the two triangles' pixels and marks: thin slivers (the rows of a
+// road's border), convex, concave and crossed quadrilaterals, corners on shared rows or columns,
+// corners beyond the clip box for the clipped twin; over a mask with marks, so the under family
+// shows what it leaves alone.
+TEST_F(FilledShapesTest, TrianglePairDrawsWhatItsTwoTrianglesDraw) {
+    constexpr int kSize = 48;
+    const tagRECT clip{6, 5, 42, 40};
+    std::mt19937 random(2027);
+    const auto between = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+    for (int round = 0; round < 400; ++round) {
+        const bool clipped = round % 2 == 1;
+        const int reach = clipped ? 12 : 0;  // the clipped twin gets corners outside the clip box
+        const auto corner = [&] {
+            return Vertex{between(clip.left - reach, clip.right - 1 + reach),
+                          between(clip.top - reach, clip.bottom - 1 + reach)};
+        };
+        Vertex q[4] = {corner(), corner(), corner(), corner()};
+        if (round % 4 < 2) {  // a sliver: the second pair of corners one or two pixels off the first
+            const Vertex off{between(-2, 2), between(-2, 2)};
+            q[3] = q[0] + off;
+            q[2] = q[1] + off;
+        }
+        for (MaskFamily family : {MaskFamily::kPlain, MaskFamily::kMark, MaskFamily::kUnder}) {
+            SCOPED_TRACE("round " + std::to_string(round) + " family " + std::to_string(static_cast<int>(family)));
+            const ShapeStyle style{family, clipped};
+            const unsigned int seed = static_cast<unsigned int>(random());
+            const auto prepare = [&](DrawingSurface& surface) {
+                std::mt19937 marks(seed);
+                for (int i = 0; i < 300; ++i) {
+                    MDibSetPixel(&surface.Dib(), static_cast<int>(marks() % kSize), static_cast<int>(marks() % kSize),
+                                 0x203040, 255);
+                }
+                tagRECT box = clip;
+                MSetBatchDrawValidRect(&box, nullptr);
+            };
+            for (int bits : {16, 24}) {
+                DrawingSurface twoTriangles(kSize, kSize, bits);
+                prepare(twoTriangles);
+                FillTriangle(q[0], q[1], q[2], kFill, style);
+                FillTriangle(q[0], q[2], q[3], kFill, style);
+                DrawingSurface pair(kSize, kSize, bits);
+                prepare(pair);
+                FillTrianglePair(q[0], q[1], q[2], q[3], kFill, style);
+                ASSERT_EQ(pair.Pixels(), twoTriangles.Pixels());
+                ASSERT_EQ(pair.MaskBytes(), twoTriangles.MaskBytes());
+            }
+        }
+    }
+}
+
 TEST_F(FilledShapesTest, RectanglesClipToTheClipRectangle) {
     const struct {
         std::string name;
