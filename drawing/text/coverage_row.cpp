@@ -6,8 +6,15 @@
 #include <emmintrin.h>
 #endif
 
-
 namespace {
+
+using glyph_pixels::Rgb565;
+
+Rgb565::Colour Unpacked(uint16_t pixel) {
+    unsigned char bytes[2];
+    std::memcpy(bytes, &pixel, sizeof pixel);
+    return Rgb565::Read(bytes);
+}
 
 #if defined(__SSE2__)
 
@@ -50,16 +57,6 @@ private:
     __m128i m_underRed, m_underGreen, m_underBlue;
 };
 
-#else
-
-using glyph_pixels::Rgb565;
-
-Rgb565::Colour Unpacked(uint16_t pixel) {
-    unsigned char bytes[2];
-    std::memcpy(bytes, &pixel, sizeof pixel);
-    return Rgb565::Read(bytes);
-}
-
 #endif
 
 }  // namespace
@@ -82,15 +79,18 @@ void MBlendCoverageRow565(const uint16_t* coverage, unsigned char* pixels, int c
         store(pixels + 2 * last, lastBlended);
         return;
     }
-    if (count > 0) {
-        // A short row goes through the lanes from a copy: a coverage of 0 in the spare lanes.
-        uint16_t cover[kLanes] = {};
-        unsigned char target[2 * kLanes] = {};
-        std::memcpy(cover, coverage, sizeof(uint16_t) * static_cast<size_t>(count));
-        std::memcpy(target, pixels, 2 * static_cast<size_t>(count));
-        store(target, lanes.Blend(load(cover), load(target)));
-        std::memcpy(pixels, target, 2 * static_cast<size_t>(count));
+    constexpr int kHalfLanes = kLanes / 2;
+    const auto loadHalf = [](const void* from) { return _mm_loadl_epi64(static_cast<const __m128i*>(from)); };
+    const auto storeHalf = [](void* to, __m128i value) { _mm_storel_epi64(static_cast<__m128i*>(to), value); };
+    if (count >= kHalfLanes) {
+        // Four pixels from the start and the last four, read before either is written.
+        const int last = count - kHalfLanes;
+        const __m128i lastBlended = lanes.Blend(loadHalf(coverage + last), loadHalf(pixels + 2 * last));
+        storeHalf(pixels, lanes.Blend(loadHalf(coverage), loadHalf(pixels)));
+        storeHalf(pixels + 2 * last, lastBlended);
+        return;
     }
+    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Unpacked(text), Unpacked(under));
 #else
     MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Unpacked(text), Unpacked(under));
 #endif
