@@ -148,16 +148,16 @@ int MDrawTextRotated(float cx, float cy, float dirX, float dirY, const unsigned 
     const int64_t left = x.pixel + glyph.left;
     const int64_t top = y.pixel + glyph.top;
     if (g_biBitCount == 16) {
-        const uint16_t text = Packed565(palette[kGlyphTextEntry]);
+        const uint16_t ink = Packed565(palette[kGlyphTextEntry]);
         const uint16_t under = Packed565(palette[underEntry]);
         DrawCoverage<Rgb565>(glyph, left, top, [&](const uint16_t* coverage, unsigned char* pixel, int count) {
-            MBlendCoverageRow565(coverage, pixel, count, text, under);
+            MBlendCoverageRow565(coverage, pixel, count, ink, under);
         });
     } else {
-        const Bgr888::Colour text = Bgr888::FromPalette(palette[kGlyphTextEntry]);
+        const Bgr888::Colour ink = Bgr888::FromPalette(palette[kGlyphTextEntry]);
         const Bgr888::Colour under = Bgr888::FromPalette(palette[underEntry]);
         DrawCoverage<Bgr888>(glyph, left, top, [&](const uint16_t* coverage, unsigned char* pixel, int count) {
-            MBlendCoveragePixels<Bgr888>(coverage, pixel, count, text, under);
+            MBlendCoveragePixels<Bgr888>(coverage, pixel, count, ink, under);
         });
     }
     return 1;
