@@ -1,7 +1,5 @@
 #include "drawing/text/coverage_row.h"
 
-#include <cstring>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -9,12 +7,6 @@
 namespace {
 
 using glyph_pixels::Rgb565;
-
-Rgb565::Colour Unpacked(uint16_t pixel) {
-    unsigned char bytes[2];
-    std::memcpy(bytes, &pixel, sizeof pixel);
-    return Rgb565::Read(bytes);
-}
 
 #if defined(__SSE2__)
 
@@ -24,8 +16,12 @@ Rgb565::Colour Unpacked(uint16_t pixel) {
 class CCoverageLanes {
 public:
     CCoverageLanes(uint16_t text, uint16_t under)
-        : m_textRed(Field(text, 11, 31)), m_textGreen(Field(text, 5, 63)), m_textBlue(Field(text, 0, 31)),
-          m_underRed(Field(under, 11, 31)), m_underGreen(Field(under, 5, 63)), m_underBlue(Field(under, 0, 31)) {}
+        : m_textRed(Field(text, 11, 31)),
+          m_textGreen(Field(text, 5, 63)),
+          m_textBlue(Field(text, 0, 31)),
+          m_underRed(Field(under, 11, 31)),
+          m_underGreen(Field(under, 5, 63)),
+          m_underBlue(Field(under, 0, 31)) {}
 
     __m128i Blend(__m128i coverage, __m128i target) const {
         const __m128i low = _mm_set1_epi16(0xFF);
@@ -42,7 +38,8 @@ private:
         return _mm_set1_epi16(static_cast<short>((pixel >> shift) & mask));
     }
     static __m128i Lanes(__m128i pixels, int shift, int mask) {
-        return _mm_and_si128(_mm_srl_epi16(pixels, _mm_cvtsi32_si128(shift)), _mm_set1_epi16(static_cast<short>(mask)));
+        return _mm_and_si128(_mm_srl_epi16(pixels, _mm_cvtsi32_si128(shift)),
+                             _mm_set1_epi16(static_cast<short>(mask)));
     }
     static __m128i Share(__m128i product) {
         return _mm_srli_epi16(_mm_mulhi_epu16(product, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
@@ -81,7 +78,9 @@ void MBlendCoverageRow565(const uint16_t* coverage, unsigned char* pixels, int c
     }
     constexpr int kHalfLanes = kLanes / 2;
     const auto loadHalf = [](const void* from) { return _mm_loadl_epi64(static_cast<const __m128i*>(from)); };
-    const auto storeHalf = [](void* to, __m128i value) { _mm_storel_epi64(static_cast<__m128i*>(to), value); };
+    const auto storeHalf = [](void* to, __m128i value) {
+        _mm_storel_epi64(static_cast<__m128i*>(to), value);
+    };
     if (count >= kHalfLanes) {
         // Four pixels from the start and the last four, read before either is written.
         const int last = count - kHalfLanes;
@@ -90,8 +89,8 @@ void MBlendCoverageRow565(const uint16_t* coverage, unsigned char* pixels, int c
         storeHalf(pixels + 2 * last, lastBlended);
         return;
     }
-    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Unpacked(text), Unpacked(under));
+    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Rgb565::Unpacked(text), Rgb565::Unpacked(under));
 #else
-    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Unpacked(text), Unpacked(under));
+    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Rgb565::Unpacked(text), Rgb565::Unpacked(under));
 #endif
 }

@@ -60,11 +60,6 @@ SDirection StepDirection(int step) {
     return SDirection{std::cos(angle), std::sin(angle)};
 }
 
-uint16_t Packed565(const tagRGBQUAD& entry) {
-    const Rgb565::Colour colour = Rgb565::FromPalette(entry);
-    return static_cast<uint16_t>(colour.red << 11 | colour.green << 5 | colour.blue);
-}
-
 // Lays the turned glyph's rows with its top-left pixel at (x0, y0), clipped to the target's
 // bounds: `blendRow(coverage, pixel, count)` blends each row's visible part.
 template <typename Pixels, typename BlendRow>
@@ -148,8 +143,8 @@ int MDrawTextRotated(float cx, float cy, float dirX, float dirY, const unsigned 
     const int64_t left = x.pixel + glyph.left;
     const int64_t top = y.pixel + glyph.top;
     if (g_biBitCount == 16) {
-        const uint16_t ink = Packed565(palette[kGlyphTextEntry]);
-        const uint16_t under = Packed565(palette[underEntry]);
+        const uint16_t ink = Rgb565::Packed(Rgb565::FromPalette(palette[kGlyphTextEntry]));
+        const uint16_t under = Rgb565::Packed(Rgb565::FromPalette(palette[underEntry]));
         DrawCoverage<Rgb565>(glyph, left, top, [&](const uint16_t* coverage, unsigned char* pixel, int count) {
             MBlendCoverageRow565(coverage, pixel, count, ink, under);
         });

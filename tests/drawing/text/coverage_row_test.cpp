@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "drawing/shape_tables.h"
@@ -13,12 +12,6 @@
 namespace {
 
 using glyph_pixels::Rgb565;
-
-Rgb565::Colour Unpacked(uint16_t pixel) {
-    unsigned char bytes[2];
-    std::memcpy(bytes, &pixel, sizeof pixel);
-    return Rgb565::Read(bytes);
-}
 
 struct ColourPair {
     uint16_t text;
@@ -46,9 +39,9 @@ TEST_P(CoverageRowTest, MatchesTheBlendTablePixelByPixel) {
         }
         std::vector<uint16_t> expected = target;
         MBlendCoveragePixels<Rgb565>(cover.data(), reinterpret_cast<unsigned char*>(expected.data()), length,
-                                     Unpacked(colours.text), Unpacked(colours.under));
-        MBlendCoverageRow565(cover.data(), reinterpret_cast<unsigned char*>(target.data()), length, colours.text,
-                             colours.under);
+                                     Rgb565::Unpacked(colours.text), Rgb565::Unpacked(colours.under));
+        MBlendCoverageRow565(cover.data(), reinterpret_cast<unsigned char*>(target.data()), length,
+                             colours.text, colours.under);
         ASSERT_EQ(target, expected) << "row of " << length << " ending at coverage " << coverage;
     }
 }
