@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "drawing/aa_lines.h"
 #include "drawing/edge_bands.h"
 #include "drawing/int_quicksort.h"
 #include "drawing/line_clip.h"
 #include "drawing/shape_family.h"
-#include "foundation/pool_heap.h"
 
 int64_t* g_poly_down_edges = nullptr;
 int64_t* g_poly_up_edges = nullptr;
@@ -100,27 +101,70 @@ void WalkEdges(const tagPOINT* points, int n, int64_t miny, KeptRows kept, unsig
     }
 }
 
+// The work arrays of the polygons, kept from one polygon to the next on each thread so that a
+// frame of small polygons (areas, building walls and roofs) does not allocate for every one.
+// Arrays grown past kKeptWords words are given back after the polygon.
+struct PolygonScratch {
+    static constexpr size_t kKeptWords = size_t{1} << 16;
+
+    std::vector<unsigned char> marks[2];
+    std::vector<int64_t> rowStart[2];
+    std::vector<int64_t> edges[2];
+
+    void Trim() {
+        for (int table : {kDown, kUp}) {
+            TrimOne(marks[table]);
+            TrimOne(rowStart[table]);
+            TrimOne(edges[table]);
+        }
+    }
+
+private:
+    template <typename T>
+    static void TrimOne(std::vector<T>& array) {
+        if (array.capacity() * sizeof(T) > kKeptWords * sizeof(int64_t)) {
+            std::vector<T>().swap(array);
+        }
+    }
+};
+
+PolygonScratch& Scratch() {
+    thread_local PolygonScratch scratch;
+    return scratch;
+}
+
 // The two crossing tables: per kept row a record of a count and its crossings, found through
 // rowStart.
 class CrossingTables {
 public:
     CrossingTables(const tagPOINT* points, int n, int64_t miny, KeptRows kept)
-        : m_points(points), m_n(n), m_miny(miny), m_kept(kept) {}
+        : m_points(points), m_n(n), m_miny(miny), m_kept(kept), m_scratch(Scratch()) {}
     ~CrossingTables() { Release(); }
     CrossingTables(const CrossingTables&) = delete;
     CrossingTables& operator=(const CrossingTables&) = delete;
 
     // Counts, sizes and fills the tables; false when they cannot be allocated.
     bool Build() {
-        const size_t rows = static_cast<size_t>(m_kept.Count());
-        g_poly_down_marks = Cleared<unsigned char>(static_cast<size_t>(m_n));
-        g_poly_up_marks = Cleared<unsigned char>(static_cast<size_t>(m_n));
-        m_rowStart[kDown] = Cleared<int64_t>(rows + 1);
-        m_rowStart[kUp] = Cleared<int64_t>(rows + 1);
-        if (g_poly_down_marks == nullptr || g_poly_up_marks == nullptr || m_rowStart[kDown] == nullptr ||
-            m_rowStart[kUp] == nullptr) {
+        try {
+            return Fill();
+        } catch (const std::bad_alloc&) {
             return false;
         }
+    }
+
+    // The record of a kept row: record[0] crossings follow.
+    int64_t* Record(Table table, int64_t row) {
+        int64_t* edges = table == kDown ? g_poly_down_edges : g_poly_up_edges;
+        return edges + m_rowStart[table][row - m_kept.first];
+    }
+
+private:
+    bool Fill() {
+        const size_t rows = static_cast<size_t>(m_kept.Count());
+        g_poly_down_marks = Cleared(m_scratch.marks[kDown], static_cast<size_t>(m_n));
+        g_poly_up_marks = Cleared(m_scratch.marks[kUp], static_cast<size_t>(m_n));
+        m_rowStart[kDown] = Cleared(m_scratch.rowStart[kDown], rows + 1);
+        m_rowStart[kUp] = Cleared(m_scratch.rowStart[kUp], rows + 1);
         Walk([&](Table table, int64_t row, int64_t) { ++m_rowStart[table][row - m_kept.first + 1]; });
         for (Table table : {kDown, kUp}) {
             int64_t* start = m_rowStart[table];
@@ -131,11 +175,8 @@ public:
                 return false;
             }
         }
-        g_poly_down_edges = Cleared<int64_t>(static_cast<size_t>(m_rowStart[kDown][rows]));
-        g_poly_up_edges = Cleared<int64_t>(static_cast<size_t>(m_rowStart[kUp][rows]));
-        if (g_poly_down_edges == nullptr || g_poly_up_edges == nullptr) {
-            return false;
-        }
+        g_poly_down_edges = Cleared(m_scratch.edges[kDown], static_cast<size_t>(m_rowStart[kDown][rows]));
+        g_poly_up_edges = Cleared(m_scratch.edges[kUp], static_cast<size_t>(m_rowStart[kUp][rows]));
         std::memset(g_poly_down_marks, 0, static_cast<size_t>(m_n));
         std::memset(g_poly_up_marks, 0, static_cast<size_t>(m_n));
         Walk([&](Table table, int64_t row, int64_t value) {
@@ -145,20 +186,11 @@ public:
         return true;
     }
 
-    // The record of a kept row: record[0] crossings follow.
-    int64_t* Record(Table table, int64_t row) {
-        int64_t* edges = table == kDown ? g_poly_down_edges : g_poly_up_edges;
-        return edges + m_rowStart[table][row - m_kept.first];
-    }
-
-private:
+    // The array's first count entries (at least one), zeroed.
     template <typename T>
-    static T* Cleared(size_t count) {
-        void* block = Mmalloc(std::max<size_t>(count, 1) * sizeof(T));
-        if (block != nullptr) {
-            std::memset(block, 0, std::max<size_t>(count, 1) * sizeof(T));
-        }
-        return static_cast<T*>(block);
+    static T* Cleared(std::vector<T>& array, size_t count) {
+        array.assign(std::max<size_t>(count, 1), T{0});
+        return array.data();
     }
 
     template <typename Emit>
@@ -167,25 +199,19 @@ private:
         WalkEdges(m_points, m_n, m_miny, m_kept, marks, emit);
     }
 
-    template <typename T>
-    static void Free(T*& block) {
-        Mfree(block);
-        block = nullptr;
-    }
-
     void Release() {
-        Free(g_poly_down_edges);
-        Free(g_poly_up_edges);
-        Free(g_poly_down_marks);
-        Free(g_poly_up_marks);
-        Free(m_rowStart[kDown]);
-        Free(m_rowStart[kUp]);
+        g_poly_down_edges = nullptr;
+        g_poly_up_edges = nullptr;
+        g_poly_down_marks = nullptr;
+        g_poly_up_marks = nullptr;
+        m_scratch.Trim();
     }
 
     const tagPOINT* m_points;
     int m_n;
     int64_t m_miny;
     KeptRows m_kept;
+    PolygonScratch& m_scratch;
     int64_t* m_rowStart[2] = {nullptr, nullptr};
 };
 

@@ -9,13 +9,14 @@
 
 namespace {
 
-// A point list on the pool heap.
+// A point list, held in the list itself while it is short (the walls, roofs and areas of a frame
+// are), else on the pool heap.
 class ScratchList final {
 public:
     ScratchList() = default;
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
-    ~ScratchList() { Mfree(m_points); }
+    ~ScratchList() { FreeHeld(); }
 
     // Room for at least `capacity` points, contents dropped; false when that cannot be had.
     bool Reserve(int64_t capacity) {
@@ -26,10 +27,11 @@ public:
         if (capacity > std::numeric_limits<int>::max()) {
             return false;
         }
-        Mfree(m_points);
-        m_points = static_cast<tagPOINT*>(Mmalloc(static_cast<std::size_t>(capacity) * sizeof(tagPOINT)));
-        m_capacity = m_points != nullptr ? static_cast<int>(capacity) : 0;
-        return m_points != nullptr;
+        FreeHeld();
+        auto* points = static_cast<tagPOINT*>(Mmalloc(static_cast<std::size_t>(capacity) * sizeof(tagPOINT)));
+        m_points = points != nullptr ? points : m_inline;
+        m_capacity = points != nullptr ? static_cast<int>(capacity) : kInlinePoints;
+        return points != nullptr;
     }
     // The caller has reserved room for the point.
     void Append(tagPOINT p) { m_points[m_count++] = p; }
@@ -42,8 +44,17 @@ public:
     void StartPass() { m_count = 1; }
 
 private:
-    tagPOINT* m_points = nullptr;
-    int m_capacity = 0;
+    static constexpr int kInlinePoints = 64;
+
+    void FreeHeld() {
+        if (m_points != m_inline) {
+            Mfree(m_points);
+        }
+    }
+
+    tagPOINT m_inline[kInlinePoints];
+    tagPOINT* m_points = m_inline;
+    int m_capacity = kInlinePoints;
     int m_count = 0;
 };
 
@@ -169,6 +180,25 @@ bool LoadPolygon(ScratchList& list, int n, bool ring, PointAt point) {
     return true;
 }
 
+// A closed polygon whose every point the rectangle passes keep (check_point == 1 against each clip
+// edge) comes out of them as it went in: each pass appends every edge's end and closes the list
+// with its last point, the first. Most polygons of a frame lie wholly inside the view.
+bool KeptWhole(const tagPOINT (&edges)[5], const ScratchList& polygon) {
+    const int n = polygon.Count();
+    const tagPOINT* points = polygon.Points();
+    if (n < 2 || !Same(points[0], points[n - 1])) {
+        return false;
+    }
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < n; ++i) {
+            if (check_point(edges[k], edges[k + 1], points[i].x, points[i].y) != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int ClipToRectangle(tagRECT r, int n, const int32_t* in, int32_t* out, int outCapacity, bool ring) {
     ScratchList lists[2];
     if (!ValidArguments(in, n, out, outCapacity) ||
@@ -177,7 +207,7 @@ int ClipToRectangle(tagRECT r, int n, const int32_t* in, int32_t* out, int outCa
     }
     const tagPOINT edges[5] = {
         {r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}, {r.left, r.top}, {r.left, r.bottom}};
-    const int result = RunPasses(edges, KeepRectangleSide, lists);
+    const int result = KeptWhole(edges, lists[0]) ? 0 : RunPasses(edges, KeepRectangleSide, lists);
     if (result < 0 || lists[result].Count() > outCapacity) {
         return 0;
     }

@@ -32,11 +32,18 @@ struct Rgb565 {
     static Colour Read(const unsigned char* p) {
         uint16_t pixel;
         std::memcpy(&pixel, p, sizeof pixel);
-        return Colour{(pixel >> 11) & 31u, (pixel >> 5) & 63u, pixel & 31u};
+        return Unpacked(pixel);
     }
     static void Write(unsigned char* p, const Colour& c) {
-        const auto pixel = static_cast<uint16_t>((c.red << 11) | (c.green << 5) | c.blue);
+        const uint16_t pixel = Packed(c);
         std::memcpy(p, &pixel, sizeof pixel);
+    }
+    // The colour as a pixel holds it, and back.
+    static uint16_t Packed(const Colour& c) {
+        return static_cast<uint16_t>((c.red << 11) | (c.green << 5) | c.blue);
+    }
+    static Colour Unpacked(uint16_t pixel) {
+        return Colour{(pixel >> 11) & 31u, (pixel >> 5) & 63u, pixel & 31u};
     }
     static Colour Mix(unsigned a, const Colour& c, const Colour& d) {
         const unsigned char* over = BlendRow(a);

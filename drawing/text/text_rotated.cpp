@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "drawing/batch_target.h"
+#include "drawing/text/coverage_row.h"
 #include "drawing/text/font_lib.h"
 #include "drawing/text/glyph_pixels.h"
 #include "drawing/text/text_cluster.h"
@@ -59,10 +60,10 @@ SDirection StepDirection(int step) {
     return SDirection{std::cos(angle), std::sin(angle)};
 }
 
-template <typename Pixels>
-void DrawCoverage(const STurnedGlyph& glyph, int64_t x0, int64_t y0, const tagRGBQUAD* palette, int underEntry) {
-    const typename Pixels::Colour text = Pixels::FromPalette(palette[kGlyphTextEntry]);
-    const typename Pixels::Colour under = Pixels::FromPalette(palette[underEntry]);
+// Lays the turned glyph's rows with its top-left pixel at (x0, y0), clipped to the target's
+// bounds: `blendRow(coverage, pixel, count)` blends each row's visible part.
+template <typename Pixels, typename BlendRow>
+void DrawCoverage(const STurnedGlyph& glyph, int64_t x0, int64_t y0, BlendRow blendRow) {
     const int64_t rows = static_cast<int64_t>(glyph.rows.size());
     const int64_t firstRow = std::max<int64_t>(0, g_top - y0);
     const int64_t endRow = std::min<int64_t>(rows, g_bottom - y0);
@@ -87,24 +88,7 @@ void DrawCoverage(const STurnedGlyph& glyph, int64_t x0, int64_t y0, const tagRG
         const uint16_t* coverage = &glyph.coverage[row.offset + static_cast<size_t>(first - row.first)];
         unsigned char* pixel =
             glyph_pixels::TargetPixel(static_cast<int>(x0 + first), static_cast<int>(y0 + r), Pixels::kBytes);
-        for (int64_t x = first; x < end; ++x, ++coverage, pixel += Pixels::kBytes) {
-            const unsigned both = *coverage;
-            if (both == 0) {
-                continue;
-            }
-            const unsigned ink = both & 0xFF;
-            const unsigned below = both >> 8;
-            // Where either coverage is whole the target's own colour is not needed.
-            if (ink == 255) {
-                Pixels::Write(pixel, text);
-                continue;
-            }
-            typename Pixels::Colour colour = below == 255 ? under : Pixels::Read(pixel);
-            if (below != 0 && below != 255) {
-                colour = Pixels::Mix(below, under, colour);
-            }
-            Pixels::Write(pixel, ink == 0 ? colour : Pixels::Mix(ink, text, colour));
-        }
+        blendRow(coverage, pixel, static_cast<int>(end - first));
     }
 }
 
@@ -156,10 +140,20 @@ int MDrawTextRotated(float cx, float cy, float dirX, float dirY, const unsigned 
     });
     const tagRGBQUAD* palette = MDibPalette(image->lpbi);
     const int underEntry = style == TEXT_STYLE_PLATE ? kGlyphPlateEntry : kGlyphBorderEntry;
+    const int64_t left = x.pixel + glyph.left;
+    const int64_t top = y.pixel + glyph.top;
     if (g_biBitCount == 16) {
-        DrawCoverage<Rgb565>(glyph, x.pixel + glyph.left, y.pixel + glyph.top, palette, underEntry);
+        const uint16_t ink = Rgb565::Packed(Rgb565::FromPalette(palette[kGlyphTextEntry]));
+        const uint16_t under = Rgb565::Packed(Rgb565::FromPalette(palette[underEntry]));
+        DrawCoverage<Rgb565>(glyph, left, top, [&](const uint16_t* coverage, unsigned char* pixel, int count) {
+            MBlendCoverageRow565(coverage, pixel, count, ink, under);
+        });
     } else {
-        DrawCoverage<Bgr888>(glyph, x.pixel + glyph.left, y.pixel + glyph.top, palette, underEntry);
+        const Bgr888::Colour ink = Bgr888::FromPalette(palette[kGlyphTextEntry]);
+        const Bgr888::Colour under = Bgr888::FromPalette(palette[underEntry]);
+        DrawCoverage<Bgr888>(glyph, left, top, [&](const uint16_t* coverage, unsigned char* pixel, int count) {
+            MBlendCoveragePixels<Bgr888>(coverage, pixel, count, ink, under);
+        });
     }
     return 1;
 }

@@ -30,13 +30,24 @@ bool Inside(const tagRECT& inner, const tagRECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
+// Room for the clipped points of a closed polygon of n points: four for each, and one.
+constexpr int ClippedCapacity(int n) {
+    return 4 * n + 1;
+}
+
+// The n points of closed (its last point repeating the first) clipped to r into out, which holds
+// ClippedCapacity(n) points: the count, 0 when nothing is left.
+int ClipClosedToRect(const tagRECT& r, const tagPOINT* closed, int n, tagPOINT* out) {
+    return clip_polygon(r, n, reinterpret_cast<const int32_t*>(closed), reinterpret_cast<int32_t*>(out),
+                        ClippedCapacity(n));
+}
+
 // The polygon (closed or not) clipped to r into out: the count, 0 when nothing is left.
 int ClipToRect(const tagRECT& r, const tagPOINT* points, int n, std::vector<tagPOINT>* out) {
     std::vector<tagPOINT> closed(points, points + n);
     closed.push_back(points[0]);
-    out->assign(4 * closed.size() + 1, tagPOINT{0, 0});
-    return clip_polygon(r, static_cast<int>(closed.size()), reinterpret_cast<const int32_t*>(closed.data()),
-                        reinterpret_cast<int32_t*>(out->data()), static_cast<int>(out->size()));
+    out->assign(static_cast<size_t>(ClippedCapacity(static_cast<int>(closed.size()))), tagPOINT{0, 0});
+    return ClipClosedToRect(r, closed.data(), static_cast<int>(closed.size()), out->data());
 }
 
 // Consecutive repeats and closing copies of the first point dropped.
@@ -123,11 +134,14 @@ void DrawWall(const SBoxOutline& box, int j, const tagRECT& viewRect, uint32_t c
         Same(box.roof[j], box.roof[k])) {
         return;
     }
-    const tagPOINT wall[4] = {box.ground[j], box.ground[k], box.roof[k], box.roof[j]};
-    std::vector<tagPOINT> clipped;
-    const int count = ClipToRect(viewRect, wall, 4, &clipped);
+    // The wall closed, and its clipped points, on the stack: a frame draws a wall per visible side
+    // of every building.
+    constexpr int kClosedWall = 5;
+    const tagPOINT wall[kClosedWall] = {box.ground[j], box.ground[k], box.roof[k], box.roof[j], box.ground[j]};
+    tagPOINT clipped[ClippedCapacity(kClosedWall)];
+    const int count = ClipClosedToRect(viewRect, wall, kClosedWall, clipped);
     if (count > 2) {
-        MPolygon(clipped.data(), static_cast<unsigned>(count), colour, colour);
+        MPolygon(clipped, static_cast<unsigned>(count), colour, colour);
     }
 }
 

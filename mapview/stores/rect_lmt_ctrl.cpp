@@ -30,8 +30,10 @@ CRectLmtCtrl::CRectLmtCtrl() : m_nCount(0), m_Items(), m_rcBoundary() {}
 CRectLmtCtrl::~CRectLmtCtrl() = default;
 
 void CRectLmtCtrl::ResetObjects() {
+    // Items are placed only at the count, so those past it were never placed since the table was
+    // made or last emptied, and are clear already.
+    std::memset(m_Items, 0, sizeof(Item) * static_cast<size_t>(m_nCount));
     m_nCount = 0;
-    std::memset(m_Items, 0, sizeof(m_Items));
 }
 
 void CRectLmtCtrl::SetBoundary(const tagRECT* boundary) {

@@ -180,6 +180,23 @@ TEST(ClipPolygonArea, BothClippersKeepTheAreaInside) {
     }
 }
 
+// A round area of many points, more than the clippers' lists hold before they take memory from
+// the heap: clipped the same, by both.
+TEST(ClipPolygonArea, ManyPointsKeepTheAreaInside) {
+    constexpr int kPoints = 300;
+    std::vector<tagPOINT> circle;
+    for (int i = 0; i <= kPoints; ++i) {
+        const double angle = 6.283185307179586 * (i % kPoints) / kPoints;
+        circle.push_back({static_cast<int32_t>(std::lround(70 + 60 * std::cos(angle))),
+                          static_cast<int32_t>(std::lround(50 + 60 * std::sin(angle)))});
+    }
+    const double expected = WindingAreaInSquare(circle);
+    for (const std::vector<tagPOINT>& clipped : {ClipRect(circle, 2 * kPoints), ClipQuad(circle, 2 * kPoints)}) {
+        ASSERT_GT(clipped.size(), 64u);
+        EXPECT_NEAR(SignedArea(clipped), expected, 250.0) << "result of " << clipped.size();
+    }
+}
+
 // The shapes as the map stores areas, without their closing points: the ring clippers close them.
 TEST(ClipPolygonArea, RingsWithoutTheClosingPointKeepTheSameArea) {
     for (const std::vector<tagPOINT>& shape : kShapes) {
