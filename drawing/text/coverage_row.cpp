@@ -89,8 +89,6 @@ void MBlendCoverageRow565(const uint16_t* coverage, unsigned char* pixels, int c
         storeHalf(pixels + 2 * last, lastBlended);
         return;
     }
-    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Rgb565::Unpacked(text), Rgb565::Unpacked(under));
-#else
-    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Rgb565::Unpacked(text), Rgb565::Unpacked(under));
 #endif
+    MBlendCoveragePixels<Rgb565>(coverage, pixels, count, Rgb565::Unpacked(text), Rgb565::Unpacked(under));
 }
